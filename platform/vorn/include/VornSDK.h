@@ -1,0 +1,88 @@
+#pragma once
+/*
+ * VORN discovery library: finds devices on the local network and carries
+ * configuration commands to them. Plain C interface; every function may be
+ * called from any thread. Texts are NUL-terminated 8-bit strings.
+ */
+#include <stdint.h>
+
+#if defined(_WIN32)
+#  if defined(VORNSDK_BUILDING)
+#    define VORN_API __declspec(dllexport)
+#  else
+#    define VORN_API __declspec(dllimport)
+#  endif
+#else
+#  define VORN_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The record handed to the discovery callback: VORN_DEVICE_RECORD_SIZE bytes,
+ * little-endian. Bytes 0..499 follow the device record layout; the fields
+ * below live further out. */
+#define VORN_DEVICE_RECORD_SIZE        560
+#define VORN_RECORD_EMAIL_RESET_MODE   519 /* uint8 */
+#define VORN_RECORD_SDK_SERVICE_PORT   520 /* int32 */
+#define VORN_RECORD_USER_KIND          524 /* uint8 */
+#define VORN_RECORD_USER_NAME          527 /* char[33] */
+
+/* Size of the network parameter record of VORN_ModifyDeviceNetParam_V40. */
+#define VORN_NET_PARAM_SIZE            316
+
+/* Error codes left for VORN_GetLastError. */
+#define VORN_ERR_NONE                  0
+#define VORN_ERR_NOT_INITIALIZED       2001
+#define VORN_ERR_ALREADY_STARTED       2002
+#define VORN_ERR_SOCKET                2003
+#define VORN_ERR_DEVICE_NOT_FOUND      2004
+#define VORN_ERR_PARAMETER             2005
+#define VORN_ERR_NO_MEMORY             2006
+#define VORN_ERR_SEND_DATA             2007
+#define VORN_ERR_DEVICE_REJECTED       2009
+#define VORN_ERR_TIMEOUT               2011
+#define VORN_ERR_SEND                  2015
+#define VORN_ERR_RECEIVE               2016
+#define VORN_ERR_DEVICE_LOCKED         2018
+#define VORN_ERR_ALREADY_ACTIVATED     2021
+#define VORN_ERR_ENCRYPT_REQUIRED      2022
+#define VORN_ERR_FILE_EXPIRED          2023
+#define VORN_ERR_WRONG_PASSWORD        2024
+#define VORN_ERR_INVALID_GUID          2026
+#define VORN_ERR_WRONG_ANSWER          2027
+#define VORN_ERR_SECURITY_QUESTIONS    2028
+#define VORN_ERR_WEAK_PASSWORD         2030
+#define VORN_ERR_INVALID_VERIFY_CODE   2033
+
+/* Called on a thread of the library's with a VORN_DEVICE_RECORD_SIZE-byte
+ * record; the record is valid only during the call. */
+typedef void (*VORN_DEVICE_FIND_CALLBACK)(const void *record, void *userData);
+
+VORN_API int VORN_Start_V40(VORN_DEVICE_FIND_CALLBACK callback, int mode, void *userData);
+VORN_API int VORN_Stop(void);
+VORN_API int VORN_SendInquiry(void);
+VORN_API int VORN_Clearup(void);
+VORN_API int VORN_SetLogToFile(int logLevel, const char *logDirectory, int autoDelete);
+VORN_API int VORN_SetDeviceFilterRule(int rule, int reserved1, int reserved2);
+VORN_API uint32_t VORN_GetLastError(void);
+
+VORN_API int VORN_ModifyDeviceNetParam_V40(const char *mac, const char *password,
+                                           const void *netParam, void *outBuffer,
+                                           uint32_t outSize);
+VORN_API int VORN_ActivateDevice(const char *serialNumber, const char *password);
+VORN_API int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode);
+VORN_API int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo);
+VORN_API int VORN_GetDeviceConfig(const char *serialNumber, uint32_t command,
+                                  const void *inBuffer, uint32_t inSize,
+                                  void *outBuffer, uint32_t outSize);
+VORN_API int VORN_SetDeviceConfig(const char *serialNumber, uint32_t command,
+                                  const void *inBuffer, uint32_t inSize,
+                                  void *outBuffer, uint32_t outSize);
+VORN_API int VORN_WifiParamCfg(const char *mac, const char *networkName, const char *wifiPassword);
+VORN_API int VORN_WifiParamCheck(const char *mac, const char *networkName, const char *wifiPassword);
+
+#ifdef __cplusplus
+}
+#endif

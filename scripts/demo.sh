@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a lab of simulated devices on loopback and the tool
+# pointed at it. Extra arguments go to the lab (for example --count 1000 or --fixture FILE).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VORN_BUILD_DIR:-$root/build}
+"$root/scripts/install-deps.sh"
+VORN_BUILD_DIR=$build "$root/scripts/build.sh"
+
+port=${VORN_LAB_PORT:-37020}
+lab_args=("$@")
+[ ${#lab_args[@]} -gt 0 ] || lab_args=(--count 200)
+"$build/bin/vorn-lab" --port "$port" "${lab_args[@]}" &
+lab=$!
+trap 'kill $lab 2>/dev/null || true' EXIT
+sleep 0.5
+
+# The tool talks only to the lab: no inquiry ever goes to the network's multicast group.
+export VORN_DISCOVERY_TARGETS=127.0.0.1:$port
+cd "$build/bin"
+if [ -x ./VORNTool ]; then
+    ./VORNTool
+else
+    ./vorn-discover --seconds 5
+fi
