@@ -1,0 +1,6 @@
+#include "GuiCodec.h"
+
+QByteArray toGuiCodec(const QString &text)
+{
+    return text.toLocal8Bit();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "VornDeviceInfo.h"
+#include "VornNetParam.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+
+// The devices the tool knows of, in arrival order. A device is keyed by (serialNumber, mac),
+// compared exactly; when several entries share a key, operations act on the first one.
+// Serial numbers and MACs are Latin-1 text.
+class VornDeviceInfoManager final
+{
+public:
+    // The process-wide registry.
+    static VornDeviceInfoManager *Instance();
+
+    // A registry of its own; the tool uses Instance().
+    VornDeviceInfoManager();
+    Q_DISABLE_COPY_MOVE(VornDeviceInfoManager)
+
+    void addDevice(const VornDeviceInfo &info);
+    void removeDevice(const VornDeviceInfo &info);
+    void updateDevice(const VornDeviceInfo &info);
+    bool getDeviceInfo(const QString &serialNumber, const QString &mac, VornDeviceInfo &info);
+    void getAllDevices(QList<VornDeviceInfo> &devices);
+
+    bool getNetParam(const QString &serialNumber, const QString &mac, VornNetParam &param);
+    bool setNetParam(const QString &serialNumber, const QString &mac, const VornNetParam &param);
+    bool setActivationState(const QString &serialNumber, const QString &mac, quint8 value);
+    bool setCloudStatus(const QString &serialNumber, const QString &mac, quint8 value);
+    quint8 cloudStatus(const QString &serialNumber, const QString &mac);
+
+    int indexOf(const QString &serialNumber, const QString &mac);
+    bool containsMac(const QString &mac);
+    int count();
+    void clear();
+
+    // For callers that combine several steps (test-then-insert on arrival).
+    void lock();
+    void unlock();
+
+private:
+    struct KeyEntry
+    {
+        int first = -1;   // position of the first entry with the key
+        int count = 0;    // entries with the key
+    };
+
+    static QByteArray keyOf(const VornDeviceInfo &info);
+    static bool keyOf(const QString &serialNumber, const QString &mac, QByteArray &key);
+    int find(const QByteArray &key) const;
+    void removeAt(int position);
+
+    QRecursiveMutex m_mutex;
+    QList<VornDeviceInfo> m_devices;
+    // Indexes over m_devices, kept in step with it so lookups need no walk through the list.
+    QHash<QByteArray, KeyEntry> m_keys;
+    QHash<QByteArray, int> m_macs;
+};

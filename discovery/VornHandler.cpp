@@ -1,0 +1,338 @@
+#include "VornHandler.h"
+
+#include "GuiCodec.h"
+#include "RecordText.h"
+#include "VornNetParam.h"
+
+#include <VornSDK.h>
+
+#include <QDebug>
+
+#include <cstddef>
+#include <cstring>
+
+namespace VORN {
+
+namespace {
+
+constexpr quint32 CommandCloudEnable = 8;
+constexpr quint32 CommandCloudVerifyCode = 9;
+constexpr quint32 CommandWifi = 15;
+constexpr quint32 CommandChannelDefaultPassword = 16;
+constexpr quint32 CommandOutSize = 128;
+
+#pragma pack(push, 1)
+struct CloudEnableRecord
+{
+    quint32 size;
+    quint8 enable;
+    quint8 reserved[3];
+    char password[144];
+};
+
+struct CloudVerifyCodeRecord
+{
+    quint32 size;
+    char code[12];
+    char password[144];
+};
+
+struct WifiRecord
+{
+    quint8 kind;
+    quint8 region;
+    quint8 on;
+    quint8 reserved;
+    char password[144];
+};
+
+struct ChannelPasswordRecord
+{
+    char adminPassword[16];
+    char channelPassword[144];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(CloudEnableRecord) == 152);
+static_assert(offsetof(CloudEnableRecord, enable) == 4);
+static_assert(offsetof(CloudEnableRecord, password) == 8);
+static_assert(sizeof(CloudVerifyCodeRecord) == 160);
+static_assert(offsetof(CloudVerifyCodeRecord, code) == 4);
+static_assert(offsetof(CloudVerifyCodeRecord, password) == 16);
+static_assert(sizeof(WifiRecord) == 148);
+static_assert(offsetof(WifiRecord, region) == 1);
+static_assert(offsetof(WifiRecord, on) == 2);
+static_assert(offsetof(WifiRecord, password) == 4);
+static_assert(sizeof(ChannelPasswordRecord) == 160);
+static_assert(offsetof(ChannelPasswordRecord, channelPassword) == 16);
+
+static_assert(VORN_DEVICE_RECORD_SIZE >= VORN_RECORD_USER_NAME + sizeof(VornDeviceInfo::userName));
+static_assert(VORN_NET_PARAM_SIZE == sizeof(VornNetParam));
+
+constexpr std::size_t LibraryPrefixSize = 500;
+constexpr std::size_t TextCheckSpan = 64;
+constexpr std::size_t TextFieldOffsets[] = {0, 12, 60, 80, 96, 128, 176, 224};
+
+// A record is taken only if at least one of its text fields ends within its first 64 bytes.
+bool hasTerminatedText(const unsigned char *record)
+{
+    for (const std::size_t offset : TextFieldOffsets) {
+        if (std::memchr(record + offset, '\0', TextCheckSpan))
+            return true;
+    }
+    return false;
+}
+
+// The library reports success with a positive count; zero and negative results are failures.
+bool succeeded(int result)
+{
+    return result >= 1;
+}
+
+} // namespace
+
+VornHandler::VornHandler()
+{
+    setLogToFile(QString(), 3, 1);
+}
+
+VornHandler::~VornHandler()
+{
+    stop();
+}
+
+void VornHandler::deviceFound(const void *record, void *userData)
+{
+    if (!record || !userData)
+        return;
+    const auto *bytes = static_cast<const unsigned char *>(record);
+    if (!hasTerminatedText(bytes))
+        return;
+
+    VornDeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::memcpy(&info, bytes, LibraryPrefixSize);
+    if (info.recordKind != 0 && info.recordKind != 1)
+        return;
+    std::memcpy(&info.sdkServicePort, bytes + VORN_RECORD_SDK_SERVICE_PORT, sizeof info.sdkServicePort);
+    info.emailResetMode = bytes[VORN_RECORD_EMAIL_RESET_MODE];
+    info.userKind = bytes[VORN_RECORD_USER_KIND];
+    std::memcpy(info.userName, bytes + VORN_RECORD_USER_NAME, sizeof info.userName);
+
+    auto *handler = static_cast<VornHandler *>(userData);
+    switch (info.event) {
+    case 1:
+    case 4:
+        emit handler->signalDeviceOnline(info);
+        break;
+    case 2:
+        emit handler->signalDeviceUpdate(info);
+        break;
+    case 3:
+        emit handler->signalDeviceOffline(info);
+        break;
+    default:
+        break;
+    }
+}
+
+bool VornHandler::start()
+{
+    if (m_started)
+        return true;
+    if (!succeeded(VORN_Start_V40(&VornHandler::deviceFound, 1, this)))
+        return false;
+    m_started = true;
+    return true;
+}
+
+bool VornHandler::stop()
+{
+    if (!m_started)
+        return true;
+    if (!succeeded(VORN_Stop()))
+        return false;
+    m_started = false;
+    return true;
+}
+
+bool VornHandler::sendInquiry()
+{
+    return succeeded(VORN_SendInquiry());
+}
+
+bool VornHandler::clearUp()
+{
+    return succeeded(VORN_Clearup());
+}
+
+bool VornHandler::setLogToFile(const QString &directory, int level, int autoDelete)
+{
+    const QByteArray path = directory.toLocal8Bit();
+    return succeeded(VORN_SetLogToFile(level, directory.isNull() ? nullptr : path.constData(),
+                                       autoDelete));
+}
+
+bool VornHandler::setFilterRule(bool on)
+{
+    if (succeeded(VORN_SetDeviceFilterRule(on ? 3 : 0, 0, 0)))
+        return true;
+    qDebug() << "VORN_SetDeviceFilterRule error" << lastError();
+    return false;
+}
+
+int VornHandler::lastError() const
+{
+    return int(VORN_GetLastError());
+}
+
+bool VornHandler::modifyNetParam(const QString &mac, const QString &password,
+                                 const VornNetParam &param, void *out, quint32 outSize)
+{
+    return succeeded(VORN_ModifyDeviceNetParam_V40(mac.toLatin1().constData(),
+                                                   toGuiCodec(password).constData(), &param, out,
+                                                   outSize));
+}
+
+bool VornHandler::activateDevice(const QString &serialNumber, const QString &password)
+{
+    return succeeded(VORN_ActivateDevice(serialNumber.toLatin1().constData(),
+                                         toGuiCodec(password).constData()));
+}
+
+bool VornHandler::resetDefaultPassword(const QString &serialNumber, const QString &code)
+{
+    return succeeded(VORN_ResetDefaultPasswd(serialNumber.toLatin1().constData(),
+                                             toGuiCodec(code).constData()));
+}
+
+bool VornHandler::resetPassword(const QString &serialNumber, const void *request, void *out)
+{
+    return succeeded(VORN_ResetPasswd_V40(serialNumber.toLatin1().constData(), request, out));
+}
+
+bool VornHandler::getDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
+                                  quint32 inSize, void *out, quint32 outSize)
+{
+    return succeeded(VORN_GetDeviceConfig(serialNumber.toLatin1().constData(), command, in, inSize,
+                                          out, outSize));
+}
+
+bool VornHandler::setDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
+                                  quint32 inSize, void *out, quint32 outSize)
+{
+    return succeeded(VORN_SetDeviceConfig(serialNumber.toLatin1().constData(), command, in, inSize,
+                                          out, outSize));
+}
+
+int VornHandler::sendCommand(const QByteArray &serialNumber, quint32 command, const void *record,
+                             quint32 size, void *out)
+{
+    char spare[CommandOutSize];
+    if (!out) {
+        std::memset(spare, 0, sizeof spare);
+        out = spare;
+    }
+    return VORN_SetDeviceConfig(serialNumber.constData(), command, record, size, out,
+                                CommandOutSize);
+}
+
+bool VornHandler::setCloudEnable(const QString &serialNumber, bool enable,
+                                 const QString &password, void *out)
+{
+    CloudEnableRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.size = sizeof record;
+    record.enable = enable ? 1 : 0;
+    copyTextField(record.password, toGuiCodec(password));
+    return sendCommand(toGuiCodec(serialNumber), CommandCloudEnable, &record, sizeof record, out) == 1;
+}
+
+bool VornHandler::setCloudVerifyCode(const QString &serialNumber, const QString &code,
+                                     const QString &password, void *out)
+{
+    CloudVerifyCodeRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.size = sizeof record;
+    copyTextField(record.code, toGuiCodec(code));
+    copyTextField(record.password, toGuiCodec(password));
+    return sendCommand(toGuiCodec(serialNumber), CommandCloudVerifyCode, &record, sizeof record, out) == 1;
+}
+
+bool VornHandler::setWifiRegion(const QString &serialNumber, quint8 region,
+                                const QString &password, void *out)
+{
+    WifiRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.kind = 1;
+    record.region = region;
+    copyTextField(record.password, toGuiCodec(password));
+    return succeeded(
+        sendCommand(toGuiCodec(serialNumber), CommandWifi, &record, sizeof record, out));
+}
+
+bool VornHandler::setWifiEnhancement(const QString &serialNumber, bool on,
+                                     const QString &password, void *out)
+{
+    WifiRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.kind = 2;
+    record.on = on ? 1 : 0;
+    copyTextField(record.password, toGuiCodec(password));
+    return sendCommand(toGuiCodec(serialNumber), CommandWifi, &record, sizeof record, out) == 1;
+}
+
+bool VornHandler::setChannelDefaultPassword(const QString &serialNumber,
+                                            const QString &adminPassword,
+                                            const QString &channelPassword)
+{
+    ChannelPasswordRecord record;
+    std::memset(&record, 0, sizeof record);
+    copyTextField(record.adminPassword, adminPassword.toLatin1());
+    copyTextField(record.channelPassword, channelPassword.toLatin1());
+    char out[CommandOutSize];
+    std::memset(out, 0, sizeof out);
+    if (succeeded(sendCommand(serialNumber.toLatin1(), CommandChannelDefaultPassword, &record,
+                              sizeof record, out)))
+        return true;
+    qDebug() << "setChannelDefaultPassword failed, lastError =" << lastError();
+    return false;
+}
+
+QString VornHandler::errorText(int code) const
+{
+    switch (code) {
+    case VORN_ERR_PARAMETER:
+        return tr("Incorrect parameters.");
+    case VORN_ERR_SEND_DATA:
+        return tr("Sending the data failed.");
+    case VORN_ERR_DEVICE_REJECTED:
+        return tr("Device rejected.");
+    case VORN_ERR_TIMEOUT:
+        return tr("Time out.");
+    case VORN_ERR_SEND:
+        return tr("Sending failed.");
+    case VORN_ERR_RECEIVE:
+        return tr("Receiving failed.");
+    case VORN_ERR_DEVICE_LOCKED:
+        return tr("Device is locked.");
+    case VORN_ERR_ENCRYPT_REQUIRED:
+        return tr("The encrypted string is required.");
+    case VORN_ERR_FILE_EXPIRED:
+        return tr("The exported file is expired.");
+    case VORN_ERR_WRONG_PASSWORD:
+        return tr("Wrong password.");
+    case VORN_ERR_INVALID_GUID:
+        return tr("Invalid GUID.");
+    case VORN_ERR_WRONG_ANSWER:
+        return tr("Incorrect answer.");
+    case VORN_ERR_SECURITY_QUESTIONS:
+        return tr("Setting the number of security questions failed.");
+    case VORN_ERR_INVALID_VERIFY_CODE:
+        return tr("Invalid verification code.");
+    default:
+        return tr("Error%1:others").arg(code);
+    }
+}
+
+} // namespace VORN

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Singleton.h"
+#include "VornDeviceInfo.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+struct VornNetParam;
+
+namespace VORN {
+
+// The one way into the discovery library: runs discovery, turns its callback into signals, and
+// wraps each call. Reached through Singleton::CSingleton<VornHandler>::Instance(). Every
+// operation returns whether the library reported success; lastError() and errorText() say why not.
+class VornHandler final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~VornHandler() override;
+
+    // The library's callback; runs on the library's thread. userData is the handler.
+    static void deviceFound(const void *record, void *userData);
+
+    bool start();
+    bool stop();
+    bool isStarted() const { return m_started; }
+    bool sendInquiry();
+    bool clearUp();
+    // A null directory leaves the choice to the library.
+    bool setLogToFile(const QString &directory, int level, int autoDelete);
+    bool setFilterRule(bool on);
+    int lastError() const;
+
+    bool modifyNetParam(const QString &mac, const QString &password, const VornNetParam &param,
+                        void *out, quint32 outSize);
+    bool activateDevice(const QString &serialNumber, const QString &password);
+    bool resetDefaultPassword(const QString &serialNumber, const QString &code);
+    bool resetPassword(const QString &serialNumber, const void *request, void *out);
+    bool getDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
+                         quint32 inSize, void *out, quint32 outSize);
+    bool setDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
+                         quint32 inSize, void *out, quint32 outSize);
+
+    // `out` is the caller's 128-byte buffer for the device's answer.
+    bool setCloudEnable(const QString &serialNumber, bool enable, const QString &password, void *out);
+    bool setCloudVerifyCode(const QString &serialNumber, const QString &code,
+                            const QString &password, void *out);
+    bool setWifiRegion(const QString &serialNumber, quint8 region, const QString &password, void *out);
+    bool setWifiEnhancement(const QString &serialNumber, bool on, const QString &password, void *out);
+    bool setChannelDefaultPassword(const QString &serialNumber, const QString &adminPassword,
+                                   const QString &channelPassword);
+
+    QString errorText(int code) const;
+
+signals:
+    void signalDeviceOnline(VornDeviceInfo info);
+    void signalDeviceOffline(VornDeviceInfo info);
+    void signalDeviceUpdate(VornDeviceInfo info);
+
+private:
+    friend class Singleton::CSingleton<VornHandler>;
+    VornHandler();
+    Q_DISABLE_COPY_MOVE(VornHandler)
+
+    int sendCommand(const QByteArray &serialNumber, quint32 command, const void *record,
+                    quint32 size, void *out);
+
+    bool m_started = false;
+};
+
+} // namespace VORN
