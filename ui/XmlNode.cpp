@@ -1,0 +1,115 @@
+#include "XmlNode.h"
+
+#include <KoraGUIToolkit/XmlEncoding.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace aptui {
+
+QString appFilePath(const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+XmlNode::XmlNode(const QDomDocument &doc, const QDomElement &element)
+    : m_document(doc)
+    , m_element(element)
+{
+}
+
+bool XmlNode::load(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QDomDocument doc;
+    KoraGUIToolkit::ParseXml(file.readAll(), &doc);
+    m_document = doc;
+    m_element = doc.documentElement();
+    return true;
+}
+
+bool XmlNode::save(const QString &path) const
+{
+    // A document that never parsed has nothing to write; saving it would wipe the file.
+    if (path.isEmpty() || m_document.documentElement().isNull())
+        return false;
+    const QByteArray bytes = KoraGUIToolkit::SerializeXml(m_document, "GB2312");
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile file(path);
+    // Unbuffered, so a short write (full disk) is seen here rather than lost in a flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int XmlNode::childCount() const
+{
+    int count = 0;
+    for (QDomElement e = m_element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++count;
+    return count;
+}
+
+XmlNode XmlNode::child(int index) const
+{
+    if (index < 0)
+        return {};
+    QDomElement e = m_element.firstChildElement();
+    for (int i = 0; i < index && !e.isNull(); ++i)
+        e = e.nextSiblingElement();
+    return e.isNull() ? XmlNode() : XmlNode(m_document, e);
+}
+
+XmlNode XmlNode::childByName(const QString &name) const
+{
+    if (m_element.isNull())
+        return {};
+    // elementsByTagName walks the subtree in document order and excludes the node itself.
+    const QDomNodeList found = m_element.elementsByTagName(name);
+    if (found.isEmpty())
+        return {};
+    return XmlNode(m_document, found.at(0).toElement());
+}
+
+QString XmlNode::value() const
+{
+    for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isText())
+            return n.toText().data();
+    }
+    return {};
+}
+
+bool XmlNode::setValue(const QString &text)
+{
+    if (m_element.isNull())
+        return false;
+    for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isText()) {
+            n.toText().setData(text);
+            return true;
+        }
+    }
+    m_element.appendChild(m_document.createTextNode(text));
+    return true;
+}
+
+bool XmlNode::setValue(int number)
+{
+    return setValue(QString::number(number));
+}
+
+} // namespace aptui
