@@ -1,0 +1,6 @@
+#include "CommonSkin.h"
+
+QStringList CommonSkin::keys() const
+{
+    return {QStringLiteral("CommonSkin")};
+}
