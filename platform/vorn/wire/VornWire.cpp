@@ -278,7 +278,7 @@ Bytes encodeDeviceRecord(const DeviceRecordMessage &message, const DeviceKeys &k
     return b;
 }
 
-Error decodeDeviceRecord(const uint8_t *data, size_t size, DeviceRecordMessage &out)
+Error decodeDeviceRecordUnverified(const uint8_t *data, size_t size, DeviceRecordMessage &out)
 {
     Header h;
     Error e = decodeHeader(data, size, h);
@@ -289,15 +289,31 @@ Error decodeDeviceRecord(const uint8_t *data, size_t size, DeviceRecordMessage &
     if (h.bodyLength != kDeviceRecordBodySize)
         return Error::BadLength;
     const uint8_t *body = data + kHeaderSize;
-    const size_t signedSize = kHeaderSize + kDeviceRecordBodySize - kSignatureSize;
-    if (crypto_sign_verify_detached(data + signedSize, data, signedSize, body + 8) != 0)
-        return Error::BadSignature;
     out.type = h.type;
     out.requestId = h.requestId;
     out.sequence = readU64(body);
     std::memcpy(out.devicePublicKey.data(), body + 8, kPublicKeySize);
     std::memcpy(out.record.data(), body + 8 + kPublicKeySize, kRecordSize);
     return Error::None;
+}
+
+bool verifyDeviceRecord(const uint8_t *data, size_t size, const PublicKey &publicKey)
+{
+    if (!data || size != kHeaderSize + kDeviceRecordBodySize)
+        return false;
+    const uint8_t *carried = data + kHeaderSize + 8;
+    if (std::memcmp(carried, publicKey.data(), kPublicKeySize) != 0)
+        return false;
+    const size_t signedSize = size - kSignatureSize;
+    return crypto_sign_verify_detached(data + signedSize, data, signedSize, publicKey.data()) == 0;
+}
+
+Error decodeDeviceRecord(const uint8_t *data, size_t size, DeviceRecordMessage &out)
+{
+    Error e = decodeDeviceRecordUnverified(data, size, out);
+    if (e != Error::None)
+        return e;
+    return verifyDeviceRecord(data, size, out.devicePublicKey) ? Error::None : Error::BadSignature;
 }
 
 Error encodeCommand(const Command &c, const PublicKey &devicePublicKey, const ClientKeys &client, Bytes &out)

@@ -162,6 +162,11 @@ struct DeviceRecordMessage {
 Bytes encodeDeviceRecord(const DeviceRecordMessage &message, const DeviceKeys &keys);
 /* Verifies the signature against the key carried in the message. */
 Error decodeDeviceRecord(const uint8_t *data, size_t size, DeviceRecordMessage &out);
+/* The same without the signature check, for a receiver that first looks up the key it trusts and
+ * then calls verifyDeviceRecord (a self-signed first record proves nothing, and checking costs). */
+Error decodeDeviceRecordUnverified(const uint8_t *data, size_t size, DeviceRecordMessage &out);
+/* Checks the signature of a datagram decodeDeviceRecordUnverified accepted, against publicKey. */
+bool verifyDeviceRecord(const uint8_t *data, size_t size, const PublicKey &publicKey);
 
 /* ---- COMMAND ---- */
 struct Command {
