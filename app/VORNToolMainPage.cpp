@@ -1,0 +1,239 @@
+#include "VORNToolMainPage.h"
+
+#include "AboutDialog.h"
+#include "DeviceDisplayPage.h"
+#include "DeviceModifyPage.h"
+
+#include "BaseDialog.h"
+#include "ConfigureManager.h"
+#include "CoverWidget.h"
+#include "DeviceInfo.h"
+#include "Interaction.h"
+#include "Menu.h"
+#include "ModifyPage.h"
+#include "PinButton.h"
+#include "TipDialog.h"
+#include "VornDeviceInfo.h"
+#include "VornHandler.h"
+#include "WindowTitle.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace VornTool {
+
+VORNToolMainPage::VORNToolMainPage(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUi();
+
+    const QString title = tr("VORN Tool");
+    m_windowTitle->setTitle(title);
+    setWindowTitle(title);
+    setWindowIcon(QIcon(QStringLiteral(":/CommonSkin/VORNTool/Images/VORNTool/SystemInfo/logo_large.png")));
+
+    m_aboutMenu = new aptui::Menu(this);
+    m_aboutMenu->setObjectName(QStringLiteral("aboutMenu"));
+    m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
+    m_aboutMenu->setFocusPolicy(Qt::NoFocus);
+    // Owned by the window, so the panel goes with it rather than outliving it.
+    m_aboutDialog = new AboutDialog(this);
+    m_aboutMenu->addAction(m_aboutDialog);
+
+    connect(m_windowTitle, &aptui::WindowTitle::signalSystemMenu, this, &VORNToolMainPage::OnBtnSystemMenu,
+            Qt::DirectConnection);
+    connect(m_aboutDialog, &AboutDialog::signalCover, this, &VORNToolMainPage::enableCover);
+    connect(m_aboutDialog, &AboutDialog::signalDiscover, this, &VORNToolMainPage::disableCover);
+    connect(this, &VORNToolMainPage::signalGetHelp, m_aboutDialog, &AboutDialog::onGetHelp);
+
+    qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
+    qRegisterMetaType<DeviceInfo>("DeviceInfo");
+    qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
+    qRegisterMetaType<ModifyPage>("ModifyPage");
+
+    VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
+    connect(handler, &VORN::VornHandler::signalDeviceOnline, m_deviceDisplayPage, &DeviceDisplayPage::onDeviceLogin);
+    connect(handler, &VORN::VornHandler::signalDeviceOffline, m_deviceDisplayPage, &DeviceDisplayPage::onDeviceLogout);
+    connect(handler, &VORN::VornHandler::signalDeviceUpdate, m_deviceDisplayPage, &DeviceDisplayPage::onDeviceUpdate);
+    connect(m_deviceDisplayPage, &DeviceDisplayPage::signalCurrentSelectionModelChange, m_deviceModifyPage,
+            &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
+    connect(m_deviceModifyPage, &DeviceModifyPage::signalModifyResult, m_deviceDisplayPage,
+            &DeviceDisplayPage::onDevicesModifyResult);
+    connect(m_deviceModifyPage, &DeviceModifyPage::signalActiveResult, m_deviceDisplayPage,
+            &DeviceDisplayPage::onDevicesActiveResult);
+    connect(m_deviceDisplayPage, &DeviceDisplayPage::signalCoverMainPage, this, &VORNToolMainPage::enableCover);
+    connect(m_deviceDisplayPage, &DeviceDisplayPage::signalDisCoverMainPage, this, &VORNToolMainPage::disableCover);
+    connect(m_deviceModifyPage, &DeviceModifyPage::signalCoverMainPage, this, &VORNToolMainPage::enableCover);
+    connect(m_deviceModifyPage, &DeviceModifyPage::signalDisCoverMainPage, this, &VORNToolMainPage::disableCover);
+    connect(m_pinButton, &aptui::PinButton::pinButtonClicked, this, &VORNToolMainPage::onMovePinButtion);
+    connect(m_pinButton, &aptui::PinButton::pinButtonClicked, this, &VORNToolMainPage::onShowOrHideRightSpace);
+
+    startDiscovery();
+}
+
+VORNToolMainPage::~VORNToolMainPage() = default;
+
+void VORNToolMainPage::setupUi()
+{
+    setObjectName(QStringLiteral("VORNToolMainPage"));
+    setWindowFlags(Qt::FramelessWindowHint);
+
+    centralWidget = new QWidget(this);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    gridLayout = new QGridLayout(centralWidget);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(0);
+    verticalLayout = new QVBoxLayout;
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    verticalLayout->setSpacing(0);
+    gridLayout->addLayout(verticalLayout, 0, 0);
+    setCentralWidget(centralWidget);
+
+    m_windowTitle = new aptui::WindowTitle(centralWidget);
+    m_deviceDisplayPage = new DeviceDisplayPage(centralWidget);
+    m_deviceModifyPage = new DeviceModifyPage(centralWidget);
+    m_rightSpace = new QWidget(centralWidget);
+    m_rightSpace->setObjectName(QStringLiteral("m_rightSpace"));
+    m_rightSpace->setFixedWidth(10);
+    m_rightSpace->hide();
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_deviceDisplayPage, 1);
+    row->addWidget(m_deviceModifyPage);
+    row->addWidget(m_rightSpace);
+    verticalLayout->addWidget(m_windowTitle);
+    verticalLayout->addLayout(row, 1);
+
+    m_pinBorder = new QWidget(this);
+    m_pinBorder->setObjectName(QStringLiteral("m_PinBorder"));
+    m_pinBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pinButton = new aptui::PinButton(this);
+    m_pinButton->setObjectName(QStringLiteral("m_pSpreadButton"));
+    m_pinButton->setFixedSize(20, 80);
+    m_pinButton->setBuddy(m_deviceModifyPage);
+    m_pinBorder->raise();
+    m_pinButton->raise();
+
+    m_cover = new aptui::CoverWidget(this);
+    m_cover->hide();
+    m_cover->lower();
+}
+
+void VORNToolMainPage::startDiscovery()
+{
+    VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
+    handler->setFilterRule(apt::ConfigureManager::Instance()->filterEnabled());
+    if (handler->start())
+        return;
+    aptui::BaseDialog box(false, false, false, false, true, false, false);
+    box.setTitle(tr("Hint"));
+    box.setObjectName(QStringLiteral("APP_WARNINGDLG"));
+    box.setBottomVisible(false);
+    box.setFixedDialogSize(400, 256);
+    box.setDefaultText(tr("Initialization failed."));
+    aptui::Interaction::exec(&box);
+}
+
+void VORNToolMainPage::onMovePinButtion()
+{
+    if (!m_pinButton || !m_deviceModifyPage)
+        return;
+    const int w = width();
+    const int h = height();
+    const int t = m_windowTitle->height();
+    const int y = static_cast<int>(h * 0.3 - 20);
+    int x;
+    if (m_deviceModifyPage->isVisibleTo(this)) {
+        x = w - 20 - m_deviceModifyPage->width() + 1;
+        m_pinButton->setObjectName(QStringLiteral("m_pUnSpreadButton"));
+    } else {
+        x = w - 20 - 11;
+        m_pinButton->setObjectName(QStringLiteral("m_pSpreadButton"));
+    }
+    m_pinBorder->setFixedSize(20, qMax(0, h - t));
+    m_pinBorder->move(x, t);
+    m_pinButton->move(x, y);
+    // The object name picks the arrow picture in the style sheet.
+    m_pinButton->style()->unpolish(m_pinButton);
+    m_pinButton->style()->polish(m_pinButton);
+    m_pinButton->update();
+}
+
+void VORNToolMainPage::onShowOrHideRightSpace()
+{
+    m_rightSpace->setVisible(!m_deviceModifyPage->isVisibleTo(this));
+}
+
+void VORNToolMainPage::setCover(bool on)
+{
+    if (on) {
+        m_cover->resize(size());
+        m_cover->show();
+        m_cover->move(0, 0);
+        m_cover->raise();
+    } else {
+        m_cover->hide();
+        m_cover->lower();
+    }
+    m_coverShown = on;
+}
+
+void VORNToolMainPage::enableCover()
+{
+    setCover(true);
+}
+
+void VORNToolMainPage::disableCover()
+{
+    setCover(false);
+}
+
+void VORNToolMainPage::OnBtnSystemMenu()
+{
+    m_aboutMenu->popup(QCursor::pos() - QPoint(190, 0));
+}
+
+void VORNToolMainPage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1)
+        emit signalGetHelp();
+    QMainWindow::keyPressEvent(event);
+}
+
+void VORNToolMainPage::resizeEvent(QResizeEvent *event)
+{
+    m_cover->resize(event->size());
+    if (m_coverShown)
+        m_cover->move(0, 0);
+    // The layout has not placed the pages for the new size yet; the pin uses the window's size
+    // and the page's fixed width only.
+    onMovePinButtion();
+    QMainWindow::resizeEvent(event);
+}
+
+void VORNToolMainPage::closeEvent(QCloseEvent *event)
+{
+    aptui::TipDialog question;
+    question.resize(350, 220);
+    question.setTitle(tr("Exit"));
+    question.setTipText(tr("Exit the VORN software?"));
+    setCover(true);
+    if (aptui::Interaction::exec(&question) == QDialog::Accepted) {
+        event->accept();
+        return;
+    }
+    setCover(false);
+    event->ignore();
+}
+
+} // namespace VornTool

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QHash>
+#include <QStandardItemModel>
+#include <QVector>
+
+struct VornDeviceInfo;
+
+namespace VornTool {
+
+// The device table: one row per known device, one column per device field, in the column order
+// kept in ColumnConfig.xml.
+class DeviceInfoModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    enum Field {
+        FieldCheck = 0,
+        FieldId,
+        FieldDeviceType,
+        FieldActivate,
+        FieldIpv4Address,
+        FieldPort,
+        FieldSdkServicePort,
+        FieldSoftwareVersion,
+        FieldIpv4Gateway,
+        FieldHttpPort,
+        FieldSerialNumber,
+        FieldIpv4Mask,
+        FieldMac,
+        FieldChannelCount,
+        FieldDspVersion,
+        FieldBootTime,
+        FieldIpv6Address,
+        FieldIpv6Gateway,
+        FieldIpv6PrefixLength,
+        FieldIpv6Supported,
+        FieldIpv6Modifiable,
+        FieldDhcpSupported,
+        FieldDhcpEnabled,
+        FieldCloudSupport,
+        FieldCloudStatus,
+        FieldCount
+    };
+
+    // The item-data role holding the numeric sort key of address cells.
+    static constexpr int IpSortRole = 3041;
+    // The header role the table view reads to draw a check box in a header section.
+    static constexpr int HeaderCheckBoxRole = 162;
+
+    struct Settings
+    {
+        QString columnFile;
+        int versionType = 1;
+        int type = -1;
+
+        // ColumnConfig.xml beside the program and the brand keys of Setup.xml.
+        static Settings fromConfiguration();
+    };
+
+    explicit DeviceInfoModel(QObject *parent = nullptr);
+    DeviceInfoModel(const Settings &settings, QObject *parent = nullptr);
+
+    int columnIndex(int field) const;
+    QString columnFile() const { return m_columnFile; }
+    // False when the column file was missing or unusable and the natural order is in use.
+    bool columnMapFromFile() const { return m_mapFromFile; }
+
+    void addDevice(const VornDeviceInfo &info);
+    void addDevices(const QVector<VornDeviceInfo> &infos);
+    void removeDevice(const VornDeviceInfo &info);
+    void updateDevice(const VornDeviceInfo &info);
+    void moveColumn(int oldVisual, int newVisual);
+
+    // Model row of the device with this key (first from the top), or -1.
+    int rowOf(const QString &serialNumber, const QString &mac) const;
+
+    QString fieldText(int row, int field) const;
+    QStandardItem *fieldItem(int row, int field) const;
+
+    static QString idText(int row);
+    // The column map read from a column file: field -> model column, or empty when the file
+    // is missing or does not hold a complete, valid map.
+    static QVector<int> readColumnMap(const QString &path, QString *problem = nullptr);
+    static QVector<int> naturalColumnMap();
+    static bool writeColumnFile(const QString &path, const QVector<int> &map);
+
+private:
+    void init(const Settings &settings);
+    void loadColumnMap();
+    void setupHeaders(int versionType, int type);
+    QList<QStandardItem *> createRow(const VornDeviceInfo &info, int row) const;
+    void fillRow(int row, const VornDeviceInfo &info);
+    void renumberFrom(int row);
+    void indexRows(int first, int last);
+    void forgetRows(const QModelIndex &parent, int first, int last);
+    void forgetAll();
+
+    QString m_columnFile;
+    QVector<int> m_columnMap;
+    bool m_mapFromFile = false;
+    // Key cell (the serial number cell) of every row, by key, so that lookups stay constant-time
+    // however large the table grows; a cell knows its current row through sorting and removals.
+    QMultiHash<QString, QStandardItem *> m_rowsByKey;
+};
+
+} // namespace VornTool

@@ -1,0 +1,244 @@
+#include "DevicesInfoSavePage.h"
+
+#include "CsvWriter.h"
+#include "DeviceInfoModel.h"
+
+#include "ConfigureManager.h"
+#include "FilePathButton.h"
+#include "Interaction.h"
+#include "MultiStateLineEdit.h"
+#include "WarningDialog.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QWidget>
+
+namespace VornTool {
+
+namespace {
+
+QString &lastDirectory()
+{
+    static QString directory;
+    return directory;
+}
+
+enum Kind { Success = 0, Info = 1, Error = 2 };
+
+} // namespace
+
+QString DevicesInfoSavePage::lastExportDirectory()
+{
+    return lastDirectory();
+}
+
+void DevicesInfoSavePage::setLastExportDirectory(const QString &directory)
+{
+    lastDirectory() = directory;
+}
+
+DevicesInfoSavePage::DevicesInfoSavePage(QStandardItemModel *model, QWidget *parent)
+    : aptui::BaseDialog(false, false, false, false, true, true, true, parent)
+    , m_model(model)
+{
+    setupForm();
+    setTitle(tr("Export"));
+    setConfirmAccepts(false);
+    resize(510, 362);
+
+    connect(this, &aptui::BaseDialog::signalConfirmButtonClicked, this,
+            &DevicesInfoSavePage::onSaveDevicesInfoToCSV);
+    connect(m_btnFilepath, &QAbstractButton::clicked, this, &DevicesInfoSavePage::onClearLineEditFilePathError);
+    connect(m_btnFilepath, &QAbstractButton::clicked, this, &DevicesInfoSavePage::onBtnFilepathClicked);
+    m_lineEditFilename->installEventFilter(this);
+    m_lineEditFilepath->installEventFilter(this);
+    m_lineEditFilename->setFocus();
+}
+
+DevicesInfoSavePage::~DevicesInfoSavePage() = default;
+
+void DevicesInfoSavePage::setupForm()
+{
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("DevicesInfoSaveContent"));
+
+    m_labelFileName = new QLabel(tr("File name:"), content);
+    m_labelFileName->setObjectName(QStringLiteral("m_labelFileName"));
+    m_lineEditFilename = new aptui::MultiStateLineEdit(content);
+    m_lineEditFilename->setObjectName(QStringLiteral("m_lineEditFilename"));
+    m_lineEditFilename->setMinimumHeight(30);
+    m_lineEditFilename->setMaxLength(32);
+    m_labelHintFileName = new QLabel(content);
+    m_labelHintFileName->setObjectName(QStringLiteral("m_labelHintFileName"));
+    m_labelHintFileName->setFixedSize(24, 24);
+
+    m_labelFilepath = new QLabel(tr("File path:"), content);
+    m_labelFilepath->setObjectName(QStringLiteral("m_labelFilepath"));
+    m_lineEditFilepath = new aptui::MultiStateLineEdit(content);
+    m_lineEditFilepath->setObjectName(QStringLiteral("m_lineEditFilepath"));
+    m_lineEditFilepath->setMinimumHeight(30);
+    m_lineEditFilepath->setText(lastExportDirectory());
+    m_btnFilepath = new aptui::FilePathButton(content);
+    m_btnFilepath->setObjectName(QStringLiteral("m_btnFilepath"));
+    m_btnFilepath->setMinimumSize(30, 30);
+    m_labelHintFilePath = new QLabel(content);
+    m_labelHintFilePath->setObjectName(QStringLiteral("m_labelHintFilePath"));
+    m_labelHintFilePath->setFixedSize(24, 24);
+
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(88, 70, 88, 70);
+    grid->setVerticalSpacing(20);
+    grid->setHorizontalSpacing(6);
+    grid->addWidget(m_labelFileName, 0, 0);
+    grid->addWidget(m_lineEditFilename, 0, 1, 1, 2);
+    grid->addWidget(m_labelHintFileName, 0, 3);
+    grid->addWidget(m_labelFilepath, 1, 0);
+    grid->addWidget(m_lineEditFilepath, 1, 1);
+    grid->addWidget(m_btnFilepath, 1, 2);
+    grid->addWidget(m_labelHintFilePath, 1, 3);
+    grid->setColumnStretch(1, 1);
+
+    setContentWidget(content);
+}
+
+void DevicesInfoSavePage::showMessage(int kind, const QString &text, QWidget *field, QLabel *hint)
+{
+    const QPoint at = pos() + QPoint(width() / 2 - 155, height() / 2 - 60);
+    WarningDialog::showWarning(at, kind, text, this, field, hint);
+}
+
+QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, QVector<int> *columns)
+{
+    int checkColumn = 0;
+    if (const auto *deviceModel = qobject_cast<const DeviceInfoModel *>(model))
+        checkColumn = deviceModel->columnIndex(DeviceInfoModel::FieldCheck);
+
+    const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
+    const bool hideCloud = configuration->versionType() == 1 && configuration->translator() == 1;
+    const QString serialNumber = DeviceInfoModel::tr("Serial Number");
+    const QString id = DeviceInfoModel::tr("ID");
+    const QString cloudSupport = DeviceInfoModel::tr("Support Orvane");
+    const QString cloudStatus = DeviceInfoModel::tr("Orvane Status");
+
+    QStringList header;
+    columns->clear();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (column == checkColumn)
+            continue;
+        QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (hideCloud && (text == cloudSupport || text == cloudStatus))
+            continue;
+        if (text == serialNumber)
+            text = tr("Device Serial Number");
+        else if (text == id)
+            text = tr("Index");
+        header.append(text);
+        columns->append(column);
+    }
+    return header;
+}
+
+void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
+{
+    if (!m_lineEditFilepath->text().isEmpty())
+        setLastExportDirectory(m_lineEditFilepath->text());
+
+    const QString name = m_lineEditFilename->text();
+    const QString path = m_lineEditFilepath->text();
+    if (name.isEmpty()) {
+        showMessage(Error, tr("Please input file name."), m_lineEditFilename, m_labelHintFileName);
+        return;
+    }
+    if (path.isEmpty()) {
+        showMessage(Error, tr("Please input file path."), m_lineEditFilepath, m_labelHintFilePath);
+        return;
+    }
+
+    const QString target = path + QLatin1Char('/') + name + QStringLiteral(".csv");
+    // Created exclusively: a file that appears between any check and the open is never replaced.
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(target))
+            showMessage(Error, tr("The file name has been used, please change it"));
+        else
+            showMessage(Error, tr("Saving failed."));
+        return;
+    }
+
+    QVector<int> columns;
+    const QStringList header = exportHeader(m_model, &columns);
+    QList<QStringList> rows;
+    rows.reserve(m_rows.size());
+    for (int row : std::as_const(m_rows)) {
+        if (row < 0 || row >= m_model->rowCount())
+            continue;
+        QStringList cells;
+        cells.reserve(columns.size());
+        for (int column : std::as_const(columns)) {
+            const QStandardItem *cell = m_model->item(row, column);
+            cells.append(cell ? cell->text() : QString());
+        }
+        rows.append(cells);
+    }
+
+    QString problem;
+    const bool written = writeCsv(&file, header, rows, &problem) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        qDebug().noquote() << QStringLiteral("[DevicesInfoSavePage]writing %1 failed: %2")
+                                      .arg(target, problem.isEmpty() ? file.errorString() : problem);
+        // The file is ours (it did not exist before), so a half-written one is not left behind.
+        file.remove();
+        showMessage(Error, tr("Saving failed."));
+        return;
+    }
+    showMessage(Success, tr("Saving succeed."));
+    accept();
+}
+
+void DevicesInfoSavePage::onBtnFilepathClicked()
+{
+    QString directory = aptui::Interaction::existingDirectory(this, QString(), lastExportDirectory());
+    if (directory.isEmpty())
+        return;
+    setLastExportDirectory(directory);
+    directory = QDir::toNativeSeparators(directory);
+    if (!directory.endsWith(QDir::separator()))
+        directory += QDir::separator();
+    m_lineEditFilepath->setText(directory);
+}
+
+void DevicesInfoSavePage::onClearLineEditFilePathError()
+{
+    m_labelHintFilePath->clear();
+    m_lineEditFilepath->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+}
+
+void DevicesInfoSavePage::onClearWarningInfo()
+{
+    m_labelHintFileName->clear();
+    m_labelHintFilePath->clear();
+    m_lineEditFilename->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+    m_lineEditFilepath->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+}
+
+bool DevicesInfoSavePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_lineEditFilename) {
+            m_labelHintFileName->clear();
+            m_lineEditFilename->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+        } else if (watched == m_lineEditFilepath) {
+            m_labelHintFilePath->clear();
+            m_lineEditFilepath->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+        }
+    }
+    return aptui::BaseDialog::eventFilter(watched, event);
+}
+
+} // namespace VornTool

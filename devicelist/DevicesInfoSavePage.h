@@ -1,0 +1,61 @@
+#pragma once
+
+#include "BaseDialog.h"
+
+#include <QVector>
+
+class QLabel;
+class QStandardItemModel;
+
+namespace aptui {
+class FilePathButton;
+class MultiStateLineEdit;
+}
+
+namespace VornTool {
+
+// Writes the ticked devices of the table to a new comma-separated file; never replaces a file.
+class DevicesInfoSavePage : public aptui::BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DevicesInfoSavePage(QStandardItemModel *model, QWidget *parent = nullptr);
+    ~DevicesInfoSavePage() override;
+
+    void setExportRows(const QVector<int> &rows) { m_rows = rows; }
+    QVector<int> exportRows() const { return m_rows; }
+
+    // The directory offered to the next export dialog of this run of the program.
+    static QString lastExportDirectory();
+    static void setLastExportDirectory(const QString &directory);
+
+    // Header and cells as the file holds them, rows in the given order.
+    static QStringList exportHeader(const QStandardItemModel *model, QVector<int> *columns);
+
+public slots:
+    void onSaveDevicesInfoToCSV();
+    void onBtnFilepathClicked();
+    void onClearLineEditFilePathError();
+    void onClearWarningInfo();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupForm();
+    void showMessage(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr);
+
+    QStandardItemModel *m_model;
+    QVector<int> m_rows;
+
+    QLabel *m_labelFileName = nullptr;
+    aptui::MultiStateLineEdit *m_lineEditFilename = nullptr;
+    QLabel *m_labelHintFileName = nullptr;
+    QLabel *m_labelFilepath = nullptr;
+    aptui::MultiStateLineEdit *m_lineEditFilepath = nullptr;
+    aptui::FilePathButton *m_btnFilepath = nullptr;
+    QLabel *m_labelHintFilePath = nullptr;
+};
+
+} // namespace VornTool
