@@ -245,7 +245,7 @@ bool VornHandler::setCloudEnable(const QString &serialNumber, bool enable,
     record.size = sizeof record;
     record.enable = enable ? 1 : 0;
     copyTextField(record.password, toGuiCodec(password));
-    return sendCommand(toGuiCodec(serialNumber), CommandCloudEnable, &record, sizeof record, out) == 1;
+    return sendCommand(serialNumber.toLatin1(), CommandCloudEnable, &record, sizeof record, out) == 1;
 }
 
 bool VornHandler::setCloudVerifyCode(const QString &serialNumber, const QString &code,
@@ -256,7 +256,7 @@ bool VornHandler::setCloudVerifyCode(const QString &serialNumber, const QString 
     record.size = sizeof record;
     copyTextField(record.code, toGuiCodec(code));
     copyTextField(record.password, toGuiCodec(password));
-    return sendCommand(toGuiCodec(serialNumber), CommandCloudVerifyCode, &record, sizeof record, out) == 1;
+    return sendCommand(serialNumber.toLatin1(), CommandCloudVerifyCode, &record, sizeof record, out) == 1;
 }
 
 bool VornHandler::setWifiRegion(const QString &serialNumber, quint8 region,
@@ -268,7 +268,7 @@ bool VornHandler::setWifiRegion(const QString &serialNumber, quint8 region,
     record.region = region;
     copyTextField(record.password, toGuiCodec(password));
     return succeeded(
-        sendCommand(toGuiCodec(serialNumber), CommandWifi, &record, sizeof record, out));
+        sendCommand(serialNumber.toLatin1(), CommandWifi, &record, sizeof record, out));
 }
 
 bool VornHandler::setWifiEnhancement(const QString &serialNumber, bool on,
@@ -279,7 +279,7 @@ bool VornHandler::setWifiEnhancement(const QString &serialNumber, bool on,
     record.kind = 2;
     record.on = on ? 1 : 0;
     copyTextField(record.password, toGuiCodec(password));
-    return sendCommand(toGuiCodec(serialNumber), CommandWifi, &record, sizeof record, out) == 1;
+    return sendCommand(serialNumber.toLatin1(), CommandWifi, &record, sizeof record, out) == 1;
 }
 
 bool VornHandler::setChannelDefaultPassword(const QString &serialNumber,
@@ -288,8 +288,8 @@ bool VornHandler::setChannelDefaultPassword(const QString &serialNumber,
 {
     ChannelPasswordRecord record;
     std::memset(&record, 0, sizeof record);
-    copyTextField(record.adminPassword, adminPassword.toLatin1());
-    copyTextField(record.channelPassword, channelPassword.toLatin1());
+    copyTextField(record.adminPassword, toGuiCodec(adminPassword));
+    copyTextField(record.channelPassword, toGuiCodec(channelPassword));
     char out[CommandOutSize];
     std::memset(out, 0, sizeof out);
     if (succeeded(sendCommand(serialNumber.toLatin1(), CommandChannelDefaultPassword, &record,
