@@ -1,0 +1,255 @@
+#include "VornSDK.h"
+
+#include "Engine.h"
+#include "Logger.h"
+#include "VornWire.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace vornsdk {
+
+namespace {
+
+thread_local uint32_t t_lastError = VORN_ERR_NONE;
+std::atomic<uint32_t> g_filterFamily{0};
+std::mutex g_mutex;
+std::shared_ptr<Engine> g_engine;
+
+int fail(uint32_t code)
+{
+    t_lastError = code;
+    return 0;
+}
+
+int succeed()
+{
+    t_lastError = VORN_ERR_NONE;
+    return 1;
+}
+
+std::shared_ptr<Engine> current()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_engine;
+}
+
+/* Reads a caller's text that must fit a field of `width` bytes with its NUL. */
+bool textArgument(const char *text, size_t width, bool allowEmpty, std::string &out)
+{
+    if (!text)
+        return false;
+    const size_t length = strnlen(text, width);
+    if (length == width)
+        return false;
+    out.assign(text, length);
+    return allowEmpty || !out.empty();
+}
+
+int run(vornwire::Command &command, void *outBuffer, uint32_t outSize)
+{
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    vornwire::Bytes out;
+    const uint32_t status = engine->execute(std::move(command), out);
+    if (outBuffer && outSize)
+        std::memcpy(outBuffer, out.data(), std::min<size_t>(out.size(), outSize));
+    return status == 0 ? succeed() : fail(status);
+}
+
+} // namespace
+
+uint32_t filterFamily()
+{
+    return g_filterFamily.load();
+}
+
+} // namespace vornsdk
+
+using namespace vornsdk;
+namespace rec = vornwire::rec;
+
+int VORN_Start_V40(VORN_DEVICE_FIND_CALLBACK callback, int mode, void *userData)
+{
+    (void)mode;
+    if (!callback)
+        return fail(VORN_ERR_PARAMETER);
+    if (!vornwire::initialize())
+        return fail(VORN_ERR_NO_MEMORY);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_engine)
+        return fail(VORN_ERR_ALREADY_STARTED);
+    auto engine = std::make_shared<Engine>(callback, userData);
+    const uint32_t code = engine->start();
+    if (code != 0)
+        return fail(code);
+    g_engine = std::move(engine);
+    return succeed();
+}
+
+int VORN_Stop(void)
+{
+    std::shared_ptr<Engine> engine;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_engine)
+            return fail(VORN_ERR_NOT_INITIALIZED);
+        // Stopping joins the callback thread, which cannot wait for itself.
+        if (g_engine->isCallbackThread())
+            return fail(VORN_ERR_PARAMETER);
+        engine.swap(g_engine);
+    }
+    engine->stop();
+    return succeed();
+}
+
+int VORN_SendInquiry(void)
+{
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    const uint32_t code = engine->sendInquiry();
+    return code == 0 ? succeed() : fail(code);
+}
+
+int VORN_Clearup(void)
+{
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    engine->forgetDevices();
+    return succeed();
+}
+
+int VORN_SetLogToFile(int logLevel, const char *logDirectory, int autoDelete)
+{
+    if (logLevel < 0)
+        return fail(VORN_ERR_PARAMETER);
+    std::string error;
+    if (!Logger::instance().configure(logLevel, logDirectory ? logDirectory : "", autoDelete != 0, &error))
+        return fail(VORN_ERR_PARAMETER);
+    VORN_LOG(LogLevel::Info, "log level %d", logLevel);
+    return succeed();
+}
+
+int VORN_SetDeviceFilterRule(int rule, int reserved1, int reserved2)
+{
+    (void)reserved1;
+    (void)reserved2;
+    // The rule names the device family that may answer; 0 lets every device answer.
+    if (rule < 0 || rule > 255)
+        return fail(VORN_ERR_PARAMETER);
+    g_filterFamily = uint32_t(rule);
+    VORN_LOG(LogLevel::Info, "device filter %s (family %d)", rule ? "on" : "off", rule);
+    return succeed();
+}
+
+uint32_t VORN_GetLastError(void)
+{
+    return t_lastError;
+}
+
+int VORN_ModifyDeviceNetParam_V40(const char *mac, const char *password, const void *netParam, void *outBuffer,
+                                  uint32_t outSize)
+{
+    vornwire::Command c;
+    c.op = vornwire::Op::ModifyNetParam;
+    if (!textArgument(mac, rec::kMacSize, false, c.mac) || !textArgument(password, vornwire::kMaxTextSize + 1, true, c.secret)
+        || !netParam || (!outBuffer && outSize))
+        return fail(VORN_ERR_PARAMETER);
+    if (outBuffer)
+        std::memset(outBuffer, 0, outSize);
+    const auto *p = static_cast<const uint8_t *>(netParam);
+    c.data.assign(p, p + VORN_NET_PARAM_SIZE);
+    c.outCapacity = std::min<uint32_t>(outSize, vornwire::kMaxConfigSize);
+    return run(c, outBuffer, outSize);
+}
+
+int VORN_ActivateDevice(const char *serialNumber, const char *password)
+{
+    vornwire::Command c;
+    c.op = vornwire::Op::Activate;
+    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, c.serialNumber)
+        || !textArgument(password, vornwire::kMaxTextSize + 1, false, c.secret))
+        return fail(VORN_ERR_PARAMETER);
+    return run(c, nullptr, 0);
+}
+
+int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode)
+{
+    vornwire::Command c;
+    c.op = vornwire::Op::ResetDefaultPassword;
+    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, c.serialNumber)
+        || !textArgument(securityCode, vornwire::kMaxTextSize + 1, false, c.secret))
+        return fail(VORN_ERR_PARAMETER);
+    return run(c, nullptr, 0);
+}
+
+int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo)
+{
+    constexpr uint32_t kResponseSize = 256;
+    vornwire::Command c;
+    c.op = vornwire::Op::ResetPassword;
+    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, c.serialNumber) || !request)
+        return fail(VORN_ERR_PARAMETER);
+    const auto *p = static_cast<const uint8_t *>(request);
+    c.data.assign(p, p + vornwire::kResetRequestSize);
+    c.outCapacity = outInfo ? kResponseSize : 0;
+    if (outInfo)
+        std::memset(outInfo, 0, kResponseSize);
+    return run(c, outInfo, c.outCapacity);
+}
+
+static int configCall(vornwire::Op op, const char *serialNumber, uint32_t command, const void *inBuffer,
+                      uint32_t inSize, void *outBuffer, uint32_t outSize)
+{
+    vornwire::Command c;
+    c.op = op;
+    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, c.serialNumber) || (!inBuffer && inSize)
+        || inSize > vornwire::kMaxConfigSize || (!outBuffer && outSize))
+        return fail(VORN_ERR_PARAMETER);
+    c.configCommand = command;
+    if (inSize) {
+        const auto *p = static_cast<const uint8_t *>(inBuffer);
+        c.data.assign(p, p + inSize);
+    }
+    c.outCapacity = std::min<uint32_t>(outSize, vornwire::kMaxConfigSize);
+    return run(c, outBuffer, outSize);
+}
+
+int VORN_GetDeviceConfig(const char *serialNumber, uint32_t command, const void *inBuffer, uint32_t inSize,
+                         void *outBuffer, uint32_t outSize)
+{
+    return configCall(vornwire::Op::GetConfig, serialNumber, command, inBuffer, inSize, outBuffer, outSize);
+}
+
+int VORN_SetDeviceConfig(const char *serialNumber, uint32_t command, const void *inBuffer, uint32_t inSize,
+                         void *outBuffer, uint32_t outSize)
+{
+    return configCall(vornwire::Op::SetConfig, serialNumber, command, inBuffer, inSize, outBuffer, outSize);
+}
+
+static int wifiCall(vornwire::Op op, const char *mac, const char *networkName, const char *wifiPassword)
+{
+    vornwire::Command c;
+    c.op = op;
+    if (!textArgument(mac, rec::kMacSize, false, c.mac)
+        || !textArgument(networkName, vornwire::kMaxTextSize + 1, false, c.networkName)
+        || !textArgument(wifiPassword ? wifiPassword : "", vornwire::kMaxTextSize + 1, true, c.secret))
+        return fail(VORN_ERR_PARAMETER);
+    return run(c, nullptr, 0);
+}
+
+int VORN_WifiParamCfg(const char *mac, const char *networkName, const char *wifiPassword)
+{
+    return wifiCall(vornwire::Op::WifiConfigure, mac, networkName, wifiPassword);
+}
+
+int VORN_WifiParamCheck(const char *mac, const char *networkName, const char *wifiPassword)
+{
+    return wifiCall(vornwire::Op::WifiCheck, mac, networkName, wifiPassword);
+}
