@@ -1,0 +1,59 @@
+#pragma once
+// What a device does with each request, apart from how the request travelled: checks the
+// admin password (attempts, lock), validates the records and changes the device.
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace vornlab {
+
+struct VirtualDevice;
+
+struct CommandResult
+{
+    uint32_t error = 0;  // 0 or a VORN_ERR_* code
+    QByteArray out;      // answer bytes (for failures: attempts left in byte 0, lock minutes in byte 1)
+    bool ok() const { return error == 0; }
+};
+
+namespace DeviceCommands {
+
+// Sizes of the records the library hands over with configuration commands.
+constexpr int kCloudEnableSize = 152;    // command 8
+constexpr int kCloudVerifyCodeSize = 160; // command 9
+constexpr int kWifiOptionSize = 148;     // command 15
+constexpr int kChannelPasswordSize = 160; // command 16
+constexpr int kCommandOutSize = 128;
+constexpr int kNetParamSize = 316;
+
+enum Command : uint32_t {
+    CmdCloudEnable = 8,
+    CmdCloudVerifyCode = 9,
+    CmdWifiOption = 15,
+    CmdChannelDefaultPassword = 16,
+};
+
+// Checks an admin password the way the device does; counts failures and locks the device after
+// kMaxPasswordAttempts of them. Fills out[0] (attempts left) / out[1] (lock minutes) on failure.
+uint32_t checkPassword(VirtualDevice &device, const QByteArray &password, qint64 nowMs,
+                       QByteArray &out);
+
+CommandResult activate(VirtualDevice &device, const QByteArray &password);
+CommandResult modifyNetParam(VirtualDevice &device, const QByteArray &password,
+                             const QByteArray &netParam, qint64 nowMs);
+CommandResult resetDefaultPassword(VirtualDevice &device, const QByteArray &securityCode,
+                                   qint64 nowMs);
+CommandResult getConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,
+                        uint32_t outSize, qint64 nowMs);
+CommandResult setConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,
+                        uint32_t outSize, qint64 nowMs);
+CommandResult wifiParamCfg(VirtualDevice &device, const QByteArray &networkName,
+                           const QByteArray &passphrase);
+CommandResult wifiParamCheck(VirtualDevice &device, const QByteArray &networkName,
+                             const QByteArray &passphrase);
+
+// A text field of a request record: up to its first NUL, never past its width.
+QByteArray fieldText(const QByteArray &record, int offset, int width);
+
+} // namespace DeviceCommands
+} // namespace vornlab

@@ -1,0 +1,257 @@
+#include "DeviceJson.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QSet>
+#include <sodium.h>
+
+namespace vornlab {
+namespace {
+
+// Texts that travel in the record keep a terminator, so their limit is one below the field.
+struct TextField
+{
+    const char *name;
+    QByteArray VirtualDevice::*member;
+    int maxLength;
+};
+
+const TextField kTexts[] = {
+    {"serialNumber", &VirtualDevice::serialNumber, 47},
+    {"mac", &VirtualDevice::mac, 19},
+    {"ipv4Address", &VirtualDevice::ipv4Address, 15},
+    {"ipv4SubnetMask", &VirtualDevice::ipv4SubnetMask, 15},
+    {"ipv4Gateway", &VirtualDevice::ipv4Gateway, 15},
+    {"ipv6Address", &VirtualDevice::ipv6Address, 45},
+    {"ipv6Gateway", &VirtualDevice::ipv6Gateway, 45},
+    {"softwareVersion", &VirtualDevice::softwareVersion, 47},
+    {"dspVersion", &VirtualDevice::dspVersion, 47},
+    {"bootTime", &VirtualDevice::bootTime, 47},
+    {"deviceDescription", &VirtualDevice::deviceDescription, 23},
+    {"userName", &VirtualDevice::userName, 32},
+    {"adminPassword", &VirtualDevice::adminPassword, 16},
+    {"securityCode", &VirtualDevice::securityCode, 32},
+    {"cloudVerifyCode", &VirtualDevice::cloudVerifyCode, 12},
+    {"channelDefaultPassword", &VirtualDevice::channelDefaultPassword, 144},
+    {"wifiNetworkName", &VirtualDevice::wifiNetworkName, 32},
+    {"wifiPassphrase", &VirtualDevice::wifiPassphrase, 64},
+    {"reservedEmail", &VirtualDevice::reservedEmail, 255},
+};
+
+struct NumberField
+{
+    const char *name;
+    qint64 min;
+    qint64 max;
+    std::function<qint64(const VirtualDevice &)> get;
+    std::function<void(VirtualDevice &, qint64)> set;
+};
+
+#define VORNLAB_NUMBER(field, lo, hi, type)                                                   \
+    NumberField{#field, lo, hi, [](const VirtualDevice &d) { return qint64(d.field); },       \
+                [](VirtualDevice &d, qint64 v) { d.field = type(v); }}
+
+const std::vector<NumberField> &numberFields()
+{
+    static const std::vector<NumberField> fields{
+        VORNLAB_NUMBER(ipv6PrefixLength, 0, 128, uint8_t),
+        VORNLAB_NUMBER(deviceClass, 0, 0xffffffffLL, uint32_t),
+        VORNLAB_NUMBER(port, 0, 65535, uint16_t),
+        VORNLAB_NUMBER(httpPort, 0, 65535, uint16_t),
+        VORNLAB_NUMBER(sdkServicePort, 0, 65535, int32_t),
+        VORNLAB_NUMBER(channelCount, 0, 1024, uint32_t),
+        VORNLAB_NUMBER(recordKind, 0, 0xffffffffLL, uint32_t),
+        VORNLAB_NUMBER(capabilityFlags, 0, 255, uint8_t),
+        VORNLAB_NUMBER(capabilityFlags2, 0, 255, uint8_t),
+        VORNLAB_NUMBER(capabilityFlags3, 0, 255, uint8_t),
+        VORNLAB_NUMBER(extNetInfo, 0, 255, uint8_t),
+        VORNLAB_NUMBER(cloudSupport, 0, 255, uint8_t),
+        VORNLAB_NUMBER(cloudStatus, 0, 255, uint8_t),
+        VORNLAB_NUMBER(verifyCodeRequired, 0, 255, uint8_t),
+        VORNLAB_NUMBER(wifiRegionFlags, 0, 255, uint8_t),
+        VORNLAB_NUMBER(wifiRegion, 0, 255, uint8_t),
+        VORNLAB_NUMBER(wifiEnhancement, 0, 255, uint8_t),
+        VORNLAB_NUMBER(emailResetMode, 0, 255, uint8_t),
+        VORNLAB_NUMBER(userKind, 0, 255, uint8_t),
+        VORNLAB_NUMBER(deviceFamily, 0, 255, uint8_t),
+        VORNLAB_NUMBER(failedAttempts, 0, kMaxPasswordAttempts, int),
+        VORNLAB_NUMBER(lockedUntilMs, 0, std::numeric_limits<qint64>::max(), qint64),
+    };
+    return fields;
+}
+
+#undef VORNLAB_NUMBER
+
+QByteArray derivedSecurityCode(const QByteArray &serial)
+{
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    unsigned char hash[16];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char *>(serial.constData()),
+                       static_cast<unsigned long long>(serial.size()), nullptr, 0);
+    QByteArray code;
+    for (unsigned char b : hash)
+        code += alphabet[b % (sizeof alphabet - 1)];
+    return code;
+}
+
+bool failWith(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+QJsonObject deviceToJson(const VirtualDevice &d)
+{
+    QJsonObject o;
+    for (const TextField &f : kTexts)
+        o.insert(QLatin1String(f.name), QString::fromLatin1(d.*f.member));
+    for (const NumberField &f : numberFields())
+        o.insert(QLatin1String(f.name), double(f.get(d)));
+    o.insert(QStringLiteral("dhcpEnabled"), d.dhcpEnabled);
+    o.insert(QStringLiteral("online"), d.online);
+    o.insert(QStringLiteral("keySeed"), QString::fromLatin1(d.keySeed.toBase64()));
+    o.insert(QStringLiteral("guid"), QString::fromLatin1(d.guid.toBase64()));
+    QJsonObject answers;
+    for (auto it = d.securityAnswers.cbegin(); it != d.securityAnswers.cend(); ++it)
+        answers.insert(QString::number(it.key()), QString::fromLatin1(it.value()));
+    o.insert(QStringLiteral("securityAnswers"), answers);
+    QJsonObject failure;
+    failure.insert(QStringLiteral("refuseCode"), double(d.failure.refuseCode));
+    failure.insert(QStringLiteral("delayMs"), d.failure.delayMs);
+    failure.insert(QStringLiteral("silent"), d.failure.silent);
+    o.insert(QStringLiteral("failure"), failure);
+    return o;
+}
+
+bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
+{
+    d = VirtualDevice();
+    for (const TextField &f : kTexts) {
+        const QJsonValue v = o.value(QLatin1String(f.name));
+        if (v.isUndefined())
+            continue;
+        if (!v.isString())
+            return failWith(error, QStringLiteral("%1 is not a text").arg(QLatin1String(f.name)));
+        const QString text = v.toString();
+        for (QChar c : text) {
+            if (c.unicode() == 0 || c.unicode() > 0xff)
+                return failWith(error, QStringLiteral("%1 holds a character outside Latin-1")
+                                           .arg(QLatin1String(f.name)));
+        }
+        if (text.size() > f.maxLength)
+            return failWith(error, QStringLiteral("%1 is longer than %2 characters")
+                                       .arg(QLatin1String(f.name))
+                                       .arg(f.maxLength));
+        d.*f.member = text.toLatin1();
+    }
+    for (const NumberField &f : numberFields()) {
+        const QJsonValue v = o.value(QLatin1String(f.name));
+        if (v.isUndefined())
+            continue;
+        const double n = v.toDouble(-1);
+        if (!v.isDouble() || n != double(qint64(n)) || qint64(n) < f.min || qint64(n) > f.max)
+            return failWith(error, QStringLiteral("%1 is not a number from %2 to %3")
+                                       .arg(QLatin1String(f.name))
+                                       .arg(f.min)
+                                       .arg(f.max));
+        f.set(d, qint64(n));
+    }
+    d.dhcpEnabled = o.value(QStringLiteral("dhcpEnabled")).toBool(false);
+    d.online = o.value(QStringLiteral("online")).toBool(true);
+    if (d.serialNumber.isEmpty() || d.mac.isEmpty())
+        return failWith(error, QStringLiteral("a device needs serialNumber and mac"));
+    if (!d.adminPassword.isEmpty() && !isPasswordAcceptable(d.adminPassword))
+        return failWith(error, QStringLiteral("%1: adminPassword is one the device itself would refuse")
+                                   .arg(QString::fromLatin1(d.serialNumber)));
+
+    const QJsonValue seed = o.value(QStringLiteral("keySeed"));
+    if (seed.isUndefined()) {
+        makeKeyPair(d, "fixture:" + d.serialNumber + ':' + d.mac);
+    } else {
+        d.keySeed = QByteArray::fromBase64(seed.toString().toLatin1());
+        if (!derivePublicKey(d))
+            return failWith(error, QStringLiteral("%1: keySeed is not 32 bytes of base64")
+                                       .arg(QString::fromLatin1(d.serialNumber)));
+    }
+    if (d.securityCode.isEmpty())
+        d.securityCode = derivedSecurityCode(d.serialNumber);
+
+    d.guid = QByteArray::fromBase64(o.value(QStringLiteral("guid")).toString().toLatin1());
+    const QJsonObject answers = o.value(QStringLiteral("securityAnswers")).toObject();
+    for (auto it = answers.constBegin(); it != answers.constEnd(); ++it) {
+        bool ok = false;
+        const int id = it.key().toInt(&ok);
+        if (!ok || id < 1 || id > 15)
+            return failWith(error, QStringLiteral("security question id %1 is not 1 to 15").arg(it.key()));
+        d.securityAnswers.insert(id, it.value().toString().toLatin1());
+    }
+    const QJsonObject failure = o.value(QStringLiteral("failure")).toObject();
+    d.failure.refuseCode = uint32_t(failure.value(QStringLiteral("refuseCode")).toDouble(0));
+    d.failure.delayMs = qBound(0, failure.value(QStringLiteral("delayMs")).toInt(0), 600000);
+    d.failure.silent = failure.value(QStringLiteral("silent")).toBool(false);
+    return true;
+}
+
+bool parseDevices(const QByteArray &json, QVector<VirtualDevice> &devices, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (doc.isNull())
+        return failWith(error, parseError.errorString());
+    const QJsonValue list = doc.isObject() ? doc.object().value(QStringLiteral("devices")) : QJsonValue();
+    if (!list.isArray())
+        return failWith(error, QStringLiteral("expected an object with a \"devices\" array"));
+    QVector<VirtualDevice> loaded;
+    QSet<QByteArray> macs, serials;
+    for (const QJsonValue &v : list.toArray()) {
+        VirtualDevice d;
+        QString why;
+        if (!v.isObject() || !deviceFromJson(v.toObject(), d, &why))
+            return failWith(error, QStringLiteral("device %1: %2")
+                                       .arg(loaded.size() + 1)
+                                       .arg(why.isEmpty() ? QStringLiteral("not an object") : why));
+        const QByteArray mac = d.mac.toLower();
+        if (macs.contains(mac) || serials.contains(d.serialNumber))
+            return failWith(error, QStringLiteral("device %1: serial number or MAC used twice")
+                                       .arg(loaded.size() + 1));
+        macs.insert(mac);
+        serials.insert(d.serialNumber);
+        loaded.append(d);
+    }
+    devices = loaded;
+    return true;
+}
+
+bool loadDevices(const QString &path, QVector<VirtualDevice> &devices, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failWith(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QString why;
+    if (!parseDevices(file.readAll(), devices, &why))
+        return failWith(error, QStringLiteral("%1: %2").arg(path, why));
+    return true;
+}
+
+bool saveDevices(const QString &path, const QVector<VirtualDevice> &devices, QString *error)
+{
+    QJsonArray list;
+    for (const VirtualDevice &d : devices)
+        list.append(deviceToJson(d));
+    QJsonObject root;
+    root.insert(QStringLiteral("devices"), list);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failWith(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        return failWith(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+} // namespace vornlab

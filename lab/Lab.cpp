@@ -1,0 +1,859 @@
+#include "Lab.h"
+
+#include "DeviceCommands.h"
+#include "DeviceJson.h"
+#include "DeviceRecord.h"
+#include "VornSDK.h"
+#include "VornWire.h"
+
+#include <QHash>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace vornlab {
+namespace {
+
+constexpr qint64 kInquirerMemoryMs = 600'000;
+constexpr qint64 kSessionMemoryMs = 600'000;
+constexpr qint64 kClockToleranceMs = 300'000;
+constexpr size_t kCachedReplies = 64;
+constexpr qint64 kSaveIntervalMs = 1000;
+constexpr int kSocketBufferBytes = 8 * 1024 * 1024;
+
+qint64 wallMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+uint64_t wallUs()
+{
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count());
+}
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// An IPv4 endpoint packed into one integer, so it can key a map.
+using Endpoint = uint64_t;
+
+Endpoint endpointOf(const sockaddr_in &a)
+{
+    return (uint64_t(ntohl(a.sin_addr.s_addr)) << 16) | ntohs(a.sin_port);
+}
+
+sockaddr_in addressOf(Endpoint e)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(uint32_t(e >> 16));
+    a.sin_port = htons(uint16_t(e & 0xffff));
+    return a;
+}
+
+std::array<uint8_t, 32> seedArray(const QByteArray &seed)
+{
+    std::array<uint8_t, 32> a{};
+    std::memcpy(a.data(), seed.constData(), qMin<size_t>(a.size(), size_t(seed.size())));
+    return a;
+}
+
+QByteArray toQt(const std::string &s)
+{
+    return QByteArray(s.data(), int(s.size()));
+}
+
+} // namespace
+
+struct Hosted
+{
+    VirtualDevice dev;
+    vornwire::DeviceKeys keys;
+    uint64_t sequence = 0;
+};
+
+struct Inquirer
+{
+    qint64 lastMs = 0;
+    uint32_t family = 0;
+};
+
+struct ClientSession
+{
+    vornwire::ReplayWindow window;
+    qint64 lastUsedMs = 0;
+    std::map<uint64_t, vornwire::Bytes> replies;
+};
+
+struct Pending
+{
+    Endpoint to;
+    vornwire::Bytes datagram;
+};
+
+struct AnswerJob
+{
+    std::array<uint8_t, vornwire::kRecordSize> record;
+    vornwire::DeviceKeys keys;
+    uint64_t sequence;
+    int delayMs;
+};
+
+class Lab::Server
+{
+public:
+    ~Server() { stop(); }
+
+    bool start(const QVector<VirtualDevice> &devices, quint16 port, QString *error);
+    void stop();
+    void run();
+
+    bool addLocked(const VirtualDevice &device, QString *error);
+    void announceLocked(Hosted &h, int32_t event);
+    void sendDatagram(Endpoint to, const vornwire::Bytes &bytes);
+    void sendToGroup(const vornwire::Bytes &bytes);
+    void queueLocked(qint64 dueMs, Endpoint to, vornwire::Bytes bytes);
+
+    void handleDatagram(const uint8_t *data, size_t size, Endpoint from);
+    void handleInquiry(const uint8_t *data, size_t size, Endpoint from);
+    void handleCommand(const uint8_t *data, size_t size, Endpoint from);
+    CommandResult execute(Hosted &h, const vornwire::Command &command);
+    void flushDue();
+    void maintenance();
+    bool saveSnapshot(QString *error);
+
+    Hosted *findLocked(const QByteArray &serial) const { return m_bySerial.value(serial); }
+    void removeLocked(Hosted *h);
+    qint64 deviceNow() const { return wallMs() + m_clockOffsetMs.load(); }
+
+    mutable std::mutex m_mutex;
+    std::vector<std::unique_ptr<Hosted>> m_hosted;
+    QHash<QByteArray, Hosted *> m_bySerial;
+    QHash<QByteArray, Hosted *> m_byMac;
+    std::map<vornwire::PublicKey, Hosted *> m_byKey;
+    std::map<Endpoint, Inquirer> m_inquirers;
+    std::map<vornwire::PublicKey, ClientSession> m_sessions;
+    std::multimap<qint64, Pending> m_pending; // by steady-clock due time
+    LabStats m_stats;
+    bool m_dirty = false;
+    qint64 m_lastSaveMs = 0;
+
+    QString m_statePath;
+    bool m_multicast = false;
+    int m_answerRate = 0;
+    std::atomic<qint64> m_clockOffsetMs{0};
+
+    int m_socket = -1;
+    int m_groupSocket = -1;
+    int m_wakeFd = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_running{false};
+    std::thread m_thread;
+};
+
+bool Lab::Server::addLocked(const VirtualDevice &device, QString *error)
+{
+    if (device.serialNumber.isEmpty() || device.mac.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("a device needs a serial number and a MAC");
+        return false;
+    }
+    if (m_bySerial.contains(device.serialNumber) || m_byMac.contains(device.mac.toLower())) {
+        if (error)
+            *error = QStringLiteral("%1: serial number or MAC already hosted")
+                         .arg(QString::fromLatin1(device.serialNumber));
+        return false;
+    }
+    auto h = std::make_unique<Hosted>();
+    h->dev = device;
+    if (h->dev.keySeed.size() != 32)
+        makeKeyPair(h->dev);
+    else
+        derivePublicKey(h->dev);
+    h->keys = vornwire::DeviceKeys::fromSeed(seedArray(h->dev.keySeed));
+    if (m_byKey.count(h->keys.signPublic)) {
+        if (error)
+            *error = QStringLiteral("%1: key already used by another device")
+                         .arg(QString::fromLatin1(device.serialNumber));
+        return false;
+    }
+    h->sequence = wallUs();
+    m_bySerial.insert(h->dev.serialNumber, h.get());
+    m_byMac.insert(h->dev.mac.toLower(), h.get());
+    m_byKey[h->keys.signPublic] = h.get();
+    m_hosted.push_back(std::move(h));
+    return true;
+}
+
+void Lab::Server::removeLocked(Hosted *h)
+{
+    m_bySerial.remove(h->dev.serialNumber);
+    m_byMac.remove(h->dev.mac.toLower());
+    m_byKey.erase(h->keys.signPublic);
+    for (auto it = m_hosted.begin(); it != m_hosted.end(); ++it) {
+        if (it->get() == h) {
+            m_hosted.erase(it);
+            break;
+        }
+    }
+}
+
+bool Lab::Server::start(const QVector<VirtualDevice> &devices, quint16 port, QString *error)
+{
+    auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
+        if (m_socket >= 0)
+            ::close(m_socket);
+        if (m_groupSocket >= 0)
+            ::close(m_groupSocket);
+        if (m_wakeFd >= 0)
+            ::close(m_wakeFd);
+        m_socket = m_groupSocket = m_wakeFd = -1;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hosted.clear();
+        m_bySerial.clear();
+        m_byMac.clear();
+        m_byKey.clear();
+        return false;
+    };
+    if (m_running)
+        return failed(QStringLiteral("the lab is already running"));
+    if (!vornwire::initialize())
+        return failed(QStringLiteral("libsodium cannot be initialised"));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const VirtualDevice &d : devices) {
+            QString why;
+            if (!addLocked(d, &why))
+                return failed(why);
+        }
+    }
+
+    m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (m_socket < 0)
+        return failed(QStringLiteral("socket: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    int size = kSocketBufferBytes;
+    // The forcing variants pass the system limit when we may; the plain ones are the fallback.
+    if (setsockopt(m_socket, SOL_SOCKET, SO_SNDBUFFORCE, &size, sizeof size) != 0)
+        setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+    if (setsockopt(m_socket, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) != 0)
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    local.sin_port = htons(port);
+    if (::bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0)
+        return failed(QStringLiteral("bind 127.0.0.1:%1: %2")
+                          .arg(port)
+                          .arg(QString::fromLocal8Bit(strerror(errno))));
+    socklen_t len = sizeof local;
+    getsockname(m_socket, reinterpret_cast<sockaddr *>(&local), &len);
+    m_port = ntohs(local.sin_port);
+
+    if (m_multicast) {
+        // Group traffic stays on this machine: out through loopback only, with TTL 0.
+        in_addr loopback{};
+        loopback.s_addr = htonl(INADDR_LOOPBACK);
+        unsigned char ttl = 0, loop = 1;
+        setsockopt(m_socket, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback);
+        setsockopt(m_socket, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, sizeof ttl);
+        setsockopt(m_socket, IPPROTO_IP, IP_MULTICAST_LOOP, &loop, sizeof loop);
+
+        m_groupSocket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        int reuse = 1;
+        setsockopt(m_groupSocket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        sockaddr_in group{};
+        group.sin_family = AF_INET;
+        inet_pton(AF_INET, vornwire::kMulticastGroup, &group.sin_addr);
+        group.sin_port = htons(vornwire::kDefaultPort);
+        ip_mreq membership{};
+        membership.imr_multiaddr = group.sin_addr;
+        membership.imr_interface = loopback;
+        if (m_groupSocket < 0
+            || ::bind(m_groupSocket, reinterpret_cast<sockaddr *>(&group), sizeof group) != 0
+            || setsockopt(m_groupSocket, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) != 0)
+            return failed(QStringLiteral("multicast group on loopback: %1")
+                              .arg(QString::fromLocal8Bit(strerror(errno))));
+    }
+
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeFd < 0)
+        return failed(QStringLiteral("eventfd: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+
+    m_running = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lastSaveMs = steadyMs();
+        // Coming up is worth announcing to the group; nobody has inquired yet.
+        for (auto &h : m_hosted) {
+            if (h->dev.online && !h->dev.failure.silent)
+                announceLocked(*h, EventOnline);
+        }
+    }
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void Lab::Server::stop()
+{
+    if (!m_running.exchange(false))
+        return;
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+    if (m_thread.joinable())
+        m_thread.join();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto &h : m_hosted) {
+            if (h->dev.online && !h->dev.failure.silent)
+                announceLocked(*h, EventOffline);
+        }
+        m_pending.clear();
+    }
+    if (!m_statePath.isEmpty())
+        saveSnapshot(nullptr);
+    ::close(m_socket);
+    if (m_groupSocket >= 0)
+        ::close(m_groupSocket);
+    ::close(m_wakeFd);
+    m_socket = m_groupSocket = m_wakeFd = -1;
+}
+
+void Lab::Server::sendDatagram(Endpoint to, const vornwire::Bytes &bytes)
+{
+    const sockaddr_in a = addressOf(to);
+    // Blocking socket: a full send buffer makes us wait rather than lose the datagram here.
+    while (::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr *>(&a),
+                    sizeof a)
+               < 0
+           && errno == EINTR) {
+    }
+}
+
+void Lab::Server::sendToGroup(const vornwire::Bytes &bytes)
+{
+    sockaddr_in group{};
+    group.sin_family = AF_INET;
+    inet_pton(AF_INET, vornwire::kMulticastGroup, &group.sin_addr);
+    group.sin_port = htons(vornwire::kDefaultPort);
+    ::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr *>(&group),
+             sizeof group);
+}
+
+void Lab::Server::queueLocked(qint64 dueMs, Endpoint to, vornwire::Bytes bytes)
+{
+    m_pending.emplace(dueMs, Pending{to, std::move(bytes)});
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+}
+
+void Lab::Server::announceLocked(Hosted &h, int32_t event)
+{
+    if (m_socket < 0)
+        return;
+    const qint64 now = steadyMs();
+    vornwire::DeviceRecordMessage message;
+    message.type = vornwire::MessageType::Announce;
+    message.requestId = 0;
+    const QByteArray record = deviceRecord(h.dev, event);
+    std::memcpy(message.record.data(), record.constData(), message.record.size());
+    for (auto it = m_inquirers.begin(); it != m_inquirers.end();) {
+        if (now - it->second.lastMs > kInquirerMemoryMs) {
+            it = m_inquirers.erase(it);
+            continue;
+        }
+        if (it->second.family == 0 || it->second.family == h.dev.deviceFamily) {
+            message.sequence = ++h.sequence;
+            sendDatagram(it->first, vornwire::encodeDeviceRecord(message, h.keys));
+            ++m_stats.announcements;
+        }
+        ++it;
+    }
+    if (m_multicast) {
+        message.sequence = ++h.sequence;
+        sendToGroup(vornwire::encodeDeviceRecord(message, h.keys));
+        ++m_stats.announcements;
+    }
+}
+
+void Lab::Server::run()
+{
+    std::vector<uint8_t> buffer(70000);
+    while (m_running) {
+        int timeout = 1000;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_pending.empty())
+                timeout = int(qBound(qint64(0), m_pending.begin()->first - steadyMs(), qint64(1000)));
+        }
+        pollfd fds[3] = {{m_wakeFd, POLLIN, 0}, {m_socket, POLLIN, 0}, {m_groupSocket, POLLIN, 0}};
+        const int n = ::poll(fds, m_groupSocket >= 0 ? 3 : 2, timeout);
+        if (n < 0 && errno != EINTR)
+            break;
+        if (fds[0].revents & POLLIN) {
+            uint64_t count;
+            [[maybe_unused]] ssize_t got = ::read(m_wakeFd, &count, sizeof count);
+        }
+        for (int i = 1; i < 3; ++i) {
+            if (!(fds[i].revents & POLLIN))
+                continue;
+            // Drain what is there, but come back to the timers now and then.
+            for (int burst = 0; burst < 256 && m_running; ++burst) {
+                sockaddr_in from{};
+                socklen_t fromLen = sizeof from;
+                const ssize_t got = ::recvfrom(fds[i].fd, buffer.data(), buffer.size(), MSG_DONTWAIT,
+                                               reinterpret_cast<sockaddr *>(&from), &fromLen);
+                if (got < 0)
+                    break;
+                if (fromLen != sizeof from || from.sin_family != AF_INET || size_t(got) > vornwire::kMaxDatagramSize) {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    ++m_stats.dropped;
+                    continue;
+                }
+                handleDatagram(buffer.data(), size_t(got), endpointOf(from));
+            }
+        }
+        flushDue();
+        maintenance();
+    }
+}
+
+void Lab::Server::handleDatagram(const uint8_t *data, size_t size, Endpoint from)
+{
+    vornwire::Header header;
+    if (vornwire::decodeHeader(data, size, header) != vornwire::Error::None) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_stats.dropped;
+        return;
+    }
+    switch (header.type) {
+    case vornwire::MessageType::Inquiry:
+        handleInquiry(data, size, from);
+        break;
+    case vornwire::MessageType::Command:
+        handleCommand(data, size, from);
+        break;
+    default: {
+        // Other devices' answers and announcements on the group are not for us.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_stats.dropped;
+        break;
+    }
+    }
+}
+
+void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
+{
+    vornwire::Inquiry inquiry;
+    std::vector<AnswerJob> jobs;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (vornwire::decodeInquiry(data, size, inquiry) != vornwire::Error::None) {
+            ++m_stats.dropped;
+            return;
+        }
+        ++m_stats.inquiries;
+        m_inquirers[from] = Inquirer{steadyMs(), inquiry.filterFamily};
+        jobs.reserve(m_hosted.size());
+        for (auto &h : m_hosted) {
+            const VirtualDevice &d = h->dev;
+            if (!d.online || d.failure.silent)
+                continue;
+            if (inquiry.filterFamily != 0 && d.deviceFamily != inquiry.filterFamily)
+                continue;
+            AnswerJob job;
+            const QByteArray record = deviceRecord(d, EventOnline);
+            std::memcpy(job.record.data(), record.constData(), job.record.size());
+            job.keys = h->keys;
+            job.sequence = ++h->sequence;
+            job.delayMs = d.failure.delayMs;
+            jobs.push_back(job);
+        }
+    }
+    // Signing is the expensive part; it runs without the lock so the API stays responsive.
+    const auto started = std::chrono::steady_clock::now();
+    size_t sent = 0;
+    for (const AnswerJob &job : jobs) {
+        if (!m_running)
+            return;
+        vornwire::DeviceRecordMessage message;
+        message.type = vornwire::MessageType::Answer;
+        message.requestId = inquiry.requestId;
+        message.sequence = job.sequence;
+        message.record = job.record;
+        vornwire::Bytes bytes = vornwire::encodeDeviceRecord(message, job.keys);
+        if (job.delayMs > 0) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            queueLocked(steadyMs() + job.delayMs, from, std::move(bytes));
+            ++m_stats.answers;
+            continue;
+        }
+        sendDatagram(from, bytes);
+        ++sent;
+        if (m_answerRate > 0) {
+            const auto due = started + std::chrono::microseconds(sent * 1'000'000 / size_t(m_answerRate));
+            std::this_thread::sleep_until(due);
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stats.answers += sent;
+}
+
+void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
+{
+    vornwire::CommandEnvelope envelope;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (vornwire::peekCommand(data, size, envelope) != vornwire::Error::None) {
+        ++m_stats.dropped;
+        return;
+    }
+    const auto found = m_byKey.find(envelope.devicePublicKey);
+    if (found == m_byKey.end()) {
+        ++m_stats.dropped;
+        return;
+    }
+    Hosted &h = *found->second;
+    if (!h.dev.online || h.dev.failure.silent)
+        return;
+    vornwire::Command command;
+    vornwire::PublicKey clientKey{};
+    if (vornwire::openCommand(data, size, h.keys, command, clientKey) != vornwire::Error::None
+        || std::llabs(qint64(command.timestampMs) - wallMs()) > kClockToleranceMs) {
+        ++m_stats.dropped;
+        return;
+    }
+    ClientSession &session = m_sessions[clientKey];
+    session.lastUsedMs = steadyMs();
+    switch (session.window.check(command.requestId)) {
+    case vornwire::ReplayWindow::Verdict::Duplicate: {
+        // A retransmission: the command ran once; its reply goes out again, if we still have it.
+        const auto cached = session.replies.find(command.requestId);
+        if (cached != session.replies.end())
+            sendDatagram(from, cached->second);
+        return;
+    }
+    case vornwire::ReplayWindow::Verdict::TooOld:
+        ++m_stats.dropped;
+        return;
+    case vornwire::ReplayWindow::Verdict::New:
+        session.window.accept(command.requestId);
+        break;
+    }
+
+    const QByteArray before = deviceRecord(h.dev, EventChanged);
+    const CommandResult result = execute(h, command);
+    ++m_stats.commands;
+    m_dirty = true;
+    if (deviceRecord(h.dev, EventChanged) != before)
+        announceLocked(h, EventChanged);
+
+    vornwire::Reply reply;
+    reply.requestId = command.requestId;
+    reply.op = command.op;
+    reply.status = result.error;
+    const int outSize = qMin(int(result.out.size()), int(command.outCapacity));
+    reply.out.assign(result.out.constData(), result.out.constData() + qMax(0, outSize));
+    vornwire::Bytes bytes;
+    if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) != vornwire::Error::None)
+        return;
+    session.replies[command.requestId] = bytes;
+    while (session.replies.size() > kCachedReplies)
+        session.replies.erase(session.replies.begin());
+    if (h.dev.failure.delayMs > 0)
+        queueLocked(steadyMs() + h.dev.failure.delayMs, from, std::move(bytes));
+    else
+        sendDatagram(from, bytes);
+}
+
+CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
+{
+    VirtualDevice &d = h.dev;
+    const bool byMac = vornwire::isAddressedByMac(c.op);
+    if (byMac ? toQt(c.mac) != d.mac : toQt(c.serialNumber) != d.serialNumber)
+        return CommandResult{VORN_ERR_DEVICE_REJECTED, {}};
+    if (d.failure.refuseCode != 0)
+        return CommandResult{d.failure.refuseCode, {}};
+    const qint64 now = deviceNow();
+    const QByteArray data(reinterpret_cast<const char *>(c.data.data()), int(c.data.size()));
+    CommandResult r;
+    switch (c.op) {
+    case vornwire::Op::Activate:
+        r = DeviceCommands::activate(d, toQt(c.secret));
+        r.out.clear();
+        return r;
+    case vornwire::Op::ModifyNetParam:
+        return DeviceCommands::modifyNetParam(d, toQt(c.secret), data, now);
+    case vornwire::Op::ResetDefaultPassword:
+        r = DeviceCommands::resetDefaultPassword(d, toQt(c.secret), now);
+        r.out.clear();
+        return r;
+    case vornwire::Op::ResetPassword:
+        return CommandResult{VORN_ERR_DEVICE_REJECTED, QByteArray(256, '\0')};
+    case vornwire::Op::GetConfig:
+        return DeviceCommands::getConfig(d, c.configCommand, data, c.outCapacity, now);
+    case vornwire::Op::SetConfig:
+        return DeviceCommands::setConfig(d, c.configCommand, data, c.outCapacity, now);
+    case vornwire::Op::WifiConfigure:
+        r = DeviceCommands::wifiParamCfg(d, toQt(c.networkName), toQt(c.secret));
+        r.out.clear();
+        return r;
+    case vornwire::Op::WifiCheck:
+        r = DeviceCommands::wifiParamCheck(d, toQt(c.networkName), toQt(c.secret));
+        r.out.clear();
+        return r;
+    }
+    return CommandResult{VORN_ERR_PARAMETER, {}};
+}
+
+void Lab::Server::flushDue()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const qint64 now = steadyMs();
+    while (!m_pending.empty() && m_pending.begin()->first <= now) {
+        sendDatagram(m_pending.begin()->second.to, m_pending.begin()->second.datagram);
+        m_pending.erase(m_pending.begin());
+    }
+}
+
+void Lab::Server::maintenance()
+{
+    bool save = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const qint64 now = steadyMs();
+        if (now - m_lastSaveMs < kSaveIntervalMs)
+            return;
+        m_lastSaveMs = now;
+        for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+            if (now - it->second.lastUsedMs > kSessionMemoryMs)
+                it = m_sessions.erase(it);
+            else
+                ++it;
+        }
+        save = m_dirty && !m_statePath.isEmpty();
+    }
+    if (save)
+        saveSnapshot(nullptr);
+}
+
+bool Lab::Server::saveSnapshot(QString *error)
+{
+    QVector<VirtualDevice> snapshot;
+    QString path;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        path = m_statePath;
+        snapshot.reserve(int(m_hosted.size()));
+        for (const auto &h : m_hosted)
+            snapshot.append(h->dev);
+        m_dirty = false;
+    }
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no state file");
+        return false;
+    }
+    QString why;
+    if (!saveDevices(path, snapshot, &why)) {
+        qWarning("vorn-lab: cannot save the state: %s", qPrintable(why));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dirty = true;
+        if (error)
+            *error = why;
+        return false;
+    }
+    return true;
+}
+
+Lab::Lab() : d(std::make_unique<Server>()) {}
+
+Lab::~Lab() = default;
+
+void Lab::setStatePath(const QString &path)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    d->m_statePath = path;
+}
+
+void Lab::setMulticast(bool on)
+{
+    d->m_multicast = on;
+}
+
+void Lab::setAnswerRate(int perSecond)
+{
+    d->m_answerRate = qMax(0, perSecond);
+}
+
+bool Lab::start(const QVector<VirtualDevice> &devices, quint16 port, QString *error)
+{
+    return d->start(devices, port, error);
+}
+
+void Lab::stop()
+{
+    d->stop();
+}
+
+bool Lab::isRunning() const
+{
+    return d->m_running;
+}
+
+quint16 Lab::port() const
+{
+    return d->m_port;
+}
+
+bool Lab::addDevice(const VirtualDevice &device)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    if (!d->addLocked(device, nullptr))
+        return false;
+    Hosted &h = *d->m_hosted.back();
+    if (h.dev.online && !h.dev.failure.silent)
+        d->announceLocked(h, EventOnline);
+    d->m_dirty = true;
+    return true;
+}
+
+bool Lab::removeDevice(const QByteArray &serialNumber)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    Hosted *h = d->findLocked(serialNumber);
+    if (!h)
+        return false;
+    if (h->dev.online && !h->dev.failure.silent)
+        d->announceLocked(*h, EventOffline);
+    d->removeLocked(h);
+    d->m_dirty = true;
+    return true;
+}
+
+bool Lab::changeDevice(const QByteArray &serialNumber,
+                       const std::function<void(VirtualDevice &)> &change)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    Hosted *h = d->findLocked(serialNumber);
+    if (!h)
+        return false;
+    const QByteArray before = deviceRecord(h->dev, EventChanged);
+    const QByteArray mac = h->dev.mac, seed = h->dev.keySeed;
+    change(h->dev);
+    h->dev.serialNumber = serialNumber;
+    h->dev.mac = mac;
+    h->dev.keySeed = seed;
+    derivePublicKey(h->dev);
+    d->m_dirty = true;
+    if (h->dev.online && !h->dev.failure.silent && deviceRecord(h->dev, EventChanged) != before)
+        d->announceLocked(*h, EventChanged);
+    return true;
+}
+
+bool Lab::setFailure(const QByteArray &serialNumber, const FailureMode &failure)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    Hosted *h = d->findLocked(serialNumber);
+    if (!h)
+        return false;
+    h->dev.failure = failure;
+    h->dev.failure.delayMs = qBound(0, failure.delayMs, 600000);
+    d->m_dirty = true;
+    return true;
+}
+
+bool Lab::setOnline(const QByteArray &serialNumber, bool online)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    Hosted *h = d->findLocked(serialNumber);
+    if (!h)
+        return false;
+    if (h->dev.online == online)
+        return true;
+    if (!online && !h->dev.failure.silent)
+        d->announceLocked(*h, EventOffline);
+    h->dev.online = online;
+    if (online && !h->dev.failure.silent)
+        d->announceLocked(*h, EventRejoined);
+    d->m_dirty = true;
+    return true;
+}
+
+std::optional<VirtualDevice> Lab::device(const QByteArray &serialNumber) const
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    if (const Hosted *h = d->findLocked(serialNumber))
+        return h->dev;
+    return std::nullopt;
+}
+
+std::optional<VirtualDevice> Lab::deviceByMac(const QByteArray &mac) const
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    if (const Hosted *h = d->m_byMac.value(mac.toLower()))
+        return h->dev;
+    return std::nullopt;
+}
+
+QVector<VirtualDevice> Lab::devices() const
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    QVector<VirtualDevice> all;
+    all.reserve(int(d->m_hosted.size()));
+    for (const auto &h : d->m_hosted)
+        all.append(h->dev);
+    return all;
+}
+
+int Lab::deviceCount() const
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    return int(d->m_hosted.size());
+}
+
+QByteArray Lab::record(const QByteArray &serialNumber, int32_t event) const
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    if (const Hosted *h = d->findLocked(serialNumber))
+        return deviceRecord(h->dev, event);
+    return QByteArray();
+}
+
+void Lab::advanceClock(qint64 ms)
+{
+    d->m_clockOffsetMs += ms;
+}
+
+LabStats Lab::stats() const
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    return d->m_stats;
+}
+
+bool Lab::saveState(QString *error)
+{
+    return d->saveSnapshot(error);
+}
+
+} // namespace vornlab

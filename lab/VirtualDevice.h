@@ -1,0 +1,107 @@
+#pragma once
+// One simulated network video device: everything its discovery record shows, plus the
+// secrets and counters a real device keeps to itself.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <cstdint>
+
+namespace vornlab {
+
+// How a device misbehaves on purpose, so the tool's failure paths can be shown.
+struct FailureMode
+{
+    uint32_t refuseCode = 0; // non-zero: every command is refused with this code
+    int delayMs = 0;         // every answer (inquiry or command) leaves this much later
+    bool silent = false;     // answers nothing at all
+
+    bool operator==(const FailureMode &o) const
+    {
+        return refuseCode == o.refuseCode && delayMs == o.delayMs && silent == o.silent;
+    }
+};
+
+// The family of the maker's own devices; the inquiry filter rule 3 asks for these only.
+constexpr uint8_t kOwnFamily = 3;
+
+struct VirtualDevice
+{
+    // Identity and addressing (all texts 8-bit, as they travel in the record).
+    QByteArray serialNumber;
+    QByteArray mac; // "aa-bb-cc-dd-ee-ff", lower case
+    QByteArray ipv4Address;
+    QByteArray ipv4SubnetMask;
+    QByteArray ipv4Gateway;
+    QByteArray ipv6Address;
+    QByteArray ipv6Gateway;
+    uint8_t ipv6PrefixLength = 0;
+    uint32_t deviceClass = 0;
+    uint16_t port = 8000;
+    uint16_t httpPort = 80;
+    int32_t sdkServicePort = 8443;
+    uint32_t channelCount = 1;
+    QByteArray softwareVersion;
+    QByteArray dspVersion;
+    QByteArray bootTime;
+    QByteArray deviceDescription; // model text
+    uint32_t recordKind = 0;
+
+    uint8_t capabilityFlags = 0;
+    uint8_t capabilityFlags2 = 0;
+    uint8_t capabilityFlags3 = 0;
+    bool dhcpEnabled = false;
+    uint8_t extNetInfo = 1;
+    uint8_t cloudSupport = 0;      // 1 yes, 2 no, 0 unknown
+    uint8_t cloudStatus = 0;       // 1 on, 2 off, 0 unknown
+    uint8_t verifyCodeRequired = 0;
+    uint8_t wifiRegionFlags = 0;
+    uint8_t wifiRegion = 0;
+    uint8_t wifiEnhancement = 0;
+    uint8_t emailResetMode = 0;
+    uint8_t userKind = 0;
+    QByteArray userName;
+    uint8_t deviceFamily = kOwnFamily; // what the inquiry filter selects
+
+    // Secrets: never in the record.
+    QByteArray adminPassword;      // empty while not activated
+    QByteArray securityCode;       // restores the default (unactivated) state
+    QByteArray cloudVerifyCode;
+    QByteArray channelDefaultPassword;
+    QByteArray wifiNetworkName;
+    QByteArray wifiPassphrase;
+    QByteArray keySeed;            // 32 bytes: the device's Ed25519 key pair is derived from it
+    QByteArray publicKey;          // Ed25519 public key, derived from keySeed
+
+    // Password-recovery data, set up after activation and used by the reset procedures.
+    QByteArray guid;               // 128 bytes once exported
+    QMap<int, QByteArray> securityAnswers; // question id 1..15 -> answer
+    QByteArray reservedEmail;
+
+    int failedAttempts = 0;
+    qint64 lockedUntilMs = 0;      // wall-clock ms since the epoch; 0 = not locked
+
+    FailureMode failure;
+    bool online = true;
+
+    bool activated() const { return !adminPassword.isEmpty(); }
+    uint8_t activationState() const { return activated() ? 0 : 1; }
+
+    bool operator==(const VirtualDevice &o) const;
+    bool operator!=(const VirtualDevice &o) const { return !(*this == o); }
+};
+
+// Wrong passwords allowed before the device locks itself, and for how long.
+constexpr int kMaxPasswordAttempts = 7;
+constexpr int kLockMinutes = 30;
+
+// The device's own idea of an acceptable administrator password: 8 to 16 bytes, at least two
+// kinds of character (digit, upper, lower, other), not "admin" forwards or backwards.
+bool isPasswordAcceptable(const QByteArray &password);
+
+// Gives the device a fresh key seed (reproducible from a text when one is given) and its public key.
+void makeKeyPair(VirtualDevice &device, const QByteArray &from = QByteArray());
+// Sets publicKey from a 32-byte keySeed; false if the seed has the wrong size.
+bool derivePublicKey(VirtualDevice &device);
+
+} // namespace vornlab

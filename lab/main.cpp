@@ -1,0 +1,125 @@
+// vorn-lab: simulated network video devices on 127.0.0.1, until killed.
+#include "DeviceGenerator.h"
+#include "DeviceJson.h"
+#include "Lab.h"
+#include "LabControl.h"
+#include "LabOptions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+using namespace vornlab;
+
+namespace {
+
+void serveControlSocket(Lab &lab, int fd)
+{
+    char buffer[2048];
+    for (;;) {
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        const ssize_t n = recvfrom(fd, buffer, sizeof buffer - 1, 0, reinterpret_cast<sockaddr *>(&from), &len);
+        if (n < 0)
+            continue;
+        QByteArray answer = runControlCommand(lab, QString::fromUtf8(buffer, int(n)).trimmed()).toUtf8() + '\n';
+        if (answer.size() > 60000)
+            answer = answer.left(60000) + "\n(cut)\n";
+        sendto(fd, answer.constData(), size_t(answer.size()), 0, reinterpret_cast<sockaddr *>(&from), len);
+    }
+}
+
+void serveStandardInput(Lab &lab)
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.empty())
+            continue;
+        const QByteArray answer = runControlCommand(lab, QString::fromStdString(line)).toUtf8();
+        std::fprintf(stdout, "%s\n", answer.constData());
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    LabOptions options;
+    QString error;
+    if (!parseLabOptions(app.arguments().mid(1), options, &error)) {
+        std::fprintf(stderr, "vorn-lab: %s\n%s", qPrintable(error), qPrintable(labUsage()));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(labUsage()), stdout);
+        return 0;
+    }
+
+    QVector<VirtualDevice> devices;
+    if (!options.state.isEmpty() && QFileInfo::exists(options.state)) {
+        if (!loadDevices(options.state, devices, &error)) {
+            std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
+            return 1;
+        }
+    } else {
+        if (!options.fixture.isEmpty() && !loadDevices(options.fixture, devices, &error)) {
+            std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
+            return 1;
+        }
+        devices += generateDevices(options.count, options.seed);
+    }
+
+    // Signals are taken by sigwait below, never by the lab's threads.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    Lab lab;
+    lab.setStatePath(options.state);
+    lab.setMulticast(options.multicast);
+    lab.setAnswerRate(options.answerRate);
+    if (!lab.start(devices, options.port, &error)) {
+        std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!options.state.isEmpty())
+        lab.saveState(nullptr);
+
+    if (options.controlPort) {
+        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        local.sin_port = htons(options.controlPort);
+        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+            std::fprintf(stderr, "vorn-lab: control port 127.0.0.1:%u cannot be bound\n", options.controlPort);
+            return 1;
+        }
+        std::thread([&lab, fd] { serveControlSocket(lab, fd); }).detach();
+    }
+    std::thread([&lab] { serveStandardInput(lab); }).detach();
+
+    std::printf("vorn-lab: %d devices on 127.0.0.1:%u\n", lab.deviceCount(), lab.port());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    lab.stop();
+    std::fflush(stdout);
+    _exit(0);
+}

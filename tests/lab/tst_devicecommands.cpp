@@ -1,0 +1,377 @@
+// What a simulated device does with each request: the rules the tool's failure paths rely on.
+#include "DeviceCommands.h"
+#include "VirtualDevice.h"
+#include "VornSDK.h"
+
+#include <QtTest>
+
+using namespace vornlab;
+
+namespace {
+
+constexpr qint64 kNow = 1'800'000'000'000;
+
+VirtualDevice activeDevice()
+{
+    VirtualDevice d;
+    d.serialNumber = "VC2120FI20240101CCWR000000001";
+    d.mac = "a4-5c-27-00-00-01";
+    d.ipv4Address = "192.168.1.64";
+    d.ipv4SubnetMask = "255.255.255.0";
+    d.ipv4Gateway = "192.168.1.1";
+    d.adminPassword = "Good1234";
+    d.securityCode = "SECURITYCODE0001";
+    d.capabilityFlags = 0x07;
+    d.cloudSupport = 1;
+    d.cloudStatus = 2;
+    d.verifyCodeRequired = 1;
+    d.wifiRegionFlags = 0x11; // Default, Europe
+    d.capabilityFlags2 = 0x80;
+    d.capabilityFlags3 = 0x05;
+    return d;
+}
+
+void put(QByteArray &b, int offset, const QByteArray &text)
+{
+    b.replace(offset, text.size(), text);
+}
+
+void putU32(QByteArray &b, int offset, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[offset + i] = char(v >> (8 * i));
+}
+
+QByteArray netParam(const QByteArray &ip, const QByteArray &mask, const QByteArray &gw,
+                    uint16_t port = 8000, uint8_t dhcp = 0)
+{
+    QByteArray p(DeviceCommands::kNetParamSize, '\0');
+    put(p, 0, ip);
+    put(p, 16, mask);
+    put(p, 32, gw);
+    p[304] = char(port & 0xff);
+    p[305] = char(port >> 8);
+    p[307] = char(dhcp);
+    p[308] = char(80);
+    putU32(p, 312, 8443);
+    return p;
+}
+
+QByteArray cloudEnable(uint8_t enable, const QByteArray &password)
+{
+    QByteArray r(DeviceCommands::kCloudEnableSize, '\0');
+    putU32(r, 0, DeviceCommands::kCloudEnableSize);
+    r[4] = char(enable);
+    put(r, 8, password);
+    return r;
+}
+
+QByteArray cloudCode(const QByteArray &code, const QByteArray &password)
+{
+    QByteArray r(DeviceCommands::kCloudVerifyCodeSize, '\0');
+    putU32(r, 0, DeviceCommands::kCloudVerifyCodeSize);
+    put(r, 4, code);
+    put(r, 16, password);
+    return r;
+}
+
+QByteArray wifiOption(uint8_t kind, uint8_t value, const QByteArray &password)
+{
+    QByteArray r(DeviceCommands::kWifiOptionSize, '\0');
+    r[0] = char(kind);
+    r[kind == 1 ? 1 : 2] = char(value);
+    put(r, 4, password);
+    return r;
+}
+
+QByteArray channelPassword(const QByteArray &admin, const QByteArray &channel)
+{
+    QByteArray r(DeviceCommands::kChannelPasswordSize, '\0');
+    put(r, 0, admin);
+    put(r, 16, channel);
+    return r;
+}
+
+} // namespace
+
+class TestDeviceCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passwordRules_data();
+    void passwordRules();
+    void activation_data();
+    void activation();
+    void wrongPasswordsCountDownThenLock();
+    void lockExpires();
+    void rightPasswordResetsCounter();
+    void modifyNetParam_data();
+    void modifyNetParam();
+    void modifyNeedsActivation();
+    void configCommands_data();
+    void configCommands();
+    void cloudNeedsCodeFirst();
+    void shortRecordRefusedBeforeReading();
+    void resetDefaultPassword();
+    void wifiNetwork_data();
+    void wifiNetwork();
+};
+
+void TestDeviceCommands::passwordRules_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("two kinds") << QByteArray("abcd1234") << true;
+    QTest::newRow("four kinds") << QByteArray("Ab1!Ab1!") << true;
+    QTest::newRow("seven bytes") << QByteArray("abc1234") << false;
+    QTest::newRow("sixteen bytes") << QByteArray("abcdefgh12345678") << true;
+    QTest::newRow("seventeen bytes") << QByteArray("abcdefgh123456789") << false;
+    QTest::newRow("digits only") << QByteArray("12345678") << false;
+    QTest::newRow("lower only") << QByteArray("abcdefgh") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestDeviceCommands::passwordRules()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(bool, acceptable);
+    QCOMPARE(isPasswordAcceptable(password), acceptable);
+}
+
+void TestDeviceCommands::activation_data()
+{
+    QTest::addColumn<bool>("startActive");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<uint>("error");
+    QTest::addColumn<QByteArray>("passwordAfter");
+    QTest::newRow("new device") << false << QByteArray("Abcd1234") << 0u << QByteArray("Abcd1234");
+    QTest::newRow("weak password") << false << QByteArray("12345678")
+                                   << uint(VORN_ERR_WEAK_PASSWORD) << QByteArray();
+    QTest::newRow("already active") << true << QByteArray("Other9876")
+                                    << uint(VORN_ERR_ALREADY_ACTIVATED) << QByteArray("Good1234");
+}
+
+void TestDeviceCommands::activation()
+{
+    QFETCH(bool, startActive);
+    QFETCH(QByteArray, password);
+    QFETCH(uint, error);
+    QFETCH(QByteArray, passwordAfter);
+    VirtualDevice d = activeDevice();
+    if (!startActive)
+        d.adminPassword.clear();
+    QCOMPARE(DeviceCommands::activate(d, password).error, error);
+    QCOMPARE(d.adminPassword, passwordAfter);
+    QCOMPARE(d.activationState(), uint8_t(passwordAfter.isEmpty() ? 1 : 0));
+}
+
+void TestDeviceCommands::wrongPasswordsCountDownThenLock()
+{
+    VirtualDevice d = activeDevice();
+    const QByteArray p = netParam("192.168.1.70", "255.255.255.0", "192.168.1.1");
+    for (int attempt = 1; attempt < kMaxPasswordAttempts; ++attempt) {
+        const CommandResult r = DeviceCommands::modifyNetParam(d, "Wrong1234", p, kNow);
+        QCOMPARE(r.error, uint32_t(VORN_ERR_WRONG_PASSWORD));
+        QCOMPARE(int(uint8_t(r.out.at(0))), kMaxPasswordAttempts - attempt);
+    }
+    CommandResult r = DeviceCommands::modifyNetParam(d, "Wrong1234", p, kNow);
+    QCOMPARE(r.error, uint32_t(VORN_ERR_DEVICE_LOCKED));
+    QCOMPARE(int(uint8_t(r.out.at(1))), kLockMinutes);
+    // Locked: even the right password is refused, with the minutes left rounded up.
+    r = DeviceCommands::modifyNetParam(d, "Good1234", p, kNow + 10 * 60000 + 1);
+    QCOMPARE(r.error, uint32_t(VORN_ERR_DEVICE_LOCKED));
+    QCOMPARE(int(uint8_t(r.out.at(1))), 20);
+    QCOMPARE(d.ipv4Address, QByteArray("192.168.1.64"));
+}
+
+void TestDeviceCommands::lockExpires()
+{
+    VirtualDevice d = activeDevice();
+    d.lockedUntilMs = kNow + 1000;
+    QByteArray out;
+    QCOMPARE(DeviceCommands::checkPassword(d, "Good1234", kNow, out), uint32_t(VORN_ERR_DEVICE_LOCKED));
+    QCOMPARE(DeviceCommands::checkPassword(d, "Good1234", kNow + 1000, out), uint32_t(VORN_ERR_NONE));
+    QCOMPARE(d.lockedUntilMs, qint64(0));
+}
+
+void TestDeviceCommands::rightPasswordResetsCounter()
+{
+    VirtualDevice d = activeDevice();
+    QByteArray out;
+    for (int i = 0; i < kMaxPasswordAttempts - 1; ++i)
+        DeviceCommands::checkPassword(d, "nope", kNow, out);
+    QCOMPARE(DeviceCommands::checkPassword(d, "Good1234", kNow, out), uint32_t(VORN_ERR_NONE));
+    out.fill('\0');
+    QCOMPARE(DeviceCommands::checkPassword(d, "nope", kNow, out), uint32_t(VORN_ERR_WRONG_PASSWORD));
+    QCOMPARE(int(out.at(0)), kMaxPasswordAttempts - 1);
+}
+
+void TestDeviceCommands::modifyNetParam_data()
+{
+    QTest::addColumn<QByteArray>("param");
+    QTest::addColumn<uint>("error");
+    QTest::newRow("valid") << netParam("10.1.2.3", "255.255.0.0", "10.1.0.1", 8001) << 0u;
+    QTest::newRow("no gateway") << netParam("10.1.2.3", "255.255.0.0", "") << 0u;
+    QTest::newRow("dhcp on") << netParam("10.1.2.3", "255.255.0.0", "10.1.0.1", 8000, 1) << 0u;
+    QTest::newRow("bad address") << netParam("10.1.2.300", "255.255.0.0", "10.1.0.1")
+                                 << uint(VORN_ERR_PARAMETER);
+    QTest::newRow("holey mask") << netParam("10.1.2.3", "255.0.255.0", "10.1.0.1")
+                                << uint(VORN_ERR_PARAMETER);
+    QTest::newRow("port 0") << netParam("10.1.2.3", "255.255.0.0", "10.1.0.1", 0)
+                            << uint(VORN_ERR_PARAMETER);
+    QByteArray unterminated = netParam("10.1.2.3", "255.255.0.0", "10.1.0.1");
+    unterminated.replace(0, 16, QByteArray(16, '1'));
+    QTest::newRow("address fills its field") << unterminated << uint(VORN_ERR_PARAMETER);
+    QTest::newRow("short record") << QByteArray(100, '\0') << uint(VORN_ERR_PARAMETER);
+}
+
+void TestDeviceCommands::modifyNetParam()
+{
+    QFETCH(QByteArray, param);
+    QFETCH(uint, error);
+    VirtualDevice d = activeDevice();
+    const VirtualDevice before = d;
+    const CommandResult r = DeviceCommands::modifyNetParam(d, "Good1234", param, kNow);
+    QCOMPARE(r.error, error);
+    if (error) {
+        QCOMPARE(d, before);
+        return;
+    }
+    QCOMPARE(d.ipv4Address, DeviceCommands::fieldText(param, 0, 16));
+    QCOMPARE(d.ipv4SubnetMask, DeviceCommands::fieldText(param, 16, 16));
+    QCOMPARE(d.ipv4Gateway, DeviceCommands::fieldText(param, 32, 16));
+    QCOMPARE(d.port, uint16_t(uint8_t(param[304]) | uint8_t(param[305]) << 8));
+    QCOMPARE(d.dhcpEnabled, param[307] == 1);
+}
+
+void TestDeviceCommands::modifyNeedsActivation()
+{
+    VirtualDevice d = activeDevice();
+    d.adminPassword.clear();
+    const CommandResult r = DeviceCommands::modifyNetParam(
+        d, "", netParam("10.1.2.3", "255.255.0.0", "10.1.0.1"), kNow);
+    QCOMPARE(r.error, uint32_t(VORN_ERR_DEVICE_REJECTED));
+}
+
+void TestDeviceCommands::configCommands_data()
+{
+    QTest::addColumn<uint>("command");
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<uint>("error");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("cloud code") << 9u << cloudCode("Abc123", "Good1234") << 0u
+                                << "cloudVerifyCode" << QByteArray("Abc123");
+    QTest::newRow("cloud code too short") << 9u << cloudCode("Ab12", "Good1234")
+                                          << uint(VORN_ERR_INVALID_VERIFY_CODE) << "cloudVerifyCode"
+                                          << QByteArray();
+    QTest::newRow("cloud code wrong password") << 9u << cloudCode("Abc123", "Bad12345")
+                                               << uint(VORN_ERR_WRONG_PASSWORD) << "cloudVerifyCode"
+                                               << QByteArray();
+    QTest::newRow("cloud off") << 8u << cloudEnable(0, "Good1234") << 0u << "cloudStatus"
+                               << QByteArray("2");
+    QTest::newRow("region offered") << 15u << wifiOption(1, 4, "Good1234") << 0u << "wifiRegion"
+                                    << QByteArray("4");
+    QTest::newRow("region not offered") << 15u << wifiOption(1, 2, "Good1234")
+                                        << uint(VORN_ERR_PARAMETER) << "wifiRegion" << QByteArray("0");
+    QTest::newRow("enhancement on") << 15u << wifiOption(2, 1, "Good1234") << 0u
+                                    << "wifiEnhancement" << QByteArray("1");
+    QTest::newRow("unknown kind") << 15u << wifiOption(3, 1, "Good1234") << uint(VORN_ERR_PARAMETER)
+                                  << "wifiEnhancement" << QByteArray("0");
+    QTest::newRow("channel password") << 16u << channelPassword("Good1234", "Chan5678") << 0u
+                                      << "channelDefaultPassword" << QByteArray("Chan5678");
+    QTest::newRow("weak channel password") << 16u << channelPassword("Good1234", "12345678")
+                                           << uint(VORN_ERR_WEAK_PASSWORD)
+                                           << "channelDefaultPassword" << QByteArray();
+    QTest::newRow("unknown command") << 99u << QByteArray(128, '\0')
+                                     << uint(VORN_ERR_DEVICE_REJECTED) << "cloudStatus"
+                                     << QByteArray("2");
+}
+
+void TestDeviceCommands::configCommands()
+{
+    QFETCH(uint, command);
+    QFETCH(QByteArray, in);
+    QFETCH(uint, error);
+    QFETCH(QString, field);
+    QFETCH(QByteArray, value);
+    VirtualDevice d = activeDevice();
+    const CommandResult r = DeviceCommands::setConfig(d, command, in, 128, kNow);
+    QCOMPARE(r.error, error);
+    QByteArray actual;
+    if (field == "cloudVerifyCode")
+        actual = d.cloudVerifyCode;
+    else if (field == "cloudStatus")
+        actual = QByteArray::number(d.cloudStatus);
+    else if (field == "wifiRegion")
+        actual = QByteArray::number(d.wifiRegion);
+    else if (field == "wifiEnhancement")
+        actual = QByteArray::number(d.wifiEnhancement);
+    else if (field == "channelDefaultPassword")
+        actual = d.channelDefaultPassword;
+    QCOMPARE(actual, value);
+}
+
+void TestDeviceCommands::cloudNeedsCodeFirst()
+{
+    VirtualDevice d = activeDevice();
+    QCOMPARE(DeviceCommands::setConfig(d, 8, cloudEnable(1, "Good1234"), 128, kNow).error,
+             uint32_t(VORN_ERR_INVALID_VERIFY_CODE));
+    QCOMPARE(d.cloudStatus, uint8_t(2));
+    QCOMPARE(DeviceCommands::setConfig(d, 9, cloudCode("Code1234", "Good1234"), 128, kNow).error, 0u);
+    QCOMPARE(DeviceCommands::setConfig(d, 8, cloudEnable(1, "Good1234"), 128, kNow).error, 0u);
+    QCOMPARE(d.cloudStatus, uint8_t(1));
+}
+
+void TestDeviceCommands::shortRecordRefusedBeforeReading()
+{
+    VirtualDevice d = activeDevice();
+    QByteArray in = cloudEnable(0, "Good1234");
+    putU32(in, 0, 151); // size field disagrees with the layout
+    QCOMPARE(DeviceCommands::setConfig(d, 8, in, 128, kNow).error, uint32_t(VORN_ERR_PARAMETER));
+    QCOMPARE(DeviceCommands::setConfig(d, 16, QByteArray(20, 'x'), 128, kNow).error,
+             uint32_t(VORN_ERR_PARAMETER));
+    QCOMPARE(d.failedAttempts, 0);
+}
+
+void TestDeviceCommands::resetDefaultPassword()
+{
+    VirtualDevice d = activeDevice();
+    d.reservedEmail = "owner@example.org";
+    QCOMPARE(DeviceCommands::resetDefaultPassword(d, "WRONGCODE", kNow).error,
+             uint32_t(VORN_ERR_WRONG_PASSWORD));
+    QVERIFY(d.activated());
+    QCOMPARE(DeviceCommands::resetDefaultPassword(d, "SECURITYCODE0001", kNow).error, 0u);
+    QVERIFY(!d.activated());
+    QVERIFY(d.reservedEmail.isEmpty());
+    // Nothing left to reset on a device that is back to its factory state.
+    QCOMPARE(DeviceCommands::resetDefaultPassword(d, "SECURITYCODE0001", kNow).error,
+             uint32_t(VORN_ERR_DEVICE_REJECTED));
+}
+
+void TestDeviceCommands::wifiNetwork_data()
+{
+    QTest::addColumn<QByteArray>("checkName");
+    QTest::addColumn<QByteArray>("checkPassphrase");
+    QTest::addColumn<uint>("error");
+    QTest::newRow("same") << QByteArray("lab-net") << QByteArray("passphrase1") << 0u;
+    QTest::newRow("other network") << QByteArray("other") << QByteArray("passphrase1")
+                                   << uint(VORN_ERR_DEVICE_REJECTED);
+    QTest::newRow("wrong passphrase") << QByteArray("lab-net") << QByteArray("passphrase2")
+                                      << uint(VORN_ERR_WRONG_PASSWORD);
+}
+
+void TestDeviceCommands::wifiNetwork()
+{
+    QFETCH(QByteArray, checkName);
+    QFETCH(QByteArray, checkPassphrase);
+    QFETCH(uint, error);
+    VirtualDevice d = activeDevice();
+    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "short").error, uint32_t(VORN_ERR_PARAMETER));
+    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "passphrase1").error, 0u);
+    QCOMPARE(DeviceCommands::wifiParamCheck(d, checkName, checkPassphrase).error, error);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceCommands)
+#include "tst_devicecommands.moc"
