@@ -5,7 +5,8 @@
 
 #include <cstddef>
 
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "device records are little-endian and copied as bytes");
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
+              "device records are little-endian and copied as bytes");
 
 // One discovered device, byte for byte in the discovery library's layout (the first 500 bytes
 // are the library's own record; the rest is gathered from further out in it). Text fields are

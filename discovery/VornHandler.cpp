@@ -114,7 +114,8 @@ void VornHandler::deviceFound(const void *record, void *userData)
     std::memcpy(&info, bytes, LibraryPrefixSize);
     if (info.recordKind != 0 && info.recordKind != 1)
         return;
-    std::memcpy(&info.sdkServicePort, bytes + VORN_RECORD_SDK_SERVICE_PORT, sizeof info.sdkServicePort);
+    std::memcpy(&info.sdkServicePort, bytes + VORN_RECORD_SDK_SERVICE_PORT,
+                sizeof info.sdkServicePort);
     info.emailResetMode = bytes[VORN_RECORD_EMAIL_RESET_MODE];
     info.userKind = bytes[VORN_RECORD_USER_KIND];
     std::memcpy(info.userName, bytes + VORN_RECORD_USER_NAME, sizeof info.userName);
@@ -245,7 +246,8 @@ bool VornHandler::setCloudEnable(const QString &serialNumber, bool enable,
     record.size = sizeof record;
     record.enable = enable ? 1 : 0;
     copyTextField(record.password, toGuiCodec(password));
-    return sendCommand(serialNumber.toLatin1(), CommandCloudEnable, &record, sizeof record, out) == 1;
+    return sendCommand(serialNumber.toLatin1(), CommandCloudEnable, &record, sizeof record, out)
+           == 1;
 }
 
 bool VornHandler::setCloudVerifyCode(const QString &serialNumber, const QString &code,
@@ -256,7 +258,9 @@ bool VornHandler::setCloudVerifyCode(const QString &serialNumber, const QString 
     record.size = sizeof record;
     copyTextField(record.code, toGuiCodec(code));
     copyTextField(record.password, toGuiCodec(password));
-    return sendCommand(serialNumber.toLatin1(), CommandCloudVerifyCode, &record, sizeof record, out) == 1;
+    return sendCommand(serialNumber.toLatin1(), CommandCloudVerifyCode, &record, sizeof record,
+                       out)
+           == 1;
 }
 
 bool VornHandler::setWifiRegion(const QString &serialNumber, quint8 region,

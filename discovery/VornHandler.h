@@ -45,11 +45,14 @@ public:
                          quint32 inSize, void *out, quint32 outSize);
 
     // `out` is the caller's 128-byte buffer for the device's answer.
-    bool setCloudEnable(const QString &serialNumber, bool enable, const QString &password, void *out);
+    bool setCloudEnable(const QString &serialNumber, bool enable, const QString &password,
+                        void *out);
     bool setCloudVerifyCode(const QString &serialNumber, const QString &code,
                             const QString &password, void *out);
-    bool setWifiRegion(const QString &serialNumber, quint8 region, const QString &password, void *out);
-    bool setWifiEnhancement(const QString &serialNumber, bool on, const QString &password, void *out);
+    bool setWifiRegion(const QString &serialNumber, quint8 region, const QString &password,
+                       void *out);
+    bool setWifiEnhancement(const QString &serialNumber, bool on, const QString &password,
+                            void *out);
     bool setChannelDefaultPassword(const QString &serialNumber, const QString &adminPassword,
                                    const QString &channelPassword);
 
