@@ -5,6 +5,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 
 VornDeviceInfoManager *VornDeviceInfoManager::Instance()
@@ -36,43 +37,39 @@ bool VornDeviceInfoManager::keyOf(const QString &serialNumber, const QString &ma
 int VornDeviceInfoManager::find(const QByteArray &key) const
 {
     const auto it = m_keys.constFind(key);
-    return it == m_keys.constEnd() ? -1 : it->first;
+    if (it == m_keys.constEnd())
+        return -1;
+    const auto position = std::lower_bound(m_sequence.cbegin(), m_sequence.cend(), it->first());
+    return int(position - m_sequence.cbegin());
 }
 
 void VornDeviceInfoManager::removeAt(int position)
 {
-    const QByteArray key = keyOf(m_devices.at(position));
-    const QByteArray mac = fieldText(m_devices.at(position).mac);
+    const VornDeviceInfo &info = m_devices.at(position);
+    const QByteArray key = keyOf(info);
+    const QByteArray mac = fieldText(info.mac);
+    const quint64 sequence = m_sequence.at(position);
     m_devices.removeAt(position);
+    m_sequence.removeAt(position);
 
     auto macIt = m_macs.find(mac);
     if (--macIt.value() == 0)
         m_macs.erase(macIt);
 
-    for (auto it = m_keys.begin(); it != m_keys.end(); ++it) {
-        if (it->first > position)
-            --it->first;
-    }
     auto keyIt = m_keys.find(key);
-    if (--keyIt->count == 0) {
+    keyIt->removeOne(sequence);
+    if (keyIt->isEmpty())
         m_keys.erase(keyIt);
-    } else if (keyIt->first == position) {
-        int next = position;
-        while (keyOf(m_devices.at(next)) != key)
-            ++next;
-        keyIt->first = next;
-    }
 }
 
 void VornDeviceInfoManager::addDevice(const VornDeviceInfo &info)
 {
     QMutexLocker locker(&m_mutex);
-    const QByteArray key = keyOf(info);
-    KeyEntry &entry = m_keys[key];
-    if (entry.count++ == 0)
-        entry.first = int(m_devices.size());
+    const quint64 sequence = m_nextSequence++;
+    m_keys[keyOf(info)].append(sequence);
     ++m_macs[fieldText(info.mac)];
     m_devices.append(info);
+    m_sequence.append(sequence);
 }
 
 void VornDeviceInfoManager::removeDevice(const VornDeviceInfo &info)
@@ -206,6 +203,7 @@ void VornDeviceInfoManager::clear()
 {
     QMutexLocker locker(&m_mutex);
     m_devices.clear();
+    m_sequence.clear();
     m_keys.clear();
     m_macs.clear();
 }

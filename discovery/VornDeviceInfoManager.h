@@ -44,12 +44,6 @@ public:
     void unlock();
 
 private:
-    struct KeyEntry
-    {
-        int first = -1;   // position of the first entry with the key
-        int count = 0;    // entries with the key
-    };
-
     static QByteArray keyOf(const VornDeviceInfo &info);
     static bool keyOf(const QString &serialNumber, const QString &mac, QByteArray &key);
     int find(const QByteArray &key) const;
@@ -57,7 +51,11 @@ private:
 
     QRecursiveMutex m_mutex;
     QList<VornDeviceInfo> m_devices;
-    // Indexes over m_devices, kept in step with it so lookups need no walk through the list.
-    QHash<QByteArray, KeyEntry> m_keys;
+    // Indexes kept in step with m_devices, so that neither a lookup nor a removal walks the list.
+    // Each entry has a sequence number, increasing in list order; a key maps to the sequence
+    // numbers of its entries in order, and a position is found by binary search.
+    QList<quint64> m_sequence;
+    quint64 m_nextSequence = 0;
+    QHash<QByteArray, QList<quint64>> m_keys;
     QHash<QByteArray, int> m_macs;
 };
