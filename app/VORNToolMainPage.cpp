@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace VornTool {
@@ -133,8 +134,11 @@ void VORNToolMainPage::startDiscovery()
 {
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
     handler->setFilterRule(apt::ConfigureManager::Instance()->filterEnabled());
-    if (handler->start())
+    if (handler->start()) {
+        // Starting only listens; the first inquiry is what makes the devices answer.
+        handler->sendInquiry();
         return;
+    }
     aptui::BaseDialog box(false, false, false, false, true, false, false);
     box.setTitle(tr("Hint"));
     box.setObjectName(QStringLiteral("APP_WARNINGDLG"));

@@ -1,0 +1,158 @@
+// Feeds crafted discovery records into the device list page through the handler's library
+// callback on a thread of its own, as the discovery library does, and prints how long the rows
+// took to appear, the peak memory, and the longest stall of the event loop meanwhile.
+
+#include "DeviceDisplayPage.h"
+#include "DeviceInfoModel.h"
+#include "VornDeviceInfo.h"
+#include "VornHandler.h"
+
+#include <VornSDK.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMetaType>
+#include <QProcess>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray craftRecord(int n)
+{
+    QByteArray record(VORN_DEVICE_RECORD_SIZE, '\0');
+    VornDeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    auto put = [](char *field, std::size_t width, const QByteArray &text) {
+        std::memcpy(field, text.constData(), qMin<std::size_t>(width - 1, text.size()));
+    };
+    put(info.serialNumber, sizeof info.serialNumber, "BENCH-" + QByteArray::number(n).rightJustified(8, '0'));
+    put(info.mac, sizeof info.mac,
+        QStringLiteral("02-00-%1-%2-%3-%4")
+                .arg((n >> 24) & 0xff, 2, 16, QLatin1Char('0'))
+                .arg((n >> 16) & 0xff, 2, 16, QLatin1Char('0'))
+                .arg((n >> 8) & 0xff, 2, 16, QLatin1Char('0'))
+                .arg(n & 0xff, 2, 16, QLatin1Char('0'))
+                .toLatin1());
+    put(info.ipv4Address, sizeof info.ipv4Address,
+        QStringLiteral("10.%1.%2.%3").arg((n >> 16) & 0xff).arg((n >> 8) & 0xff).arg(n & 0xff).toLatin1());
+    put(info.ipv4SubnetMask, sizeof info.ipv4SubnetMask, "255.0.0.0");
+    put(info.ipv4Gateway, sizeof info.ipv4Gateway, "10.0.0.1");
+    put(info.deviceDescription, sizeof info.deviceDescription, "BENCH-CAM");
+    put(info.softwareVersion, sizeof info.softwareVersion, "V1.0.0 build 260101");
+    put(info.dspVersion, sizeof info.dspVersion, "V1.0");
+    put(info.bootTime, sizeof info.bootTime, "2026-12-12 08:00:00");
+    info.port = 8000;
+    info.httpPort = 80;
+    info.channelCount = 1;
+    info.extNetInfo = 1;
+    info.capabilityFlags = 0x07;
+    info.activationState = n % 3 == 0 ? 1 : 0;
+    info.cloudSupport = 1;
+    info.cloudStatus = 1;
+    info.event = 1;
+    std::memcpy(record.data(), &info, 500);
+    const qint32 sdkPort = 8443;
+    std::memcpy(record.data() + VORN_RECORD_SDK_SERVICE_PORT, &sdkPort, sizeof sdkPort);
+    return record;
+}
+
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    while (!status.atEnd()) {
+        const QByteArray line = status.readLine();
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+int runOnce(int count)
+{
+    qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
+    VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
+
+    VornTool::DeviceDisplayPage page;
+    page.resize(1000, 700);
+    page.show();
+    QObject::connect(handler, &VORN::VornHandler::signalDeviceOnline, &page, &VornTool::DeviceDisplayPage::onDeviceLogin);
+
+    std::vector<QByteArray> records;
+    records.reserve(count);
+    for (int n = 0; n < count; ++n)
+        records.push_back(craftRecord(n));
+    QCoreApplication::processEvents();
+
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    qint64 doneAt = -1;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestGap = qMax(longestGap, now - lastTick);
+        lastTick = now;
+        if (page.model()->rowCount() >= count) {
+            doneAt = now;
+            ticker.stop();
+            QCoreApplication::quit();
+        }
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+
+    clock.start();
+    ticker.start();
+    watchdog.start(120000);
+    std::thread library([&] {
+        for (const QByteArray &record : records)
+            VORN::VornHandler::deviceFound(record.constData(), handler);
+    });
+    const int rc = QCoreApplication::exec();
+    library.join();
+
+    const int rows = page.model()->rowCount();
+    std::printf("devices %6d  rows %6d  listed in %8.1f ms  peak memory %7.1f MB  longest event-loop stall %7.1f ms%s\n",
+                count, rows, doneAt / 1e6, peakMemoryKiB() / 1024.0, longestGap / 1e6,
+                rc == 2 ? "  (gave up after 120 s)" : "");
+    std::fflush(stdout);
+    return rc == 0 && rows == count ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Nothing here starts discovery; the address only keeps the library on loopback should it try.
+    qputenv("VORN_DISCOVERY_TARGETS", "127.0.0.1:9");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty())
+        return runOnce(args.first().toInt());
+
+    // One process per size, so each peak memory figure is its own.
+    int failures = 0;
+    for (int count : {1000, 10000}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QString::number(count)});
+        child.waitForFinished(-1);
+        failures += child.exitCode() != 0;
+    }
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,506 @@
+#include "DeviceFixtures.h"
+#include "DeviceInfoModel.h"
+
+#include "CIpStandardItem.h"
+#include "IPToFullString.h"
+#include "XmlNode.h"
+
+#include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using VornTool::DeviceInfoModel;
+using Tweak = std::function<void(VornDeviceInfo &)>;
+Q_DECLARE_METATYPE(Tweak)
+
+namespace {
+
+QString columnFileXml(const QList<int> &values)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<ColumnConfig>");
+    for (int i = 0; i < values.size(); ++i)
+        xml += QStringLiteral("<Column><Field>%1</Field><IndexValue>%2</IndexValue></Column>").arg(i).arg(values.at(i));
+    return xml + QStringLiteral("</ColumnConfig>\n");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QList<int> naturalOrder()
+{
+    QList<int> values;
+    for (int i = 0; i < DeviceInfoModel::FieldCount; ++i)
+        values.append(i);
+    return values;
+}
+
+QList<int> indexValues(const QString &path)
+{
+    aptui::XmlNode root;
+    if (!root.load(path))
+        return {};
+    QList<int> values;
+    for (int i = 0; i < root.childCount(); ++i)
+        values.append(root.child(i).childByName(QStringLiteral("IndexValue")).value().toInt());
+    return values;
+}
+
+} // namespace
+
+class TestDeviceInfoModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cellText_data();
+    void cellText();
+    void activationColour();
+    void addressCellsCarrySortKey();
+    void cloudHeaders_data();
+    void cloudHeaders();
+    void headerCheckBox();
+
+    void removalRenumbers();
+    void removingUnknownKeyRemovesNothing();
+    void updateRewritesInPlace();
+    void updateKeepsCellsForUnknownValues();
+    void lookupFollowsSortingAndRemoval();
+    void sameKeyTwiceFindsTopRow();
+
+    void columnMapFromFile();
+    void columnFileFallback_data();
+    void columnFileFallback();
+    void moveColumnRewritesFile_data();
+    void moveColumnRewritesFile();
+    void moveColumnRepairsDamagedFile();
+
+private:
+    std::unique_ptr<DeviceInfoModel> makeModel(int versionType = 1, int type = -1);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_columnFile;
+    std::unique_ptr<DeviceInfoModel> m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+std::unique_ptr<DeviceInfoModel> TestDeviceInfoModel::makeModel(int versionType, int type)
+{
+    DeviceInfoModel::Settings settings;
+    settings.columnFile = m_columnFile;
+    settings.versionType = versionType;
+    settings.type = type;
+    return std::make_unique<DeviceInfoModel>(settings);
+}
+
+void TestDeviceInfoModel::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_columnFile = m_dir->filePath(QStringLiteral("ColumnConfig.xml"));
+    QVERIFY(writeFile(m_columnFile, columnFileXml(naturalOrder()).toUtf8()));
+    m_model = makeModel();
+    m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
+                                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+void TestDeviceInfoModel::cleanup()
+{
+    m_tester.reset();
+    m_model.reset();
+    m_dir.reset();
+}
+
+void TestDeviceInfoModel::cellText_data()
+{
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+
+    auto none = [](VornDeviceInfo &) {};
+    QTest::newRow("id") << Tweak(none) << int(DeviceInfoModel::FieldId) << "001";
+    QTest::newRow("port padded") << Tweak(none) << int(DeviceInfoModel::FieldPort) << " 8000";
+    QTest::newRow("http port") << Tweak([](VornDeviceInfo &d) { d.httpPort = 8080; })
+                               << int(DeviceInfoModel::FieldHttpPort) << "8080";
+    QTest::newRow("http port unknown") << Tweak([](VornDeviceInfo &d) { d.httpPort = 0; })
+                                       << int(DeviceInfoModel::FieldHttpPort) << "N/A";
+    QTest::newRow("sdk port 1999") << Tweak([](VornDeviceInfo &d) { d.sdkServicePort = 1999; })
+                                   << int(DeviceInfoModel::FieldSdkServicePort) << "N/A";
+    QTest::newRow("sdk port 2000") << Tweak([](VornDeviceInfo &d) { d.sdkServicePort = 2000; })
+                                   << int(DeviceInfoModel::FieldSdkServicePort) << "2000";
+    QTest::newRow("sdk port 65535") << Tweak([](VornDeviceInfo &d) { d.sdkServicePort = 65535; })
+                                    << int(DeviceInfoModel::FieldSdkServicePort) << "65535";
+    QTest::newRow("sdk port 65536") << Tweak([](VornDeviceInfo &d) { d.sdkServicePort = 65536; })
+                                    << int(DeviceInfoModel::FieldSdkServicePort) << "N/A";
+    QTest::newRow("sdk port negative") << Tweak([](VornDeviceInfo &d) { d.sdkServicePort = -8000; })
+                                       << int(DeviceInfoModel::FieldSdkServicePort) << "N/A";
+    QTest::newRow("channels padded") << Tweak([](VornDeviceInfo &d) { d.channelCount = 4; })
+                                     << int(DeviceInfoModel::FieldChannelCount) << " 4";
+    QTest::newRow("not activated") << Tweak([](VornDeviceInfo &d) { d.activationState = 1; })
+                                   << int(DeviceInfoModel::FieldActivate) << "Not activated";
+    QTest::newRow("activated") << Tweak(none) << int(DeviceInfoModel::FieldActivate) << "Activated";
+
+    auto hideExt = [](VornDeviceInfo &d) { d.extNetInfo = 0; };
+    QTest::newRow("ext 0 gateway") << Tweak(hideExt) << int(DeviceInfoModel::FieldIpv4Gateway) << "";
+    QTest::newRow("ext 0 ipv6") << Tweak(hideExt) << int(DeviceInfoModel::FieldIpv6Address) << "";
+    QTest::newRow("ext 0 ipv6 gateway") << Tweak(hideExt) << int(DeviceInfoModel::FieldIpv6Gateway) << "";
+    QTest::newRow("ext 0 prefix") << Tweak(hideExt) << int(DeviceInfoModel::FieldIpv6PrefixLength) << "";
+    QTest::newRow("ext 1 gateway") << Tweak(none) << int(DeviceInfoModel::FieldIpv4Gateway) << "192.168.1.1";
+    QTest::newRow("ext 1 ipv6") << Tweak(none) << int(DeviceInfoModel::FieldIpv6Address) << "fe80::1";
+    QTest::newRow("ext 1 prefix") << Tweak([](VornDeviceInfo &d) { d.ipv6PrefixLength = 8; })
+                                  << int(DeviceInfoModel::FieldIpv6PrefixLength) << " 8";
+
+    QTest::newRow("ipv6 unsupported") << Tweak([](VornDeviceInfo &d) { d.capabilityFlags = 0; })
+                                      << int(DeviceInfoModel::FieldIpv6Supported) << "No";
+    QTest::newRow("ipv6 supported") << Tweak(none) << int(DeviceInfoModel::FieldIpv6Supported) << "Yes";
+    QTest::newRow("ipv6 supported, ext 0 leaves empty") << Tweak(hideExt)
+                                                        << int(DeviceInfoModel::FieldIpv6Supported) << "";
+    QTest::newRow("ipv6 modifiable") << Tweak([](VornDeviceInfo &d) { d.capabilityFlags = 0x02; })
+                                     << int(DeviceInfoModel::FieldIpv6Modifiable) << "Yes";
+    QTest::newRow("ipv6 not modifiable") << Tweak([](VornDeviceInfo &d) { d.capabilityFlags = 0x05; })
+                                         << int(DeviceInfoModel::FieldIpv6Modifiable) << "No";
+    QTest::newRow("dhcp unsupported") << Tweak([](VornDeviceInfo &d) { d.capabilityFlags = 0x03; })
+                                      << int(DeviceInfoModel::FieldDhcpSupported) << "No";
+    QTest::newRow("dhcp on") << Tweak([](VornDeviceInfo &d) { d.dhcpEnabled = 1; })
+                             << int(DeviceInfoModel::FieldDhcpEnabled) << "ON";
+    QTest::newRow("dhcp 2 is off") << Tweak([](VornDeviceInfo &d) { d.dhcpEnabled = 2; })
+                                   << int(DeviceInfoModel::FieldDhcpEnabled) << "OFF";
+
+    QTest::newRow("cloud support yes") << Tweak(none) << int(DeviceInfoModel::FieldCloudSupport) << "Yes";
+    QTest::newRow("cloud support no") << Tweak([](VornDeviceInfo &d) { d.cloudSupport = 2; })
+                                      << int(DeviceInfoModel::FieldCloudSupport) << "No";
+    QTest::newRow("cloud support unknown") << Tweak([](VornDeviceInfo &d) { d.cloudSupport = 0; })
+                                           << int(DeviceInfoModel::FieldCloudSupport) << "N/A";
+    QTest::newRow("cloud support odd") << Tweak([](VornDeviceInfo &d) { d.cloudSupport = 7; })
+                                       << int(DeviceInfoModel::FieldCloudSupport) << "";
+    QTest::newRow("cloud on") << Tweak([](VornDeviceInfo &d) { d.cloudStatus = 1; })
+                              << int(DeviceInfoModel::FieldCloudStatus) << "ON";
+    QTest::newRow("cloud off") << Tweak(none) << int(DeviceInfoModel::FieldCloudStatus) << "OFF";
+    QTest::newRow("cloud odd") << Tweak([](VornDeviceInfo &d) { d.cloudStatus = 9; })
+                               << int(DeviceInfoModel::FieldCloudStatus) << "";
+
+    QTest::newRow("serial filling its field") << Tweak([](VornDeviceInfo &d) { std::memset(d.serialNumber, 'S', 48); })
+                                              << int(DeviceInfoModel::FieldSerialNumber) << QString(48, QLatin1Char('S'));
+    QTest::newRow("description filling its field")
+            << Tweak([](VornDeviceInfo &d) { std::memset(d.deviceDescription, 'D', 24); })
+            << int(DeviceInfoModel::FieldDeviceType) << QString(24, QLatin1Char('D'));
+}
+
+void TestDeviceInfoModel::cellText()
+{
+    QFETCH(Tweak, tweak);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+
+    VornDeviceInfo info = makeDevice(1);
+    tweak(info);
+    m_model->addDevice(info);
+    QCOMPARE(m_model->fieldText(0, field), text);
+    // An update with the same record shows the same text.
+    m_model->updateDevice(info);
+    QCOMPARE(m_model->fieldText(0, field), text);
+}
+
+void TestDeviceInfoModel::activationColour()
+{
+    VornDeviceInfo inactive = makeDevice(1);
+    inactive.activationState = 1;
+    m_model->addDevice(inactive);
+    m_model->addDevice(makeDevice(2));
+    const QColor grey(QStringLiteral("#666666"));
+    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldActivate)->foreground().color(), QColor(Qt::red));
+    QCOMPARE(m_model->fieldItem(1, DeviceInfoModel::FieldActivate)->foreground().color(), grey);
+    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldMac)->foreground().color(), grey);
+
+    inactive.activationState = 0;
+    m_model->updateDevice(inactive);
+    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldActivate)->foreground().color(), grey);
+}
+
+void TestDeviceInfoModel::addressCellsCarrySortKey()
+{
+    m_model->addDevice(makeDevice(1, QStringLiteral("10.0.0.9")));
+    for (int field : {int(DeviceInfoModel::FieldIpv4Address), int(DeviceInfoModel::FieldIpv4Mask),
+                      int(DeviceInfoModel::FieldIpv4Gateway)}) {
+        QStandardItem *cell = m_model->fieldItem(0, field);
+        QVERIFY(dynamic_cast<aptui::CIpStandardItem *>(cell));
+        QCOMPARE(cell->data(DeviceInfoModel::IpSortRole).toString(), aptui::IPToFullString(cell->text()));
+    }
+
+    VornDeviceInfo moved = makeDevice(1, QStringLiteral("10.0.0.10"));
+    m_model->updateDevice(moved);
+    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldIpv4Address)->data(DeviceInfoModel::IpSortRole).toString(),
+             aptui::IPToFullString(QStringLiteral("10.0.0.10")));
+}
+
+void TestDeviceInfoModel::cloudHeaders_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("support");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("defaults") << 1 << -1 << "Support Orvane" << "Orvane Status";
+    QTest::newRow("version 2, type 0") << 2 << 0 << "Support Orvane" << "Orvane Status";
+    QTest::newRow("version 0, type absent") << 0 << -1 << "Support Quellnet" << "Quellnet Status";
+    QTest::newRow("version 0, type 3") << 0 << 3 << "Support Quellnet" << "Quellnet Status";
+    QTest::newRow("version 0, type 0") << 0 << 0 << "Support Tuv-Connect" << "Tuv-Connect Status";
+}
+
+void TestDeviceInfoModel::cloudHeaders()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, type);
+    QFETCH(QString, support);
+    QFETCH(QString, status);
+
+    auto model = makeModel(versionType, type);
+    QCOMPARE(model->headerData(model->columnIndex(DeviceInfoModel::FieldCloudSupport), Qt::Horizontal).toString(), support);
+    QCOMPARE(model->headerData(model->columnIndex(DeviceInfoModel::FieldCloudStatus), Qt::Horizontal).toString(), status);
+    QCOMPARE(model->headerData(model->columnIndex(DeviceInfoModel::FieldSerialNumber), Qt::Horizontal).toString(),
+             QStringLiteral("Serial Number"));
+}
+
+void TestDeviceInfoModel::headerCheckBox()
+{
+    const int column = m_model->columnIndex(DeviceInfoModel::FieldCheck);
+    QCOMPARE(m_model->headerData(column, Qt::Horizontal, DeviceInfoModel::HeaderCheckBoxRole), QVariant(true));
+    QVERIFY(m_model->headerData(column, Qt::Horizontal).toString().isEmpty());
+    QCOMPARE(m_model->headerData(3, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+
+    m_model->addDevice(makeDevice(1));
+    QVERIFY(m_model->fieldItem(0, DeviceInfoModel::FieldCheck)->isCheckable());
+    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldCheck)->checkState(), Qt::Unchecked);
+}
+
+void TestDeviceInfoModel::removalRenumbers()
+{
+    for (int n = 1; n <= 5; ++n)
+        m_model->addDevice(makeDevice(n));
+    m_model->removeDevice(makeDevice(2));
+
+    QCOMPARE(m_model->rowCount(), 4);
+    const QStringList ids = {"001", "002", "003", "004"};
+    const QStringList serials = {"DS-CAM1", "DS-CAM3", "DS-CAM4", "DS-CAM5"};
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(m_model->fieldText(row, DeviceInfoModel::FieldId), ids.at(row));
+        QVERIFY(m_model->fieldText(row, DeviceInfoModel::FieldSerialNumber).startsWith(serials.at(row) + "-"));
+    }
+}
+
+void TestDeviceInfoModel::removingUnknownKeyRemovesNothing()
+{
+    m_model->addDevice(makeDevice(1));
+    m_model->addDevice(makeDevice(2));
+    // Same serial number, other MAC: another device.
+    VornDeviceInfo stranger = makeDevice(1);
+    copyTextField(stranger.mac, "ff-ff-ff-ff-ff-ff");
+    m_model->removeDevice(stranger);
+    QCOMPARE(m_model->rowCount(), 2);
+    QCOMPARE(m_model->rowOf(QString::fromLatin1(fieldText(stranger.serialNumber)), QStringLiteral("ff-ff-ff-ff-ff-ff")), -1);
+}
+
+void TestDeviceInfoModel::updateRewritesInPlace()
+{
+    m_model->addDevice(makeDevice(1));
+    m_model->addDevice(makeDevice(2));
+    QStandardItem *check = m_model->fieldItem(1, DeviceInfoModel::FieldCheck);
+    check->setCheckState(Qt::Checked);
+    QStandardItem *addressCell = m_model->fieldItem(1, DeviceInfoModel::FieldIpv4Address);
+
+    VornDeviceInfo changed = makeDevice(2, QStringLiteral("172.16.0.5"));
+    changed.activationState = 1;
+    copyTextField(changed.deviceDescription, "NVR-7608");
+    m_model->updateDevice(changed);
+
+    QCOMPARE(m_model->rowCount(), 2);
+    QCOMPARE(m_model->fieldItem(1, DeviceInfoModel::FieldIpv4Address), addressCell);
+    QCOMPARE(addressCell->text(), QStringLiteral("172.16.0.5"));
+    QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldDeviceType), QStringLiteral("NVR-7608"));
+    QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldActivate), QStringLiteral("Not activated"));
+    QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldId), QStringLiteral("002"));
+    QCOMPARE(check->checkState(), Qt::Checked);
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldDeviceType), QStringLiteral("DS-2CD2043G0-I"));
+}
+
+void TestDeviceInfoModel::updateKeepsCellsForUnknownValues()
+{
+    m_model->addDevice(makeDevice(1));
+    VornDeviceInfo odd = makeDevice(1);
+    odd.cloudSupport = 9;
+    odd.cloudStatus = 9;
+    odd.extNetInfo = 0;
+    m_model->updateDevice(odd);
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldCloudSupport), QStringLiteral("Yes"));
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldCloudStatus), QStringLiteral("OFF"));
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldIpv6Supported), QStringLiteral("Yes"));
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldIpv4Gateway), QString());
+    QVERIFY(!m_model->fieldItem(0, DeviceInfoModel::FieldIpv4Gateway)->data(DeviceInfoModel::IpSortRole).isValid());
+}
+
+void TestDeviceInfoModel::lookupFollowsSortingAndRemoval()
+{
+    const QStringList addresses = {"10.0.0.2", "9.255.255.255", "10.0.0.10", "192.168.1.64", "192.168.1.7"};
+    for (int i = 0; i < addresses.size(); ++i)
+        m_model->addDevice(makeDevice(i + 1, addresses.at(i)));
+
+    m_model->setSortRole(DeviceInfoModel::IpSortRole);
+    m_model->sort(m_model->columnIndex(DeviceInfoModel::FieldIpv4Address), Qt::AscendingOrder);
+    QStringList sorted;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        sorted.append(m_model->fieldText(row, DeviceInfoModel::FieldIpv4Address));
+    QCOMPARE(sorted, QStringList({"9.255.255.255", "10.0.0.2", "10.0.0.10", "192.168.1.7", "192.168.1.64"}));
+
+    m_model->removeDevice(makeDevice(3, "10.0.0.10"));
+    m_model->updateDevice(makeDevice(5, "192.168.1.8"));
+    QCOMPARE(m_model->fieldText(2, DeviceInfoModel::FieldIpv4Address), QStringLiteral("192.168.1.8"));
+
+    for (int n : {1, 2, 4, 5}) {
+        const VornDeviceInfo info = makeDevice(n);
+        const int row = m_model->rowOf(QString::fromLatin1(fieldText(info.serialNumber)),
+                                       QString::fromLatin1(fieldText(info.mac)));
+        QVERIFY(row >= 0);
+        QCOMPARE(m_model->fieldText(row, DeviceInfoModel::FieldMac), QString::fromLatin1(fieldText(info.mac)));
+    }
+    QCOMPARE(m_model->rowOf(QStringLiteral("DS-CAM3-SN000003"), QStringLiteral("00-1a-2b-00-00-03")), -1);
+
+    m_model->removeRows(0, m_model->rowCount());
+    QCOMPARE(m_model->rowOf(QStringLiteral("DS-CAM1-SN000001"), QStringLiteral("00-1a-2b-00-00-01")), -1);
+}
+
+void TestDeviceInfoModel::sameKeyTwiceFindsTopRow()
+{
+    m_model->addDevice(makeDevice(7, "10.0.0.1"));
+    m_model->addDevice(makeDevice(8));
+    m_model->addDevice(makeDevice(7, "10.0.0.2"));
+    m_model->updateDevice(makeDevice(7, "10.0.0.3"));
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.0.0.3"));
+    QCOMPARE(m_model->fieldText(2, DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.0.0.2"));
+    m_model->removeDevice(makeDevice(7));
+    QCOMPARE(m_model->rowCount(), 2);
+    QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.0.0.2"));
+    QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldId), QStringLiteral("002"));
+}
+
+void TestDeviceInfoModel::columnMapFromFile()
+{
+    // Serial number (field 10) shown in column 2, device type (field 2) in column 10.
+    QList<int> values = naturalOrder();
+    values[2] = 10;
+    values[10] = 2;
+    QVERIFY(writeFile(m_columnFile, columnFileXml(values).toUtf8()));
+    auto model = makeModel();
+    QVERIFY(model->columnMapFromFile());
+    QCOMPARE(model->columnIndex(DeviceInfoModel::FieldSerialNumber), 2);
+    QCOMPARE(model->columnIndex(-1), -1);
+    QCOMPARE(model->columnIndex(25), -1);
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Serial Number"));
+    QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Device Type"));
+
+    model->addDevice(makeDevice(1));
+    QVERIFY(model->item(0, 2)->text().startsWith(QStringLiteral("DS-CAM1-")));
+    QCOMPARE(model->item(0, 10)->text(), QStringLiteral("DS-2CD2043G0-I"));
+    QVERIFY(model->rowOf(model->item(0, 2)->text(), QStringLiteral("00-1a-2b-00-00-01")) == 0);
+}
+
+void TestDeviceInfoModel::columnFileFallback_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("create");
+
+    QList<int> short24 = naturalOrder();
+    short24.removeLast();
+    QList<int> duplicate = naturalOrder();
+    duplicate[5] = 4;
+    QList<int> tooHigh = naturalOrder();
+    tooHigh[24] = 25;
+    QList<int> negative = naturalOrder();
+    negative[0] = -1;
+    QList<int> extra = naturalOrder();
+    extra.append(3);
+
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("not xml") << QByteArray("column order: natural") << true;
+    QTest::newRow("24 entries") << columnFileXml(short24).toUtf8() << true;
+    QTest::newRow("26 entries") << columnFileXml(extra).toUtf8() << true;
+    QTest::newRow("duplicate") << columnFileXml(duplicate).toUtf8() << true;
+    QTest::newRow("out of range") << columnFileXml(tooHigh).toUtf8() << true;
+    QTest::newRow("negative") << columnFileXml(negative).toUtf8() << true;
+    QTest::newRow("not a number") << QByteArray(columnFileXml(naturalOrder()).replace(">7<", ">seven<").toUtf8()) << true;
+}
+
+void TestDeviceInfoModel::columnFileFallback()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, create);
+
+    QFile::remove(m_columnFile);
+    if (create)
+        QVERIFY(writeFile(m_columnFile, content));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("natural column order")));
+    auto model = makeModel();
+    QVERIFY(!model->columnMapFromFile());
+    for (int field = 0; field < DeviceInfoModel::FieldCount; ++field)
+        QCOMPARE(model->columnIndex(field), field);
+    QCOMPARE(model->columnCount(), int(DeviceInfoModel::FieldCount));
+    QCOMPARE(model->headerData(DeviceInfoModel::FieldMac, Qt::Horizontal).toString(), QStringLiteral("MAC"));
+}
+
+void TestDeviceInfoModel::moveColumnRewritesFile_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("changed");  // pairs: entry, new value
+
+    QTest::newRow("5 to 2") << 5 << 2 << QList<int>{2, 3, 3, 4, 4, 5, 5, 2};
+    QTest::newRow("2 to 5") << 2 << 5 << QList<int>{2, 5, 3, 2, 4, 3, 5, 4};
+    QTest::newRow("24 to 23") << 24 << 23 << QList<int>{23, 24, 24, 23};
+}
+
+void TestDeviceInfoModel::moveColumnRewritesFile()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, changed);
+
+    QList<int> expected = naturalOrder();
+    for (int i = 0; i < changed.size(); i += 2)
+        expected[changed.at(i)] = changed.at(i + 1);
+
+    m_model->moveColumn(from, to);
+    QCOMPARE(indexValues(m_columnFile), expected);
+    // The running table keeps its columns; the new order is for the next start.
+    QCOMPARE(m_model->columnIndex(from), from);
+    auto next = makeModel();
+    QVERIFY(next->columnMapFromFile());
+    QCOMPARE(next->columnIndex(from), to);
+}
+
+void TestDeviceInfoModel::moveColumnRepairsDamagedFile()
+{
+    QVERIFY(writeFile(m_columnFile, "<ColumnConfig><Column><IndexValue>3</IndexValue></Column></ColumnConfig>"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("natural column order")));
+    auto model = makeModel();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("writing it anew")));
+    model->moveColumn(6, 4);
+    QList<int> expected = naturalOrder();
+    expected[4] = 5;
+    expected[5] = 6;
+    expected[6] = 4;
+    QCOMPARE(indexValues(m_columnFile), expected);
+}
+
+QTEST_MAIN(TestDeviceInfoModel)
+#include "tst_deviceinfomodel.moc"
