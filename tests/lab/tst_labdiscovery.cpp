@@ -1,0 +1,244 @@
+// Discovery end to end: the discovery library against the lab over loopback.
+#include "DeviceGenerator.h"
+#include "DeviceJson.h"
+#include "DeviceRecord.h"
+#include "Lab.h"
+#include "LabTestSupport.h"
+#include "VornSDK.h"
+#include "VornWire.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace vornlab;
+using namespace labtest;
+
+namespace {
+
+QVector<VirtualDevice> sampleDevices()
+{
+    QVector<VirtualDevice> devices;
+    QString error;
+    if (!loadDevices(QStringLiteral(VORN_LAB_FIXTURE), devices, &error))
+        qFatal("%s", qPrintable(error));
+    return devices;
+}
+
+QByteArray datagram(const vornwire::Bytes &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
+}
+
+} // namespace
+
+class TestLabDiscovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyDeviceDeliveredOnceWithItsRecord();
+    void changeIsAnnounced_data();
+    void changeIsAnnounced();
+    void departureIsAnnounced_data();
+    void departureIsAnnounced();
+    void offlineDeviceStaysQuietUntilItRejoins();
+    void filterRule_data();
+    void filterRule();
+    void hostileDatagramsToTheLibraryAreIgnored();
+
+private:
+    std::unique_ptr<Lab> m_lab;
+};
+
+void TestLabDiscovery::init()
+{
+    m_lab = std::make_unique<Lab>();
+}
+
+void TestLabDiscovery::cleanup()
+{
+    m_lab.reset();
+}
+
+void TestLabDiscovery::everyDeviceDeliveredOnceWithItsRecord()
+{
+    QString error;
+    QVERIFY2(m_lab->start(generateDevices(500, 11), 0, &error), qPrintable(error));
+    DiscoverySession session(m_lab->port());
+    QVERIFY(session.started());
+    QVERIFY(VORN_SendInquiry() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 500, 20000);
+
+    QSet<QByteArray> serials;
+    for (const QByteArray &r : session.records().all()) {
+        const QByteArray serial = recordSerial(r);
+        QVERIFY2(!serials.contains(serial), serial.constData());
+        serials.insert(serial);
+        QCOMPARE(r, m_lab->record(serial, EventOnline));
+    }
+    QCOMPARE(serials.size(), 500);
+}
+
+void TestLabDiscovery::changeIsAnnounced_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("address") << "address";
+    QTest::newRow("activation") << "activation";
+    QTest::newRow("cloud") << "cloud";
+    QTest::newRow("wifi region") << "wifi";
+}
+
+void TestLabDiscovery::changeIsAnnounced()
+{
+    QFETCH(QString, change);
+    QVERIFY(m_lab->start(sampleDevices()));
+    DiscoverySession session(m_lab->port());
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 12);
+
+    const QByteArray serial = "VC1W24IW20250102CCWR100000005";
+    const QByteArray before = m_lab->record(serial, EventChanged);
+    QVERIFY(m_lab->changeDevice(serial, [&](VirtualDevice &d) {
+        if (change == "address")
+            d.ipv4Address = "192.168.1.99";
+        else if (change == "activation")
+            d.adminPassword = "Changed2024";
+        else if (change == "cloud")
+            d.cloudStatus = 1;
+        else
+            d.wifiRegion = 1;
+    }));
+    QTRY_COMPARE(session.records().of(serial, EventChanged).size(), 1);
+    const QByteArray after = session.records().of(serial, EventChanged).first();
+    QVERIFY(after != before);
+    QCOMPARE(after, m_lab->record(serial, EventChanged));
+}
+
+void TestLabDiscovery::departureIsAnnounced_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("goes offline") << "offline";
+    QTest::newRow("removed") << "removed";
+    QTest::newRow("lab stops") << "stop";
+}
+
+void TestLabDiscovery::departureIsAnnounced()
+{
+    QFETCH(QString, how);
+    QVERIFY(m_lab->start(sampleDevices()));
+    DiscoverySession session(m_lab->port());
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 12);
+
+    const QByteArray serial = "VR7604NIQ120220909CCWR100000007";
+    const QByteArray expected = m_lab->record(serial, EventOffline);
+    if (how == "offline")
+        QVERIFY(m_lab->setOnline(serial, false));
+    else if (how == "removed")
+        QVERIFY(m_lab->removeDevice(serial));
+    else
+        m_lab->stop();
+    QTRY_COMPARE(session.records().of(serial, EventOffline).size(), 1);
+    QCOMPARE(session.records().of(serial, EventOffline).first(), expected);
+}
+
+void TestLabDiscovery::offlineDeviceStaysQuietUntilItRejoins()
+{
+    QVERIFY(m_lab->start(sampleDevices()));
+    DiscoverySession session(m_lab->port());
+    const QByteArray gone = "VR7604NIQ120220909CCWR100000007";
+    const QByteArray marker = "LTN084K20221111CCWR100000012"; // answers last
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 12);
+    QVERIFY(m_lab->setOnline(gone, false));
+    QTRY_COMPARE(session.records().of(gone, EventOffline).size(), 1);
+
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().of(marker, EventOnline).size(), 2);
+    QCOMPARE(session.records().of(gone, EventOnline).size(), 1);
+
+    QVERIFY(m_lab->setOnline(gone, true));
+    QTRY_COMPARE(session.records().of(gone, EventRejoined).size(), 1);
+}
+
+void TestLabDiscovery::filterRule_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("off: every family") << 0 << 12;
+    QTest::newRow("on: own family only") << 3 << 10;
+}
+
+void TestLabDiscovery::filterRule()
+{
+    QFETCH(int, rule);
+    QFETCH(int, expected);
+    QVERIFY(m_lab->start(sampleDevices()));
+    DiscoverySession session(m_lab->port(), rule);
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), expected);
+    // A second round proves nothing else was on its way.
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 2 * expected);
+    for (const QByteArray &r : session.records().all()) {
+        const std::optional<VirtualDevice> d = m_lab->device(recordSerial(r));
+        QVERIFY(d);
+        if (rule != 0)
+            QCOMPARE(int(d->deviceFamily), rule);
+        QCOMPARE(int(uint8_t(r.at(500))), int(d->deviceFamily));
+    }
+}
+
+void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
+{
+    QVector<VirtualDevice> devices = generateDevices(20, 5);
+    QVERIFY(m_lab->start(devices));
+    UdpRelay relay(m_lab->port());
+    DiscoverySession session(relay.port());
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 20);
+
+    QByteArray answer;
+    for (const QByteArray &d : relay.datagrams()) {
+        if (d.size() > 5 && d.at(5) == char(vornwire::MessageType::Answer))
+            answer = d;
+    }
+    QVERIFY(!answer.isEmpty());
+    QByteArray tampered = answer;
+    tampered[20 + 40 + 80] = 'X'; // inside the signed record: ipv4Address
+    QByteArray wrongLength = answer;
+    wrongLength.chop(1);
+    // A validly signed answer for a known serial number, but from a key the library has not pinned.
+    vornwire::DeviceRecordMessage impostor;
+    impostor.type = vornwire::MessageType::Answer;
+    impostor.sequence = ~0ull >> 1;
+    const QByteArray record = m_lab->record(devices.first().serialNumber, EventOnline);
+    std::memcpy(impostor.record.data(), record.constData(), impostor.record.size());
+    const QByteArray forged = datagram(vornwire::encodeDeviceRecord(impostor, vornwire::DeviceKeys::generate()));
+
+    const QList<QByteArray> hostile{
+        QByteArray(),
+        QByteArray("VORN"),
+        QByteArray(64, '\xff'),
+        answer.left(20),
+        wrongLength,
+        tampered,
+        forged,
+        answer, // a replay: its sequence number is no longer new
+        QByteArray(65000, 'V'),
+    };
+    for (const QByteArray &bytes : hostile)
+        relay.sendToClient(bytes);
+
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 40);
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 60);
+    for (const QByteArray &r : session.records().all())
+        QCOMPARE(r, m_lab->record(recordSerial(r), EventOnline));
+}
+
+QTEST_GUILESS_MAIN(TestLabDiscovery)
+#include "tst_labdiscovery.moc"
