@@ -1,0 +1,122 @@
+#include "ConfigureManager.h"
+
+#include <KoraGUIToolkit/CGenericDS.h>
+
+#include <QMutex>
+
+#include <atomic>
+#include <iterator>
+
+namespace apt {
+
+namespace {
+
+const char *const kKeyNames[] = {"Translator", "Languages",  "LogLevel", "VersionType", "PingThread",
+                                 "TaskThread", "LogSaveDay", "Skin",     "Filter",      "Type"};
+
+} // namespace
+
+ConfigureManager *ConfigureManager::Instance()
+{
+    static std::atomic<ConfigureManager *> instance{nullptr};
+    static QMutex mutex;
+    ConfigureManager *current = instance.load(std::memory_order_acquire);
+    if (!current) {
+        QMutexLocker locker(&mutex);
+        current = instance.load(std::memory_order_relaxed);
+        if (!current) {
+            // A function-local static is destroyed at exit in reverse order of creation.
+            static ConfigureManager manager;
+            current = &manager;
+            instance.store(current, std::memory_order_release);
+        }
+    }
+    return current;
+}
+
+QString ConfigureManager::keyName(int key)
+{
+    if (key < 0 || key >= int(std::size(kKeyNames)))
+        return {};
+    return QString::fromLatin1(kKeyNames[key]);
+}
+
+ConfigureManager::ConfigureManager() = default;
+ConfigureManager::~ConfigureManager() = default;
+
+bool ConfigureManager::load(const QString &path)
+{
+    m_items.clear();
+    m_path.clear();
+    KoraGUIToolkit::CGenericDS root;
+    if (!root.LoadXML(path))
+        return false;
+    m_path = path;
+    const int count = root.GetChildrenCount();
+    for (int i = 0; i < count; ++i) {
+        const KoraGUIToolkit::CGenericDS child = root.GetChild(i);
+        m_items.push_back(std::make_unique<Configure>(child.GetName(),
+                                                      child.GetChildByName(QStringLiteral("Value")).GetValue()));
+    }
+    return true;
+}
+
+QString ConfigureManager::path() const
+{
+    return m_path;
+}
+
+const Configure *ConfigureManager::item(int key) const
+{
+    const QString name = keyName(key);
+    if (name.isEmpty())
+        return nullptr;
+    for (const auto &setting : m_items) {
+        if (setting->key() == name)
+            return setting.get();
+    }
+    return nullptr;
+}
+
+int ConfigureManager::intValue(Key key, int absent) const
+{
+    const Configure *setting = item(key);
+    if (!setting)
+        return absent;
+    bool ok = false;
+    const int value = setting->value().trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+unsigned ConfigureManager::translator() const
+{
+    const Configure *setting = item(Translator);
+    if (!setting)
+        return 0;
+    bool ok = false;
+    const unsigned value = setting->value().trimmed().toUInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+int ConfigureManager::versionType() const
+{
+    return intValue(VersionType, 1);
+}
+
+int ConfigureManager::type() const
+{
+    return intValue(Type, -1);
+}
+
+QString ConfigureManager::skin() const
+{
+    const Configure *setting = item(Skin);
+    return setting ? setting->value() : QString();
+}
+
+bool ConfigureManager::filterEnabled() const
+{
+    return item(Filter) && intValue(Filter, 0) == 1;
+}
+
+} // namespace apt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Configure.h"
+
+#include <KoraGUIToolkit/CUiSingleton.h>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace apt {
+
+// The settings of Setup.xml, read once at start-up and never written.
+class ConfigureManager final : public KoraGUIToolkit::CUiSingleton<ConfigureManager>
+{
+public:
+    enum Key {
+        Translator = 0,
+        Languages = 1,
+        LogLevel = 2,
+        VersionType = 3,
+        PingThread = 4,
+        TaskThread = 5,
+        LogSaveDay = 6,
+        Skin = 7,
+        Filter = 8,
+        Type = 9,
+    };
+
+    static ConfigureManager *Instance();
+    // The tag of key number key; empty for an unknown number.
+    static QString keyName(int key);
+
+    // Replaces the settings by those of the file; false (and no settings) when it cannot be read.
+    bool load(const QString &path);
+    QString path() const;
+
+    // The first setting named like key number key, or null.
+    const Configure *item(int key) const;
+
+    unsigned translator() const;
+    int versionType() const;
+    int type() const;
+    // The "Skin" text; null when the file has none.
+    QString skin() const;
+    bool filterEnabled() const;
+
+    ~ConfigureManager() override;
+
+private:
+    ConfigureManager();
+    int intValue(Key key, int absent) const;
+
+    std::vector<std::unique_ptr<Configure>> m_items;
+    QString m_path;
+};
+
+} // namespace apt
