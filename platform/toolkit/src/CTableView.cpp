@@ -1,0 +1,168 @@
+#include "KoraGUIToolkit/CTableView.h"
+
+#include "CTableHeaderView.h"
+
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTimer>
+
+namespace KoraGUIToolkit {
+
+namespace {
+// Header check states follow the rows lazily, so thousands of row changes cost one scan.
+constexpr int kHeaderSyncDelayMs = 30;
+} // namespace
+
+CTableView::CTableView(QWidget *parent)
+    : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    m_header = new CTableHeaderView(Qt::Horizontal, this);
+    setHeader(m_header);
+    m_header->setSectionsClickable(true);
+    connect(m_header, &CTableHeaderView::checkBoxClicked, this, [this](int section) {
+        const Qt::CheckState next =
+            m_header->CheckState(section) == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        SetAllRowsCheckState(section, next);
+    });
+}
+
+void CTableView::ShowGridLine(bool show)
+{
+    if (m_showGrid == show)
+        return;
+    m_showGrid = show;
+    viewport()->update();
+}
+
+void CTableView::setModel(QAbstractItemModel *newModel)
+{
+    for (auto &c : m_modelConnections)
+        disconnect(c);
+    QTreeView::setModel(newModel);
+    if (!newModel)
+        return;
+    m_modelConnections[0] = connect(newModel, &QAbstractItemModel::dataChanged, this,
+                                    [this](const QModelIndex &topLeft, const QModelIndex &, const QList<int> &roles) {
+                                        if (topLeft.column() == 0 && !m_bulkUpdate
+                                            && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+                                            scheduleHeaderSync();
+                                    });
+    m_modelConnections[1] = connect(newModel, &QAbstractItemModel::rowsInserted, this, &CTableView::scheduleHeaderSync);
+    m_modelConnections[2] = connect(newModel, &QAbstractItemModel::rowsRemoved, this, &CTableView::scheduleHeaderSync);
+    m_modelConnections[3] = connect(newModel, &QAbstractItemModel::modelReset, this, &CTableView::scheduleHeaderSync);
+    m_modelConnections[4] = connect(newModel, &QAbstractItemModel::layoutChanged, this, &CTableView::scheduleHeaderSync);
+}
+
+void CTableView::SetAllRowsCheckState(int section, Qt::CheckState state)
+{
+    QAbstractItemModel *m = model();
+    if (!m)
+        return;
+    const QModelIndex root = rootIndex();
+    const int rows = m->rowCount(root);
+    m_bulkUpdate = true;
+    if (auto *standard = qobject_cast<QStandardItemModel *>(m); standard && !root.isValid()) {
+        // Pages recount the ticked rows on every item change, so one change per row would make
+        // this quadratic. The rows are set silently, views are told to refetch everything, and
+        // listeners get a single item change (QStandardItemModel turns every cell of a
+        // dataChanged range into its own itemChanged, so the range cannot be announced).
+        QStandardItem *last = nullptr;
+        emit standard->layoutAboutToBeChanged();
+        {
+            const QSignalBlocker blocker(standard);
+            for (int r = 0; r < rows; ++r) {
+                QStandardItem *item = standard->item(r, 0);
+                if (item && item->isCheckable() && item->checkState() != state) {
+                    item->setCheckState(state);
+                    last = item;
+                }
+            }
+        }
+        emit standard->layoutChanged();
+        if (last) {
+            const QModelIndex index = last->index();
+            emit standard->dataChanged(index, index, {Qt::CheckStateRole});
+        }
+    } else {
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex index = m->index(r, 0, root);
+            if ((m->flags(index) & Qt::ItemIsUserCheckable) && index.data(Qt::CheckStateRole).toInt() != state)
+                m->setData(index, state, Qt::CheckStateRole);
+        }
+    }
+    m_bulkUpdate = false;
+    if (m->headerData(section, Qt::Horizontal, Qt::CheckStateRole).toInt() != state
+        || !m->headerData(section, Qt::Horizontal, Qt::CheckStateRole).isValid())
+        m->setHeaderData(section, Qt::Horizontal, state, Qt::CheckStateRole);
+    m_header->viewport()->update();
+    emit SignalHeaderCheckStateChanged(section, state);
+}
+
+void CTableView::scheduleHeaderSync()
+{
+    if (m_syncPending)
+        return;
+    m_syncPending = true;
+    QTimer::singleShot(kHeaderSyncDelayMs, this, [this] {
+        m_syncPending = false;
+        syncHeaderCheckState();
+    });
+}
+
+void CTableView::syncHeaderCheckState()
+{
+    QAbstractItemModel *m = model();
+    if (!m)
+        return;
+    const int columns = m->columnCount(rootIndex());
+    for (int section = 0; section < columns; ++section) {
+        if (!m_header->HasCheckBox(section))
+            continue;
+        bool anyChecked = false;
+        bool anyUnchecked = false;
+        const int rows = m->rowCount(rootIndex());
+        for (int r = 0; r < rows && !(anyChecked && anyUnchecked); ++r) {
+            const QModelIndex index = m->index(r, 0, rootIndex());
+            if (!(m->flags(index) & Qt::ItemIsUserCheckable))
+                continue;
+            if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                anyChecked = true;
+            else
+                anyUnchecked = true;
+        }
+        const Qt::CheckState state = !anyChecked ? Qt::Unchecked
+                                     : anyUnchecked ? Qt::PartiallyChecked
+                                                    : Qt::Checked;
+        if (m_header->CheckState(section) != state)
+            m->setHeaderData(section, Qt::Horizontal, state, Qt::CheckStateRole);
+    }
+}
+
+void CTableView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QTreeView::drawRow(painter, option, index);
+    if (!m_showGrid)
+        return;
+    painter->save();
+    painter->setPen(palette().color(QPalette::Mid));
+    const QRect row = option.rect;
+    painter->drawLine(row.left(), row.bottom(), row.right(), row.bottom());
+    const QHeaderView *h = header();
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logical = h->logicalIndex(visual);
+        if (h->isSectionHidden(logical))
+            continue;
+        const int x = h->sectionViewportPosition(logical) + h->sectionSize(logical) - 1;
+        painter->drawLine(x, row.top(), x, row.bottom());
+    }
+    painter->restore();
+}
+
+} // namespace KoraGUIToolkit
