@@ -98,11 +98,17 @@ struct Inquirer
     uint32_t family = 0;
 };
 
+struct CachedReply
+{
+    qint64 readyMs = 0; // a delayed reply is not re-sent before it first went out
+    vornwire::Bytes datagram;
+};
+
 struct ClientSession
 {
     vornwire::ReplayWindow window;
     qint64 lastUsedMs = 0;
-    std::map<uint64_t, vornwire::Bytes> replies;
+    std::map<uint64_t, CachedReply> replies;
 };
 
 struct Pending
@@ -549,8 +555,8 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     case vornwire::ReplayWindow::Verdict::Duplicate: {
         // A retransmission: the command ran once; its reply goes out again, if we still have it.
         const auto cached = session.replies.find(command.requestId);
-        if (cached != session.replies.end())
-            sendDatagram(from, cached->second);
+        if (cached != session.replies.end() && cached->second.readyMs <= steadyMs())
+            sendDatagram(from, cached->second.datagram);
         return;
     }
     case vornwire::ReplayWindow::Verdict::TooOld:
@@ -577,11 +583,12 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     vornwire::Bytes bytes;
     if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) != vornwire::Error::None)
         return;
-    session.replies[command.requestId] = bytes;
+    const qint64 readyMs = steadyMs() + h.dev.failure.delayMs;
+    session.replies[command.requestId] = CachedReply{readyMs, bytes};
     while (session.replies.size() > kCachedReplies)
         session.replies.erase(session.replies.begin());
     if (h.dev.failure.delayMs > 0)
-        queueLocked(steadyMs() + h.dev.failure.delayMs, from, std::move(bytes));
+        queueLocked(readyMs, from, std::move(bytes));
     else
         sendDatagram(from, bytes);
 }
