@@ -74,6 +74,8 @@ constexpr std::size_t TextCheckSpan = 64;
 constexpr std::size_t TextFieldOffsets[] = {0, 12, 60, 80, 96, 128, 176, 224};
 
 // A record is taken only if at least one of its text fields ends within its first 64 bytes.
+// A weak guard (the spans cover bytes 0-287, event included); the texts are safe regardless,
+// since every reader goes through fieldText().
 bool hasTerminatedText(const unsigned char *record)
 {
     for (const std::size_t offset : TextFieldOffsets) {
