@@ -1,0 +1,104 @@
+// The vorn-lab command line and its run-time control commands.
+#include "DeviceGenerator.h"
+#include "Lab.h"
+#include "LabControl.h"
+#include "LabOptions.h"
+
+#include <QtTest>
+
+using namespace vornlab;
+
+class TestLabControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void controlCommands_data();
+    void controlCommands();
+};
+
+void TestLabControl::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("everything")
+        << QStringList{"--port", "37020", "--count", "500", "--seed", "9", "--fixture", "f.json",
+                       "--state", "s.json", "--multicast"}
+        << true << 37020 << 500 << "s.json";
+    QTest::newRow("port only") << QStringList{"--port", "0"} << true << 0 << 0 << "";
+    QTest::newRow("no port") << QStringList{"--count", "5"} << false << 0 << 0 << "";
+    QTest::newRow("port too big") << QStringList{"--port", "65536"} << false << 0 << 0 << "";
+    QTest::newRow("negative count") << QStringList{"--port", "1", "--count", "-1"} << false << 0 << 0 << "";
+    QTest::newRow("value missing") << QStringList{"--port", "1", "--state"} << false << 0 << 0 << "";
+    QTest::newRow("unknown option") << QStringList{"--port", "1", "--bind", "0.0.0.0"} << false << 0 << 0 << "";
+}
+
+void TestLabControl::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, ok);
+    QFETCH(int, port);
+    QFETCH(int, count);
+    QFETCH(QString, state);
+    LabOptions options;
+    QString error;
+    QCOMPARE(parseLabOptions(arguments, options, &error), ok);
+    if (!ok) {
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QCOMPARE(int(options.port), port);
+    QCOMPARE(options.count, count);
+    QCOMPARE(options.state, state);
+}
+
+void TestLabControl::controlCommands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    const QString s = QString::fromLatin1(generateDevices(1, 3).first().serialNumber);
+    QTest::newRow("set a text") << "set " + s + " ipv4Address 127.0.9.9" << true << "ipv4Address" << "127.0.9.9";
+    QTest::newRow("set a number") << "set " + s + " wifiRegion 0x05" << true << "wifiRegion" << "5";
+    QTest::newRow("set out of range") << "set " + s + " port 70000" << false << "port" << "";
+    QTest::newRow("identity is fixed") << "set " + s + " mac 00-00-00-00-00-01" << false << "" << "";
+    QTest::newRow("refuse") << "refuse " + s + " 2009" << true << "refuseCode" << "2009";
+    QTest::newRow("silent") << "silent " + s + " on" << true << "silent" << "1";
+    QTest::newRow("offline") << "offline " + s << true << "online" << "0";
+    QTest::newRow("unknown device") << "offline NOSUCHSERIAL" << false << "" << "";
+    QTest::newRow("unknown command") << "explode " + s << false << "" << "";
+}
+
+void TestLabControl::controlCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, ok);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const VirtualDevice device = generateDevices(1, 3).first();
+    Lab lab;
+    QVERIFY(lab.start({device}));
+    const QString answer = runControlCommand(lab, command);
+    QCOMPARE(answer == QLatin1String("ok"), ok);
+    const VirtualDevice d = *lab.device(device.serialNumber);
+    if (!ok) {
+        QVERIFY(answer.startsWith("error:"));
+        QCOMPARE(d, device);
+        return;
+    }
+    const QString actual = field == "ipv4Address" ? QString::fromLatin1(d.ipv4Address)
+        : field == "wifiRegion"                    ? QString::number(d.wifiRegion)
+        : field == "refuseCode"                    ? QString::number(d.failure.refuseCode)
+        : field == "silent"                        ? QString::number(d.failure.silent)
+                                                   : QString::number(d.online);
+    QCOMPARE(actual, value);
+}
+
+QTEST_GUILESS_MAIN(TestLabControl)
+#include "tst_labcontrol.moc"

@@ -1,0 +1,150 @@
+// Device generation and the JSON format of fixtures and saved state.
+#include "DeviceGenerator.h"
+#include "DeviceJson.h"
+#include "DeviceRecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vornlab;
+
+class TestLabDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void generationIsReproducible();
+    void generatedDevicesAreUniqueAndVaried();
+    void stateRoundTrip();
+    void badFiles_data();
+    void badFiles();
+    void sampleFixture();
+};
+
+void TestLabDevices::generationIsReproducible()
+{
+    const QVector<VirtualDevice> a = generateDevices(200, 42);
+    QCOMPARE(generateDevices(200, 42), a);
+    QVERIFY(generateDevices(200, 43) != a);
+    // A longer run starts with the same devices.
+    QCOMPARE(generateDevices(300, 42).mid(0, 200), a);
+}
+
+void TestLabDevices::generatedDevicesAreUniqueAndVaried()
+{
+    const QVector<VirtualDevice> devices = generateDevices(10000, 1);
+    QCOMPARE(devices.size(), 10000);
+    QSet<QByteArray> serials, macs, keys;
+    int notActivated = 0, recorders = 0, ipv6 = 0, dhcp = 0, otherFamily = 0, wifi = 0;
+    QSet<int> cloudSupport, cloudStatus;
+    for (const VirtualDevice &d : devices) {
+        serials.insert(d.serialNumber);
+        macs.insert(d.mac);
+        keys.insert(d.publicKey);
+        QVERIFY(d.serialNumber.size() <= 47);
+        QVERIFY(!d.activated() || isPasswordAcceptable(d.adminPassword));
+        notActivated += d.activated() ? 0 : 1;
+        recorders += d.deviceClass >= 0x9d00 && d.deviceClass <= 0x9fff ? 1 : 0;
+        ipv6 += d.ipv6Address.isEmpty() ? 0 : 1;
+        dhcp += d.dhcpEnabled ? 1 : 0;
+        otherFamily += d.deviceFamily != kOwnFamily ? 1 : 0;
+        if (d.wifiRegionFlags) {
+            ++wifi;
+            QVERIFY(d.wifiRegionFlags & (1u << d.wifiRegion));
+        }
+        cloudSupport.insert(d.cloudSupport);
+        cloudStatus.insert(d.cloudStatus);
+        QVERIFY(d.activated() || d.cloudStatus != 1);
+    }
+    QCOMPARE(serials.size(), 10000);
+    QCOMPARE(macs.size(), 10000);
+    QCOMPARE(keys.size(), 10000);
+    QVERIFY2(notActivated > 2500 && notActivated < 3500, qPrintable(QString::number(notActivated)));
+    QVERIFY(recorders > 1000);
+    QVERIFY(ipv6 > 1000 && ipv6 < 9000);
+    QVERIFY(dhcp > 500);
+    QVERIFY(otherFamily > 500);
+    QVERIFY(wifi > 500);
+    QCOMPARE(cloudSupport.size(), 3);
+    QCOMPARE(cloudStatus.size(), 3);
+}
+
+void TestLabDevices::stateRoundTrip()
+{
+    QVector<VirtualDevice> devices = generateDevices(30, 9);
+    VirtualDevice &d = devices[3];
+    d.securityAnswers.insert(4, "first school");
+    d.guid = QByteArray(128, '\x9c');
+    d.reservedEmail = "owner@example.org";
+    d.failedAttempts = 3;
+    d.lockedUntilMs = 1'900'000'000'000;
+    d.failure = FailureMode{2009, 250, true};
+    d.online = false;
+    d.ipv4Address = "127.0.4.3";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("state.json");
+    QString error;
+    QVERIFY2(saveDevices(path, devices, &error), qPrintable(error));
+    QVector<VirtualDevice> loaded;
+    QVERIFY2(loadDevices(path, loaded, &error), qPrintable(error));
+    QCOMPARE(loaded, devices);
+    QCOMPARE(deviceRecord(loaded[3], EventOnline), deviceRecord(d, EventOnline));
+}
+
+void TestLabDevices::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("reason");
+    auto one = [](const QByteArray &fields) {
+        return QByteArray(R"({"devices":[{"serialNumber":"S1","mac":"a4-5c-27-00-00-01")") + fields + "}]}";
+    };
+    QTest::newRow("not JSON") << QByteArray("{devices") << "";
+    QTest::newRow("no device list") << QByteArray(R"({"device":[]})") << "devices";
+    QTest::newRow("no MAC") << QByteArray(R"({"devices":[{"serialNumber":"S1"}]})") << "mac";
+    QTest::newRow("same MAC twice")
+        << QByteArray(R"({"devices":[{"serialNumber":"S1","mac":"a4-5c-27-00-00-01"},)"
+                      R"({"serialNumber":"S2","mac":"A4-5C-27-00-00-01"}]})")
+        << "twice";
+    QTest::newRow("serial longer than its field") << QByteArray(R"({"devices":[{"serialNumber":")")
+            + QByteArray(48, 'S') + R"(","mac":"m"}]})"
+                                                   << "serialNumber";
+    QTest::newRow("port out of range") << one(R"(,"port":70000)") << "port";
+    QTest::newRow("fractional number") << one(R"(,"channelCount":1.5)") << "channelCount";
+    QTest::newRow("text where a number belongs") << one(R"(,"deviceClass":"0x9d00")") << "deviceClass";
+    QTest::newRow("key seed of the wrong size") << one(R"(,"keySeed":"AAAA")") << "keySeed";
+    QTest::newRow("weak admin password") << one(R"(,"adminPassword":"12345678")") << "adminPassword";
+    QTest::newRow("character outside Latin-1") << one(R"(,"userName":"\u4e2d")") << "Latin-1";
+    QTest::newRow("question id 16") << one(R"(,"securityAnswers":{"16":"x"})") << "16";
+}
+
+void TestLabDevices::badFiles()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, reason);
+    QVector<VirtualDevice> devices = generateDevices(1, 1);
+    const QVector<VirtualDevice> before = devices;
+    QString error;
+    QVERIFY(!parseDevices(json, devices, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(devices, before);
+}
+
+void TestLabDevices::sampleFixture()
+{
+    QVector<VirtualDevice> devices;
+    QString error;
+    QVERIFY2(loadDevices(QStringLiteral(VORN_LAB_FIXTURE), devices, &error), qPrintable(error));
+    QCOMPARE(devices.size(), 12);
+    // Loading twice gives the same identities: keys and security codes come from the serial numbers.
+    QVector<VirtualDevice> again;
+    QVERIFY(loadDevices(QStringLiteral(VORN_LAB_FIXTURE), again, &error));
+    QCOMPARE(again, devices);
+    QCOMPARE(devices.first().securityCode, QByteArray("K7PQ2M9XW4RT8ZCV"));
+}
+
+QTEST_GUILESS_MAIN(TestLabDevices)
+#include "tst_labdevices.moc"
