@@ -1,6 +1,7 @@
 #include "CommonStyle.h"
 
 #include <QStyleFactory>
+#include <QWidget>
 
 CommonStyle::CommonStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -47,6 +48,15 @@ QPalette CommonStyle::standardPalette() const
 void CommonStyle::polish(QPalette &palette)
 {
     palette = standardPalette();
+}
+
+void CommonStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    // Title bars derive from a plain QWidget subclass, which style sheets only paint when
+    // asked to; without this the title backgrounds of the skin would stay invisible.
+    if (widget->inherits("KoraGUIToolkit::CFancyTitle"))
+        widget->setAttribute(Qt::WA_StyledBackground, true);
 }
 
 int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

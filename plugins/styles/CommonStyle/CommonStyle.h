@@ -12,6 +12,7 @@ public:
     CommonStyle();
 
     void polish(QPalette &palette) override;
+    void polish(QWidget *widget) override;
     using QProxyStyle::polish;
     QPalette standardPalette() const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
