@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include <cstring>
 
@@ -405,12 +406,26 @@ void DeviceInfoModel::removeDevice(const VornDeviceInfo &info)
 void DeviceInfoModel::renumberFrom(int first)
 {
     const int column = columnIndex(FieldId);
-    for (int row = first; row < rowCount(); ++row) {
-        QStandardItem *cell = item(row, column);
-        const QString id = idText(row);
-        if (cell && cell->text() != id)
+    const int count = rowCount();
+    int changedFirst = -1;
+    int changedLast = -1;
+    {
+        // One notification for the whole column instead of one per row: a departure near the
+        // top of a large table would otherwise cost thousands of view updates.
+        const QSignalBlocker blocker(this);
+        for (int row = first; row < count; ++row) {
+            QStandardItem *cell = item(row, column);
+            const QString id = idText(row);
+            if (!cell || cell->text() == id)
+                continue;
             cell->setText(id);
+            if (changedFirst < 0)
+                changedFirst = row;
+            changedLast = row;
+        }
     }
+    if (changedFirst >= 0)
+        emit dataChanged(index(changedFirst, column), index(changedLast, column), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void DeviceInfoModel::updateDevice(const VornDeviceInfo &info)
