@@ -82,6 +82,16 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     }
 }
 
+QSize CommonStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                    const QWidget *widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // Device tables are read at a glance; rows get some air.
+    if (type == CT_ItemViewItem)
+        result.setHeight(qMax(result.height(), 28));
+    return result;
+}
+
 int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                            QStyleHintReturn *returnData) const
 {
