@@ -1,0 +1,685 @@
+// The discovery library as a caller sees it, against a small device on loopback: discovery,
+// filtering, hostile datagrams, commands and their failures, threads, the log.
+#include "LoopbackDevice.h"
+#include "VornSDK.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <cstring>
+#include <future>
+#include <memory>
+#include <mutex>
+
+using namespace vornwire;
+using Record = std::array<uint8_t, kRecordSize>;
+
+namespace {
+
+struct Collector {
+    std::mutex mutex;
+    std::vector<Record> records;
+
+    static void callback(const void *record, void *user)
+    {
+        auto *c = static_cast<Collector *>(user);
+        Record r;
+        std::memcpy(r.data(), record, r.size());
+        std::lock_guard<std::mutex> lock(c->mutex);
+        c->records.push_back(r);
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return records.size();
+    }
+    Record at(size_t i)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return records.at(i);
+    }
+};
+
+int32_t eventOf(const Record &r) { return int32_t(readU32(r.data() + rec::kEvent)); }
+std::string serialOf(const Record &r) { return readText(r.data() + rec::kSerialNumber, rec::kSerialNumberSize); }
+
+QString newestLog(const QString &dir)
+{
+    const QStringList files = QDir(dir).entryList({"vornsdk_*.log"}, QDir::Files, QDir::Time);
+    return files.isEmpty() ? QString() : dir + "/" + files.first();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void setAge(const QString &path, qint64 seconds)
+{
+    const time_t t = time(nullptr) - time_t(seconds);
+    utimbuf times{t, t};
+    utime(QFile::encodeName(path).constData(), &times);
+}
+
+const char kSerial[] = "DS-LAB-0001";
+const char kMac[] = "a4-14-37-00-00-01";
+
+} // namespace
+
+class TestVornSdk : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_logDir;
+    std::unique_ptr<LoopbackDevice> m_device;
+    std::unique_ptr<Collector> m_collector;
+
+    void startAndLearn(size_t expected)
+    {
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), expected, 5000);
+    }
+
+    void restoreLog() { QVERIFY(VORN_SetLogToFile(4, QFile::encodeName(m_logDir.path()).constData(), 0)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_logDir.isValid());
+        restoreLog();
+    }
+
+    void init()
+    {
+        m_device = std::make_unique<LoopbackDevice>();
+        m_collector = std::make_unique<Collector>();
+        qputenv("VORN_DISCOVERY_TARGETS", QByteArray::fromStdString(m_device->target()));
+        VORN_SetDeviceFilterRule(0, 0, 0);
+    }
+
+    void cleanup()
+    {
+        VORN_Stop();
+        m_device.reset();
+        m_collector.reset();
+    }
+
+    void answerDeliveredAsSent()
+    {
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        const Record got = m_collector->at(0);
+        QVERIFY(got == m_device->record(0));
+        QCOMPARE(eventOf(got), 1);
+        QCOMPARE(m_device->inquiries().size(), size_t(1));
+        QCOMPARE(m_device->inquiries().at(0).filterFamily, 0u);
+    }
+
+    void eventsDeliveredInOrder()
+    {
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        for (int event : {2, 3, 4, 1})
+            m_device->sendToClient(m_device->recordDatagram(0, MessageType::Announce, event));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(5), 5000);
+        QCOMPARE(eventOf(m_collector->at(1)), 2);
+        QCOMPARE(eventOf(m_collector->at(2)), 3);
+        QCOMPARE(eventOf(m_collector->at(3)), 4);
+        QCOMPARE(eventOf(m_collector->at(4)), 1);
+    }
+
+    // Each hostile datagram is followed by a genuine announcement; loopback keeps their order, so
+    // once the announcement is in, the hostile one has been judged.
+    void hostileRecordsDropped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("replayed announcement") << "replay" << QByteArray("dropped replayed");
+        QTest::newRow("another key for a known device") << "other key" << QByteArray("dropped forged");
+        QTest::newRow("tampered record") << "tampered" << QByteArray("dropped forged");
+        QTest::newRow("random bytes") << "garbage" << QByteArray("dropped malformed");
+        QTest::newRow("record cut short") << "short" << QByteArray("dropped malformed");
+        QTest::newRow("serial without NUL") << "unterminated" << QByteArray("dropped malformed");
+        QTest::newRow("neither serial nor MAC") << "anonymous" << QByteArray("dropped malformed");
+    }
+
+    void hostileRecordsDropped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, logged);
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+
+        Bytes hostile;
+        if (kind == "replay") {
+            hostile = m_device->recordDatagram(0, MessageType::Announce, 2);
+            m_device->sendToClient(hostile);
+            QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+        } else if (kind == "other key") {
+            DeviceRecordMessage m;
+            m.type = MessageType::Announce;
+            m.sequence = 1ull << 62;
+            m.record = m_device->record(0);
+            writeU32(m.record.data() + rec::kEvent, 3);
+            hostile = encodeDeviceRecord(m, DeviceKeys::generate());
+        } else if (kind == "tampered") {
+            hostile = m_device->recordDatagram(0, MessageType::Announce, 2);
+            hostile[kHeaderSize + 40 + rec::kIpv4Address] ^= 1;
+        } else if (kind == "garbage") {
+            hostile.assign(300, 0xa5);
+        } else if (kind == "short") {
+            hostile = m_device->recordDatagram(0, MessageType::Announce, 2);
+            hostile.resize(hostile.size() - 1);
+        } else {
+            DeviceRecordMessage m;
+            m.record = m_device->record(0);
+            std::memset(m.record.data() + rec::kSerialNumber, kind == "unterminated" ? 'S' : 0,
+                        rec::kSerialNumberSize);
+            std::memset(m.record.data() + rec::kMac, 0, rec::kMacSize);
+            hostile = encodeDeviceRecord(m, DeviceKeys::generate());
+        }
+        const size_t before = m_collector->count();
+        m_device->sendToClient(hostile);
+        m_device->sendToClient(m_device->recordDatagram(0, MessageType::Announce, 4));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), before + 1, 5000);
+        QCOMPARE(eventOf(m_collector->at(before)), 4);
+        QVERIFY(readAll(newestLog(m_logDir.path())).contains(logged));
+    }
+
+    // The filter travels in the inquiry, and what arrives is filtered too, so a device that ignores
+    // the inquiry's filter (as this one does) is still not reported.
+    void filterRule()
+    {
+        m_device->addUnit("SN-OTHER", "00-00-00-00-00-0a", 0);
+        m_device->addUnit("SN-OWN", "00-00-00-00-00-0b", 3);
+        QVERIFY(VORN_SetDeviceFilterRule(3, 0, 0));
+        startAndLearn(1);
+        QCOMPARE(serialOf(m_collector->at(0)), std::string("SN-OWN"));
+        QCOMPARE(m_device->inquiries().back().filterFamily, 3u);
+
+        QVERIFY(VORN_SetDeviceFilterRule(0, 0, 0));
+        QVERIFY(VORN_Clearup());
+        QVERIFY(VORN_SendInquiry());
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(3), 5000);
+        QCOMPARE(m_device->inquiries().back().filterFamily, 0u);
+        QCOMPARE(serialOf(m_collector->at(1)), std::string("SN-OTHER"));
+
+        QVERIFY(!VORN_SetDeviceFilterRule(-1, 0, 0));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_PARAMETER));
+    }
+
+    void inquiryGoesToEveryTarget()
+    {
+        LoopbackDevice second;
+        qputenv("VORN_DISCOVERY_TARGETS",
+                QByteArray::fromStdString(m_device->target() + ", localhost:" + std::to_string(second.port())));
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->inquiries().size() == 1 && second.inquiries().size() == 1, 5000);
+    }
+
+    void unusableTargetsSendNothing_data()
+    {
+        QTest::addColumn<QByteArray>("targets");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("no port") << QByteArray("127.0.0.1");
+        QTest::newRow("port 0") << QByteArray("127.0.0.1:0");
+        QTest::newRow("port too large") << QByteArray("127.0.0.1:70000");
+        QTest::newRow("name, never resolved") << QByteArray("lab.example:37020");
+        QTest::newRow("no host") << QByteArray(":37020");
+    }
+
+    void unusableTargetsSendNothing()
+    {
+        QFETCH(QByteArray, targets);
+        qputenv("VORN_DISCOVERY_TARGETS", targets);
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(!VORN_SendInquiry());
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_PARAMETER));
+    }
+
+    void commands_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<uint>("status");
+        QTest::addColumn<QByteArray>("deviceOut");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("activate") << "activate" << 0u << QByteArray() << 1;
+        QTest::newRow("activate, already active") << "activate" << 2021u << QByteArray() << 0;
+        QTest::newRow("modify, wrong password") << "modify" << 2024u << QByteArray("\x03", 1) << 0;
+        QTest::newRow("modify, locked") << "modify" << 2018u << QByteArray("\x00\x19", 2) << 0;
+        QTest::newRow("modify") << "modify" << 0u << QByteArray() << 1;
+        QTest::newRow("reset password, invalid GUID") << "reset" << 2026u << QByteArray("\x02", 1) << 0;
+        QTest::newRow("reset default password") << "default" << 0u << QByteArray() << 1;
+        QTest::newRow("get config") << "get" << 0u << QByteArray(388, 'k') << 1;
+        QTest::newRow("set config, wrong password") << "set" << 2024u << QByteArray("\x04", 1) << 0;
+        QTest::newRow("wifi configure, refused") << "wifi" << 2009u << QByteArray() << 0;
+        QTest::newRow("wifi check") << "check" << 0u << QByteArray() << 1;
+    }
+
+    // What the caller passes reaches the device intact, and the device's verdict and out bytes
+    // come back to the caller.
+    void commands()
+    {
+        QFETCH(QString, call);
+        QFETCH(uint, status);
+        QFETCH(QByteArray, deviceOut);
+        QFETCH(int, result);
+        m_device->addUnit(kSerial, kMac);
+        m_device->setHandler([&](const Command &) {
+            Reply r;
+            r.status = status;
+            r.out.assign(deviceOut.begin(), deviceOut.end());
+            return std::optional<Reply>(r);
+        });
+        startAndLearn(1);
+
+        QByteArray out(call == "get" ? 388 : call == "reset" ? 256 : 128, '\xff');
+        QByteArray in;
+        int got = -1;
+        Op op = Op::Activate;
+        if (call == "activate") {
+            got = VORN_ActivateDevice(kSerial, "Abcd1234!");
+        } else if (call == "modify") {
+            in = QByteArray(VORN_NET_PARAM_SIZE, 0);
+            in.replace(0, 10, "127.0.0.99");
+            op = Op::ModifyNetParam;
+            got = VORN_ModifyDeviceNetParam_V40(kMac, "Abcd1234!", in.constData(), out.data(), 128);
+        } else if (call == "reset") {
+            in = QByteArray(int(kResetRequestSize), 0);
+            in[4] = 4;
+            in.replace(540, 5, "GUID!");
+            op = Op::ResetPassword;
+            got = VORN_ResetPasswd_V40(kSerial, in.constData(), out.data());
+        } else if (call == "default") {
+            op = Op::ResetDefaultPassword;
+            got = VORN_ResetDefaultPasswd(kSerial, "code-42");
+        } else if (call == "get") {
+            op = Op::GetConfig;
+            got = VORN_GetDeviceConfig(kSerial, 2, nullptr, 0, out.data(), 388);
+        } else if (call == "set") {
+            in = QByteArray(152, 0);
+            in[0] = char(152);
+            op = Op::SetConfig;
+            got = VORN_SetDeviceConfig(kSerial, 8, in.constData(), 152, out.data(), 128);
+        } else {
+            op = call == "wifi" ? Op::WifiConfigure : Op::WifiCheck;
+            got = call == "wifi" ? VORN_WifiParamCfg(kMac, "lab net", "wifi-pass")
+                                 : VORN_WifiParamCheck(kMac, "lab net", "wifi-pass");
+        }
+        QCOMPARE(got, result);
+        QCOMPARE(VORN_GetLastError(), uint32_t(status));
+
+        const std::vector<Command> seen = m_device->commands();
+        QCOMPARE(seen.size(), size_t(1));
+        const Command &c = seen.front();
+        QCOMPARE(c.op, op);
+        if (isAddressedByMac(op))
+            QCOMPARE(c.mac, std::string(kMac));
+        else
+            QCOMPARE(c.serialNumber, std::string(kSerial));
+        if (op == Op::Activate || op == Op::ModifyNetParam)
+            QCOMPARE(c.secret, std::string("Abcd1234!"));
+        if (op == Op::ResetDefaultPassword)
+            QCOMPARE(c.secret, std::string("code-42"));
+        if (op == Op::WifiConfigure || op == Op::WifiCheck) {
+            QCOMPARE(c.networkName, std::string("lab net"));
+            QCOMPARE(c.secret, std::string("wifi-pass"));
+        }
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(c.data.data()), int(c.data.size())), in);
+        if (op == Op::GetConfig || op == Op::SetConfig)
+            QCOMPARE(c.configCommand, op == Op::GetConfig ? 2u : 8u);
+
+        // Out bytes arrive on success and failure alike; the library zeroes the fixed-size answers
+        // first, and leaves the rest of a config buffer as the caller prepared it.
+        if (op == Op::ModifyNetParam || op == Op::ResetPassword || op == Op::GetConfig || op == Op::SetConfig) {
+            QCOMPARE(out.left(deviceOut.size()), deviceOut);
+            if (op == Op::ModifyNetParam || op == Op::ResetPassword)
+                QCOMPARE(out.mid(deviceOut.size()), QByteArray(out.size() - deviceOut.size(), 0));
+            else
+                QCOMPARE(out.mid(deviceOut.size()), QByteArray(out.size() - deviceOut.size(), '\xff'));
+        }
+    }
+
+    void silentDeviceTimesOut()
+    {
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_TIMEOUT));
+        QVERIFY2(timer.elapsed() >= 2500 && timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
+
+        // Retransmitted, always as the same request.
+        const std::vector<Command> seen = m_device->commands();
+        QVERIFY(seen.size() >= 5);
+        for (const Command &c : seen)
+            QCOMPARE(c.requestId, seen.front().requestId);
+    }
+
+    void forgedReplyNotBelieved()
+    {
+        m_device->addUnit(kSerial, kMac);
+        m_device->setHandler([&](const Command &c) {
+            Reply fake;
+            fake.requestId = c.requestId;
+            fake.op = c.op;
+            fake.status = 0;
+            Bytes forged;
+            ClientKeys unused = ClientKeys::generate();
+            encodeReply(fake, DeviceKeys::generate(), unused.boxPublic, forged);
+            std::memcpy(forged.data() + kHeaderSize, m_device->publicKey(0).data(), kPublicKeySize);
+            m_device->sendToClient(forged);
+            Reply real;
+            real.status = VORN_ERR_WRONG_PASSWORD;
+            real.out = {1};
+            return std::optional<Reply>(real);
+        });
+        startAndLearn(1);
+        QByteArray net(VORN_NET_PARAM_SIZE, 0);
+        unsigned char out[128];
+        QVERIFY(!VORN_ModifyDeviceNetParam_V40(kMac, "guess", net.constData(), out, sizeof out));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WRONG_PASSWORD));
+        QCOMPARE(int(out[0]), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("dropped forged"), 2000);
+    }
+
+    void unknownDeviceFailsAtOnce()
+    {
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!VORN_ActivateDevice("DS-NOBODY", "Abcd1234!"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
+        QVERIFY(!VORN_WifiParamCheck("ff-ff-ff-ff-ff-ff", "net", "pass"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
+
+        QVERIFY(VORN_Clearup());
+        QVERIFY(!VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(m_device->commands().empty());
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("null serial") << "null serial";
+        QTest::newRow("serial longer than its field") << "long serial";
+        QTest::newRow("empty password") << "empty password";
+        QTest::newRow("null net params") << "null params";
+        QTest::newRow("out size without buffer") << "null out";
+        QTest::newRow("config input too large") << "huge input";
+        QTest::newRow("null network name") << "null ssid";
+        QTest::newRow("null reset request") << "null request";
+    }
+
+    void badArguments()
+    {
+        QFETCH(QString, call);
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        const QByteArray longSerial(48, 'S');
+        const QByteArray net(VORN_NET_PARAM_SIZE, 0);
+        const QByteArray huge(40000, 0);
+        char out[128];
+        int got = -1;
+        if (call == "null serial")
+            got = VORN_ActivateDevice(nullptr, "Abcd1234!");
+        else if (call == "long serial")
+            got = VORN_GetDeviceConfig(longSerial.constData(), 2, nullptr, 0, out, sizeof out);
+        else if (call == "empty password")
+            got = VORN_ActivateDevice(kSerial, "");
+        else if (call == "null params")
+            got = VORN_ModifyDeviceNetParam_V40(kMac, "pw", nullptr, out, sizeof out);
+        else if (call == "null out")
+            got = VORN_ModifyDeviceNetParam_V40(kMac, "pw", net.constData(), nullptr, 128);
+        else if (call == "huge input")
+            got = VORN_SetDeviceConfig(kSerial, 7, huge.constData(), uint32_t(huge.size()), out, sizeof out);
+        else if (call == "null ssid")
+            got = VORN_WifiParamCfg(kMac, nullptr, "pass");
+        else
+            got = VORN_ResetPasswd_V40(kSerial, nullptr, out);
+        QCOMPARE(got, 0);
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_PARAMETER));
+        QVERIFY(m_device->commands().empty());
+    }
+
+    void lifecycleErrors()
+    {
+        QVERIFY(!VORN_SendInquiry());
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_NOT_INITIALIZED));
+        QVERIFY(!VORN_Clearup());
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_NOT_INITIALIZED));
+        QVERIFY(!VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_NOT_INITIALIZED));
+        QVERIFY(!VORN_Stop());
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_NOT_INITIALIZED));
+        QVERIFY(!VORN_Start_V40(nullptr, 1, nullptr));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_PARAMETER));
+
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_NONE));
+        QVERIFY(!VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_ALREADY_STARTED));
+        QVERIFY(VORN_Stop());
+        QVERIFY(!VORN_Stop());
+    }
+
+    void lastErrorIsPerThread()
+    {
+        std::promise<void> otherFailed, mainFailed;
+        std::future<void> mainDone = mainFailed.get_future();
+        uint32_t otherSees = 0;
+        std::thread other([&] {
+            VORN_ActivateDevice(nullptr, nullptr); // 2005 on this thread
+            otherFailed.set_value();
+            mainDone.wait();
+            otherSees = VORN_GetLastError();
+        });
+        otherFailed.get_future().wait();
+        VORN_SendInquiry(); // 2001 on this thread, after the other thread's failure
+        mainFailed.set_value();
+        other.join();
+        QCOMPARE(otherSees, uint32_t(VORN_ERR_PARAMETER));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_NOT_INITIALIZED));
+    }
+
+    void stopReleasesWaitingCommand()
+    {
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        QElapsedTimer timer;
+        timer.start();
+        uint32_t error = 0;
+        int result = -1;
+        std::thread caller([&] {
+            result = VORN_ActivateDevice(kSerial, "Abcd1234!");
+            error = VORN_GetLastError();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->commandDatagrams() > 0, 2000);
+        QVERIFY(VORN_Stop());
+        caller.join();
+        QCOMPARE(result, 0);
+        QCOMPARE(error, uint32_t(VORN_ERR_NOT_INITIALIZED));
+        QVERIFY(timer.elapsed() < 2500);
+    }
+
+    // Start and stop while a device keeps announcing and the callback is busy: no crash, no
+    // callback after Stop returns.
+    void restartUnderTraffic()
+    {
+        m_device->addUnit(kSerial, kMac);
+        struct Slow {
+            std::atomic<bool> stopped{false};
+            std::atomic<int> late{0};
+            std::atomic<int> calls{0};
+            static void callback(const void *, void *user)
+            {
+                auto *s = static_cast<Slow *>(user);
+                if (s->stopped)
+                    ++s->late;
+                ++s->calls;
+                std::this_thread::yield();
+            }
+        } slow;
+        std::atomic<bool> flooding{true};
+        std::thread flood;
+        for (int round = 0; round < 15; ++round) {
+            slow.stopped = false;
+            QVERIFY(VORN_Start_V40(&Slow::callback, 1, &slow));
+            QVERIFY(VORN_SendInquiry());
+            if (round == 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(m_device->hasClient(), 2000);
+                flood = std::thread([&] {
+                    while (flooding)
+                        m_device->sendToClient(m_device->recordDatagram(0, MessageType::Announce, 2));
+                });
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(slow.calls > 0, 2000);
+            QVERIFY(VORN_Stop());
+            slow.stopped = true;
+            QCOMPARE(slow.late.load(), 0);
+            slow.calls = 0;
+        }
+        flooding = false;
+        flood.join();
+    }
+
+    void logFilesPruned_data()
+    {
+        QTest::addColumn<bool>("autoDelete");
+        QTest::newRow("auto delete") << true;
+        QTest::newRow("keep everything") << false;
+    }
+
+    void logFilesPruned()
+    {
+        QFETCH(bool, autoDelete);
+        QTemporaryDir dir;
+        for (int i = 0; i < 12; ++i) {
+            const QString path = dir.filePath(QStringLiteral("vornsdk_202612%1_1.log").arg(i, 2, 10, QChar('0')));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            setAge(path, 60 * (i + 1));
+        }
+        for (const char *name : {"vornsdk_20200101_1.log", "vornsdk_20200102_1.log", "notes.txt"}) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            setAge(dir.filePath(name), 30 * 24 * 3600);
+        }
+
+        QVERIFY(VORN_SetLogToFile(3, QFile::encodeName(dir.path()).constData(), autoDelete));
+        VORN_SetDeviceFilterRule(0, 0, 0); // writes an info line
+        VORN_SetLogToFile(3, QFile::encodeName(m_logDir.path()).constData(), 0); // closes this one
+        const QStringList logs = QDir(dir.path()).entryList({"vornsdk_*.log"}, QDir::Files, QDir::Time);
+        QVERIFY(QFile::exists(dir.filePath("notes.txt")));
+        if (autoDelete) {
+            QCOMPARE(logs.size(), 10);
+            QVERIFY(!logs.contains("vornsdk_20200101_1.log"));
+            QVERIFY(logs.contains("vornsdk_20261200_1.log"));  // the newest old ones stay
+            QVERIFY(!logs.contains("vornsdk_20261209_1.log")); // the oldest recent ones go
+        } else {
+            QCOMPARE(logs.size(), 15);
+        }
+        const QByteArray content = readAll(dir.filePath(logs.first()));
+        QVERIFY(content.contains("[INFO] device filter off"));
+        QVERIFY(!content.contains("[DEBUG]"));
+        restoreLog();
+    }
+
+    void logDefaultDirectory()
+    {
+        QTemporaryDir cache;
+        const QByteArray saved = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        const bool ok = VORN_SetLogToFile(3, nullptr, 1);
+        qputenv("XDG_CACHE_HOME", saved);
+        QVERIFY(ok);
+        QVERIFY(!newestLog(cache.filePath("vornsdk/log")).isEmpty());
+        restoreLog();
+
+        QVERIFY(!VORN_SetLogToFile(3, "/proc/no-such-place", 1));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_PARAMETER));
+        restoreLog();
+    }
+
+    // Only inside a private network namespace (loopback the only interface) may the library use
+    // the real multicast group.
+    void multicastInquiry()
+    {
+        ifaddrs *list = nullptr;
+        QVERIFY(getifaddrs(&list) == 0);
+        bool onlyLoopback = true;
+        for (ifaddrs *i = list; i; i = i->ifa_next)
+            onlyLoopback = onlyLoopback && std::strcmp(i->ifa_name, "lo") == 0;
+        freeifaddrs(list);
+        if (!onlyLoopback)
+            QSKIP("needs a private network namespace with loopback only");
+
+        const int s = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        int on = 1;
+        setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in group{};
+        group.sin_family = AF_INET;
+        group.sin_port = htons(kDefaultPort);
+        inet_pton(AF_INET, kMulticastGroup, &group.sin_addr);
+        QVERIFY(bind(s, reinterpret_cast<sockaddr *>(&group), sizeof group) == 0);
+        ip_mreq membership{};
+        membership.imr_multiaddr = group.sin_addr;
+        membership.imr_interface.s_addr = htonl(INADDR_LOOPBACK);
+        if (setsockopt(s, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) != 0) {
+            close(s);
+            QSKIP("loopback does not carry multicast here");
+        }
+
+        qunsetenv("VORN_DISCOVERY_TARGETS");
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        uint8_t buffer[2048];
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        ssize_t n = -1;
+        auto received = [&] {
+            if (n <= 0)
+                n = recvfrom(s, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &len);
+            return n > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(received(), 3000);
+        Inquiry inquiry;
+        QCOMPARE(decodeInquiry(buffer, size_t(n), inquiry), Error::None);
+
+        DeviceRecordMessage m;
+        writeText(m.record.data() + rec::kSerialNumber, rec::kSerialNumberSize, "SN-GROUP");
+        writeU32(m.record.data() + rec::kEvent, 1);
+        m.requestId = inquiry.requestId;
+        const Bytes answer = encodeDeviceRecord(m, DeviceKeys::generate());
+        close(s);
+        const int unicast = socket(AF_INET, SOCK_DGRAM, 0);
+        sendto(unicast, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr *>(&from), len);
+        close(unicast);
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 3000);
+        QCOMPARE(serialOf(m_collector->at(0)), std::string("SN-GROUP"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVornSdk)
+#include "tst_vornsdk.moc"
