@@ -477,6 +477,13 @@ private slots:
         Bytes overlong = plainPrefix(7, uint16_t(Op::Activate), 0);
         overlong.insert(overlong.end(), {0xff, 0xff, 'p'});
         QTest::newRow("text length past the end") << overlong << Error::BadField;
+        Bytes oneShort = plainPrefix(7, uint16_t(Op::Activate), 0);
+        oneShort.insert(oneShort.end(), {2, 0, 'p'});
+        QTest::newRow("text one byte short") << oneShort << Error::BadField;
+        Bytes netShort = plainPrefix(7, uint16_t(Op::ModifyNetParam), 128);
+        netShort.insert(netShort.end(), {0, 0});
+        netShort.resize(netShort.size() + kNetParamSize - 1, 0);
+        QTest::newRow("net params one byte short") << netShort << Error::BadField;
         Bytes cfg = plainPrefix(7, uint16_t(Op::SetConfig), 0);
         cfg.insert(cfg.end(), {7, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 2});
         QTest::newRow("config length past the end") << cfg << Error::BadField;
