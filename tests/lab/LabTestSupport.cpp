@@ -48,6 +48,15 @@ int RecordCollector::count() const
     return int(m_records.size());
 }
 
+int RecordCollector::count(int32_t event) const
+{
+    QMutexLocker lock(&m_mutex);
+    int n = 0;
+    for (const QByteArray &r : m_records)
+        n += recordEvent(r) == event ? 1 : 0;
+    return n;
+}
+
 QList<QByteArray> RecordCollector::of(const QByteArray &serial, int32_t event) const
 {
     QMutexLocker lock(&m_mutex);

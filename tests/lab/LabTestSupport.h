@@ -25,6 +25,7 @@ public:
 
     QList<QByteArray> all() const;
     int count() const;
+    int count(int32_t event) const;
     // Records of one device (by serial number), optionally of one event only (0 = any).
     QList<QByteArray> of(const QByteArray &serial, int32_t event = 0) const;
     void clear();

@@ -77,11 +77,12 @@ void TestLabState::changesSurviveARestart()
     QCOMPARE(lab->device(kNewSerial)->adminPassword, QByteArray("Saved2024x"));
 
     // Same library session: it pinned the keys before the restart and accepts only the same ones.
+    // The first lab's departures (event 3) may still be on their way to the callback.
     session.records().clear();
     qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(lab->port()));
     VORN_SendInquiry();
-    QTRY_COMPARE(session.records().count(), 12);
-    const QByteArray after = session.records().of(kNewSerial).first();
+    QTRY_COMPARE(session.records().count(EventOnline), 12);
+    const QByteArray after = session.records().of(kNewSerial, EventOnline).first();
     QCOMPARE(after, recordBefore);
     QCOMPARE(recordText(after, 80, 16), QByteArray("127.0.33.44"));
     QCOMPARE(int(after.at(459)), 0);
