@@ -1,0 +1,155 @@
+#include "Interaction.h"
+#include "MultiStateLineEdit.h"
+#include "WarningDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimerEvent>
+
+using aptui::Interaction;
+using aptui::MultiStateLineEdit;
+using VornTool::WarningDialog;
+
+class TestWarningDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(hintpictures); }
+    void cleanup() { Interaction::resetHandlers(); }
+
+    void marksFieldAndHintByKind_data();
+    void marksFieldAndHintByKind();
+    void boxIsPlacedAndSizedAsAsked_data();
+    void boxIsPlacedAndSizedAsAsked();
+    void closesItselfOnItsTimer();
+    void closeButtonClosesAndAnnounces();
+    void centredOverItsReporter();
+};
+
+void TestWarningDialog::marksFieldAndHintByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withField");
+    QTest::addColumn<bool>("withHint");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("hintPicture");
+
+    const QString info = ":/CommonSkin/VORNTool/Images/VORNTool/BaseControl/Inputs/icon_alert_info.png";
+    const QString error = ":/CommonSkin/VORNTool/Images/VORNTool/BaseControl/Inputs/icon_alert_error.png";
+    QTest::newRow("info marks tip") << 1 << true << true << "Tip" << info;
+    QTest::newRow("error marks error") << 2 << true << true << "Error" << error;
+    QTest::newRow("success never marks") << 0 << true << true << "Normal" << QString();
+    QTest::newRow("unknown kind marks nothing") << 7 << true << true << "Normal" << QString();
+    QTest::newRow("field without hint") << 2 << true << false << "Normal" << QString();
+    QTest::newRow("hint without field") << 2 << false << true << "Normal" << QString();
+}
+
+void TestWarningDialog::marksFieldAndHintByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withField);
+    QFETCH(bool, withHint);
+    QFETCH(QString, state);
+    QFETCH(QString, hintPicture);
+
+    QWidget owner;
+    auto *field = new MultiStateLineEdit(&owner);
+    auto *hint = new QLabel(&owner);
+    QString shownText;
+    int shownKind = -1;
+    Interaction::setDialogHandler([&](QDialog *d) {
+        auto *box = qobject_cast<WarningDialog *>(d);
+        shownKind = box->kind();
+        shownText = box->findChild<QLabel *>("m_labelWarnText")->text();
+        return 0;
+    });
+
+    WarningDialog::showWarning(QPoint(10, 10), kind, QStringLiteral("The gateway is invalid."), &owner,
+                               withField ? field : nullptr, withHint ? hint : nullptr);
+
+    QCOMPARE(shownKind, kind);
+    QCOMPARE(shownText, QStringLiteral("The gateway is invalid."));
+    QCOMPARE(field->stateName(), state);
+    if (hintPicture.isEmpty()) {
+        QVERIFY(hint->pixmap().isNull());
+    } else {
+        QVERIFY(!hint->pixmap().isNull());
+        QCOMPARE(hint->pixmap().toImage(), QImage(hintPicture).convertToFormat(hint->pixmap().toImage().format()));
+    }
+}
+
+void TestWarningDialog::boxIsPlacedAndSizedAsAsked_data()
+{
+    QTest::addColumn<bool>("tall");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("normal") << false << QSize(310, 120);
+    QTest::newRow("tall") << true << QSize(310, 160);
+}
+
+void TestWarningDialog::boxIsPlacedAndSizedAsAsked()
+{
+    QFETCH(bool, tall);
+    QFETCH(QSize, size);
+    QPoint pos;
+    QSize shownSize;
+    bool frameless = false;
+    Interaction::setDialogHandler([&](QDialog *d) {
+        pos = d->pos();
+        shownSize = d->size();
+        frameless = d->windowFlags() & Qt::FramelessWindowHint;
+        return 0;
+    });
+    const QPoint where(345, 170);
+    if (tall)
+        WarningDialog::showWarningTall(where, WarningDialog::Info, QStringLiteral("long text"), nullptr);
+    else
+        WarningDialog::showWarning(where, WarningDialog::Info, QStringLiteral("text"), nullptr);
+    QCOMPARE(pos, where);
+    QCOMPARE(shownSize, size);
+    QVERIFY(frameless);
+}
+
+void TestWarningDialog::closesItselfOnItsTimer()
+{
+    int timerId = 0;
+    bool closedByTimer = false;
+    Interaction::setDialogHandler([&](QDialog *d) {
+        auto *box = qobject_cast<WarningDialog *>(d);
+        timerId = box->closeTimerId();
+        // What the event loop delivers two seconds after the box appears.
+        QTimerEvent elapsed(timerId);
+        QCoreApplication::sendEvent(box, &elapsed);
+        closedByTimer = !box->isVisible();
+        return QDialog::Accepted;
+    });
+    const int result = WarningDialog::showWarning(QPoint(), WarningDialog::Error, QStringLiteral("x"), nullptr);
+    QVERIFY(timerId != 0);
+    QVERIFY(closedByTimer);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(WarningDialog::AutoCloseMs, 2000);
+}
+
+void TestWarningDialog::closeButtonClosesAndAnnounces()
+{
+    WarningDialog box(WarningDialog::Success, QStringLiteral("Saved."), nullptr);
+    QSignalSpy closed(&box, &WarningDialog::signalWarnClose);
+    box.show();
+    QVERIFY(box.closeTimerId() != 0);
+    QTest::mouseClick(box.findChild<QPushButton *>("m_btnClose"), Qt::LeftButton);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(box.closeTimerId(), 0);
+}
+
+void TestWarningDialog::centredOverItsReporter()
+{
+    QWidget page;
+    page.setGeometry(200, 100, 410, 600);
+    QCOMPARE(WarningDialog::centredOver(&page), QPoint(200 + 205 - 155, 100 + 300 - 60));
+}
+
+QTEST_MAIN(TestWarningDialog)
+#include "tst_warningdialog.moc"
