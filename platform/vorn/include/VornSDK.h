@@ -3,6 +3,17 @@
  * VORN discovery library: finds devices on the local network and carries
  * configuration commands to them. Plain C interface; every function may be
  * called from any thread. Texts are NUL-terminated 8-bit strings.
+ *
+ * Every function but VORN_GetLastError returns 1 on success and 0 on failure,
+ * leaving the code for VORN_GetLastError on the calling thread (0 after a
+ * success). Commands are sent to the endpoint a device answered from, retried
+ * every 300 ms, and fail with VORN_ERR_TIMEOUT after 3 s; a device not heard
+ * since the last VORN_Clearup fails at once with VORN_ERR_DEVICE_NOT_FOUND.
+ * The wire protocol is described in platform/vorn/PROTOCOL.md.
+ *
+ * When the environment variable VORN_DISCOVERY_TARGETS (host:port,...; hosts
+ * as dotted IPv4 or "localhost") is set at VORN_Start_V40, inquiries go only to
+ * those endpoints and the multicast group is neither joined nor asked.
  */
 #include <stdint.h>
 
@@ -28,6 +39,13 @@ extern "C" {
 #define VORN_RECORD_SDK_SERVICE_PORT   520 /* int32 */
 #define VORN_RECORD_USER_KIND          524 /* uint8 */
 #define VORN_RECORD_USER_NAME          527 /* char[33] */
+/* Family of the device, matched by the filter rule of VORN_SetDeviceFilterRule. */
+#define VORN_RECORD_DEVICE_FAMILY      500 /* uint8 */
+#define VORN_FILTER_OWN_DEVICES        3
+
+/* Sizes of the records of VORN_ResetPasswd_V40. */
+#define VORN_RESET_REQUEST_SIZE        14256
+#define VORN_RESET_RESPONSE_SIZE       256
 
 /* Size of the network parameter record of VORN_ModifyDeviceNetParam_V40. */
 #define VORN_NET_PARAM_SIZE            316
@@ -60,11 +78,21 @@ extern "C" {
  * record; the record is valid only during the call. */
 typedef void (*VORN_DEVICE_FIND_CALLBACK)(const void *record, void *userData);
 
+/* mode is accepted for compatibility and not used. */
 VORN_API int VORN_Start_V40(VORN_DEVICE_FIND_CALLBACK callback, int mode, void *userData);
+/* Waits for a callback in progress; no callback comes after it returns. Refused
+ * (VORN_ERR_PARAMETER) from inside the callback. */
 VORN_API int VORN_Stop(void);
 VORN_API int VORN_SendInquiry(void);
 VORN_API int VORN_Clearup(void);
+/* Levels: 0 off, 1 errors, 2 warnings, 3 information, 4 every datagram. A null
+ * directory means $XDG_CACHE_HOME/vornsdk/log (or ~/.cache/vornsdk/log).
+ * autoDelete removes this library's log files older than 7 days and all but
+ * the 10 newest. */
 VORN_API int VORN_SetLogToFile(int logLevel, const char *logDirectory, int autoDelete);
+/* rule 0: every device answers; rule 1..255: only devices whose record byte
+ * VORN_RECORD_DEVICE_FAMILY equals rule (VORN_FILTER_OWN_DEVICES: the maker's
+ * own devices). Takes effect with the next inquiry and on every later record. */
 VORN_API int VORN_SetDeviceFilterRule(int rule, int reserved1, int reserved2);
 VORN_API uint32_t VORN_GetLastError(void);
 
@@ -73,6 +101,8 @@ VORN_API int VORN_ModifyDeviceNetParam_V40(const char *mac, const char *password
                                            uint32_t outSize);
 VORN_API int VORN_ActivateDevice(const char *serialNumber, const char *password);
 VORN_API int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode);
+/* request: VORN_RESET_REQUEST_SIZE bytes; outInfo: VORN_RESET_RESPONSE_SIZE
+ * bytes (or null), zeroed first, byte 0 attempts left, byte 1 lock minutes. */
 VORN_API int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo);
 VORN_API int VORN_GetDeviceConfig(const char *serialNumber, uint32_t command,
                                   const void *inBuffer, uint32_t inSize,

@@ -73,6 +73,15 @@ uint32_t filterFamily()
 using namespace vornsdk;
 namespace rec = vornwire::rec;
 
+static_assert(VORN_DEVICE_RECORD_SIZE == vornwire::kRecordSize);
+static_assert(VORN_NET_PARAM_SIZE == vornwire::kNetParamSize);
+static_assert(VORN_RESET_REQUEST_SIZE == vornwire::kResetRequestSize);
+static_assert(VORN_RECORD_DEVICE_FAMILY == rec::kDeviceFamily);
+static_assert(VORN_RECORD_EMAIL_RESET_MODE == rec::kEmailResetMode);
+static_assert(VORN_RECORD_SDK_SERVICE_PORT == rec::kSdkServicePort);
+static_assert(VORN_RECORD_USER_KIND == rec::kUserKind);
+static_assert(VORN_RECORD_USER_NAME == rec::kUserName);
+
 int VORN_Start_V40(VORN_DEVICE_FIND_CALLBACK callback, int mode, void *userData)
 {
     (void)mode;
@@ -191,7 +200,7 @@ int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode)
 
 int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo)
 {
-    constexpr uint32_t kResponseSize = 256;
+    constexpr uint32_t kResponseSize = VORN_RESET_RESPONSE_SIZE;
     vornwire::Command c;
     c.op = vornwire::Op::ResetPassword;
     if (!textArgument(serialNumber, rec::kSerialNumberSize, false, c.serialNumber) || !request)
