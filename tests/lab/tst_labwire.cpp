@@ -1,0 +1,266 @@
+// The lab as the far side of the wire protocol, driven by hand-made datagrams: what a device must
+// drop, and how it answers repeats, strays and stale commands.
+#include "DeviceGenerator.h"
+#include "DeviceRecord.h"
+#include "Lab.h"
+#include "VornSDK.h"
+#include "VornWire.h"
+
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+using namespace vornlab;
+
+namespace {
+
+uint64_t nowMs()
+{
+    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count());
+}
+
+// A client socket on loopback that talks to the lab with raw datagrams.
+class WireClient
+{
+public:
+    explicit WireClient(quint16 labPort) : m_labPort(labPort)
+    {
+        m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof local);
+    }
+    ~WireClient() { ::close(m_socket); }
+
+    void send(const vornwire::Bytes &bytes) const
+    {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(m_labPort);
+        ::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
+    }
+
+    // The next datagram, or nothing after timeoutMs.
+    vornwire::Bytes receive(int timeoutMs = 5000) const
+    {
+        pollfd fd{m_socket, POLLIN, 0};
+        if (::poll(&fd, 1, timeoutMs) <= 0)
+            return {};
+        vornwire::Bytes buffer(70000);
+        const ssize_t n = ::recv(m_socket, buffer.data(), buffer.size(), 0);
+        buffer.resize(n > 0 ? size_t(n) : 0);
+        return buffer;
+    }
+
+private:
+    int m_socket = -1;
+    quint16 m_labPort = 0;
+};
+
+} // namespace
+
+class TestLabWire : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void answersAreSignedWithIncreasingSequence();
+    void hostileDatagramsAreDropped();
+    void repeatedCommandRunsOnce();
+    void droppedCommands_data();
+    void droppedCommands();
+    void commandForAnotherDeviceIsRefused();
+
+private:
+    vornwire::Command activation(uint64_t id, const QByteArray &password) const;
+    vornwire::Bytes seal(const vornwire::Command &command) const;
+    vornwire::Reply openReply(const vornwire::Bytes &datagram) const;
+
+    std::unique_ptr<Lab> m_lab;
+    std::unique_ptr<WireClient> m_client;
+    QVector<VirtualDevice> m_devices;
+    vornwire::ClientKeys m_keys;
+    VirtualDevice m_target;
+};
+
+void TestLabWire::initTestCase()
+{
+    QVERIFY(vornwire::initialize());
+    m_devices = generateDevices(3, 77);
+    for (const VirtualDevice &d : m_devices) {
+        if (!d.activated())
+            m_target = d;
+    }
+    QVERIFY(!m_target.serialNumber.isEmpty());
+}
+
+void TestLabWire::init()
+{
+    m_lab = std::make_unique<Lab>();
+    QVERIFY(m_lab->start(m_devices));
+    m_client = std::make_unique<WireClient>(m_lab->port());
+    m_keys = vornwire::ClientKeys::generate();
+}
+
+void TestLabWire::cleanup()
+{
+    m_client.reset();
+    m_lab.reset();
+}
+
+vornwire::Command TestLabWire::activation(uint64_t id, const QByteArray &password) const
+{
+    vornwire::Command c;
+    c.requestId = id;
+    c.timestampMs = nowMs();
+    c.op = vornwire::Op::Activate;
+    c.serialNumber = m_target.serialNumber.toStdString();
+    c.secret = password.toStdString();
+    return c;
+}
+
+vornwire::Bytes TestLabWire::seal(const vornwire::Command &command) const
+{
+    vornwire::PublicKey key{};
+    std::memcpy(key.data(), m_target.publicKey.constData(), key.size());
+    vornwire::Bytes bytes;
+    if (vornwire::encodeCommand(command, key, m_keys, bytes) != vornwire::Error::None)
+        qFatal("cannot seal a command");
+    return bytes;
+}
+
+vornwire::Reply TestLabWire::openReply(const vornwire::Bytes &datagram) const
+{
+    vornwire::PublicKey key{};
+    std::memcpy(key.data(), m_target.publicKey.constData(), key.size());
+    vornwire::Reply reply;
+    reply.requestId = 0;
+    if (vornwire::openReply(datagram.data(), datagram.size(), key, m_keys, reply) != vornwire::Error::None)
+        reply.requestId = 0;
+    return reply;
+}
+
+void TestLabWire::answersAreSignedWithIncreasingSequence()
+{
+    uint64_t lastSequence[3] = {0, 0, 0};
+    for (uint64_t inquiry = 1; inquiry <= 2; ++inquiry) {
+        m_client->send(vornwire::encodeInquiry({inquiry, 0}));
+        for (int i = 0; i < 3; ++i) {
+            const vornwire::Bytes bytes = m_client->receive();
+            vornwire::DeviceRecordMessage m;
+            QCOMPARE(vornwire::decodeDeviceRecord(bytes.data(), bytes.size(), m), vornwire::Error::None);
+            QCOMPARE(m.requestId, inquiry);
+            const QByteArray serial = QByteArray(reinterpret_cast<const char *>(m.record.data()) + 12);
+            int index = -1;
+            for (int j = 0; j < 3; ++j)
+                index = m_devices[j].serialNumber == serial ? j : index;
+            QVERIFY(index >= 0);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(m.devicePublicKey.data()), 32),
+                     m_devices[index].publicKey);
+            QVERIFY(m.sequence > lastSequence[index]);
+            lastSequence[index] = m.sequence;
+        }
+    }
+}
+
+void TestLabWire::hostileDatagramsAreDropped()
+{
+    vornwire::Bytes inquiry = vornwire::encodeInquiry({1, 0});
+    vornwire::Bytes longer = inquiry;
+    longer.push_back(0);
+    vornwire::Bytes badMagic = inquiry;
+    badMagic[0] ^= 0xff;
+    vornwire::Bytes unknownType = inquiry;
+    unknownType[5] = 9;
+    vornwire::Bytes tampered = seal(activation(1, "Wire2024x"));
+    tampered.back() ^= 0x01;
+    const std::vector<vornwire::Bytes> hostile{
+        {}, {0x56}, vornwire::Bytes(20, 0), badMagic, longer, unknownType, tampered,
+        vornwire::Bytes(inquiry.begin(), inquiry.end() - 1), vornwire::Bytes(65000, 0x4e)};
+    for (const vornwire::Bytes &bytes : hostile)
+        m_client->send(bytes);
+    m_client->send(inquiry);
+    QVERIFY(!m_client->receive().empty()); // still answering
+    QTRY_COMPARE(m_lab->stats().dropped, quint64(hostile.size()));
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+    QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
+}
+
+void TestLabWire::repeatedCommandRunsOnce()
+{
+    const vornwire::Bytes command = seal(activation(1, "Wire2024x"));
+    m_client->send(command);
+    const vornwire::Bytes first = m_client->receive();
+    QCOMPARE(openReply(first).status, 0u);
+    // A retransmission gets the very same reply, not a second activation (which would say 2021).
+    m_client->send(command);
+    const vornwire::Bytes second = m_client->receive();
+    QVERIFY(second == first);
+    QCOMPARE(m_lab->stats().commands, quint64(1));
+
+    m_client->send(seal(activation(2, "Other2024x")));
+    const vornwire::Reply again = openReply(m_client->receive());
+    QCOMPARE(again.requestId, 2u);
+    QCOMPARE(again.status, uint32_t(VORN_ERR_ALREADY_ACTIVATED));
+}
+
+void TestLabWire::droppedCommands_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("clock five minutes behind") << "stale";
+    QTest::newRow("id far below the highest") << "old";
+    QTest::newRow("sealed to a key the lab does not host") << "stranger";
+}
+
+void TestLabWire::droppedCommands()
+{
+    QFETCH(QString, kind);
+    uint64_t nextId = 1;
+    if (kind == "old") {
+        m_client->send(seal(activation(100, "12")));
+        QCOMPARE(openReply(m_client->receive()).status, uint32_t(VORN_ERR_WEAK_PASSWORD));
+        nextId = 101;
+    }
+    vornwire::Command bad = activation(kind == "old" ? 30 : nextId++, "Wire2024x");
+    if (kind == "stale")
+        bad.timestampMs -= 301'000;
+    vornwire::Bytes badBytes;
+    if (kind == "stranger") {
+        vornwire::encodeCommand(bad, vornwire::DeviceKeys::generate().signPublic, m_keys, badBytes);
+    } else {
+        badBytes = seal(bad);
+    }
+    m_client->send(badBytes);
+    // The next good command is answered first: nothing came back for the bad one.
+    m_client->send(seal(activation(nextId, "12")));
+    const vornwire::Reply reply = openReply(m_client->receive());
+    QCOMPARE(reply.requestId, nextId);
+    QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
+}
+
+void TestLabWire::commandForAnotherDeviceIsRefused()
+{
+    vornwire::Command c = activation(1, "Wire2024x");
+    c.serialNumber = m_devices.first().serialNumber == m_target.serialNumber
+        ? m_devices.last().serialNumber.toStdString()
+        : m_devices.first().serialNumber.toStdString();
+    m_client->send(seal(c));
+    QCOMPARE(openReply(m_client->receive()).status, uint32_t(VORN_ERR_DEVICE_REJECTED));
+    QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
+}
+
+QTEST_GUILESS_MAIN(TestLabWire)
+#include "tst_labwire.moc"
