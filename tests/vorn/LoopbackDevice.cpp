@@ -66,6 +66,36 @@ void LoopbackDevice::setHandler(CommandHandler handler)
     m_handler = std::move(handler);
 }
 
+size_t LoopbackDevice::adoptUnit(const LoopbackDevice &from, size_t unit)
+{
+    Unit u;
+    {
+        std::lock_guard<std::mutex> lock(from.m_mutex);
+        u = from.m_units.at(unit);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_units.push_back(u);
+    return m_units.size() - 1;
+}
+
+void LoopbackDevice::setText(size_t unit, size_t offset, size_t width, const std::string &text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    writeText(m_units.at(unit).record.data() + offset, width, text);
+}
+
+void LoopbackDevice::adoptClient(const LoopbackDevice &from)
+{
+    sockaddr_in client;
+    {
+        std::lock_guard<std::mutex> lock(from.m_mutex);
+        client = from.m_client;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_client = client;
+    m_hasClient = true;
+}
+
 Bytes LoopbackDevice::recordDatagram(size_t unit, MessageType type, int32_t event, uint64_t requestId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -36,6 +36,12 @@ public:
     std::array<uint8_t, vornwire::kRecordSize> record(size_t unit) const;
     vornwire::PublicKey publicKey(size_t unit) const;
     void setHandler(CommandHandler handler);
+    /* Takes over a unit of another device (same keys, record and sequence), as a device that
+     * moved to another address would be. */
+    size_t adoptUnit(const LoopbackDevice &from, size_t unit);
+    void setText(size_t unit, size_t offset, size_t width, const std::string &text);
+    /* Talks to the client the other device knows. */
+    void adoptClient(const LoopbackDevice &from);
 
     /* A signed record datagram of the unit with the next sequence number. */
     vornwire::Bytes recordDatagram(size_t unit, vornwire::MessageType type, int32_t event,

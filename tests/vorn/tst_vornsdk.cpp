@@ -399,6 +399,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("dropped forged"), 2000);
     }
 
+    // A device that comes back from another address, with a new MAC, is reached there under the
+    // new MAC and its serial number; its old MAC names nobody any more.
+    void commandsFollowTheLatestRecord()
+    {
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        LoopbackDevice moved;
+        moved.adoptUnit(*m_device, 0);
+        moved.setText(0, rec::kMac, rec::kMacSize, "a4-14-37-00-00-02");
+        moved.adoptClient(*m_device);
+        moved.setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        moved.sendToClient(moved.recordDatagram(0, MessageType::Announce, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+
+        QVERIFY(VORN_WifiParamCheck("a4-14-37-00-00-02", "net", "passphrase"));
+        QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(moved.commands().size(), size_t(2));
+        QVERIFY(m_device->commands().empty());
+        QVERIFY(!VORN_WifiParamCheck(kMac, "net", "passphrase"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
+    }
+
     void unknownDeviceFailsAtOnce()
     {
         m_device->addUnit(kSerial, kMac);

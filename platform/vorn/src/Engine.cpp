@@ -45,6 +45,15 @@ void enlargeReceiveBuffer(int fd)
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
 }
 
+/* Removes key from index only while it still names that entry. */
+template<typename Index, typename Entry>
+void eraseIf(Index &index, const std::string &key, const Entry &entry)
+{
+    auto it = index.find(key);
+    if (it != index.end() && it->second == entry)
+        index.erase(it);
+}
+
 uint64_t nowMs()
 {
     using namespace std::chrono;
@@ -312,21 +321,18 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
             }
             if (bySerial && byMac && bySerial != byMac) {
                 // Same key under two entries: the device's serial number and MAC now name one entry.
-                if (!byMac->serial.empty())
-                    m_bySerial.erase(byMac->serial);
-                m_byMac.erase(byMac->mac);
+                eraseIf(m_bySerial, byMac->serial, byMac);
+                eraseIf(m_byMac, byMac->mac, byMac);
                 --m_deviceCount;
             }
             if (device->serial != serial) {
-                if (!device->serial.empty())
-                    m_bySerial.erase(device->serial);
+                eraseIf(m_bySerial, device->serial, device);
                 device->serial = serial;
                 if (!serial.empty())
                     m_bySerial[serial] = device;
             }
             if (device->mac != mac) {
-                if (!device->mac.empty())
-                    m_byMac.erase(device->mac);
+                eraseIf(m_byMac, device->mac, device);
                 device->mac = mac;
                 if (!mac.empty())
                     m_byMac[mac] = device;
