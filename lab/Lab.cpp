@@ -384,21 +384,29 @@ void Lab::Server::announceLocked(Hosted &h, int32_t event)
     message.requestId = 0;
     const QByteArray record = deviceRecord(h.dev, event);
     std::memcpy(message.record.data(), record.constData(), message.record.size());
+    // One signed datagram for every recipient: a client that hears it twice (group and unicast)
+    // drops the second copy as a replay instead of reporting the change twice.
+    vornwire::Bytes datagram;
+    auto encoded = [&]() -> const vornwire::Bytes & {
+        if (datagram.empty()) {
+            message.sequence = ++h.sequence;
+            datagram = vornwire::encodeDeviceRecord(message, h.keys);
+        }
+        return datagram;
+    };
     for (auto it = m_inquirers.begin(); it != m_inquirers.end();) {
         if (now - it->second.lastMs > kInquirerMemoryMs) {
             it = m_inquirers.erase(it);
             continue;
         }
         if (it->second.family == 0 || it->second.family == h.dev.deviceFamily) {
-            message.sequence = ++h.sequence;
-            sendDatagram(it->first, vornwire::encodeDeviceRecord(message, h.keys));
+            sendDatagram(it->first, encoded());
             ++m_stats.announcements;
         }
         ++it;
     }
     if (m_multicast) {
-        message.sequence = ++h.sequence;
-        sendToGroup(vornwire::encodeDeviceRecord(message, h.keys));
+        sendToGroup(encoded());
         ++m_stats.announcements;
     }
 }

@@ -1,0 +1,72 @@
+// Discovery through the multicast group, library and lab both on loopback. Runs only inside a
+// private network namespace (the test script's `unshare -n`), where the group cannot reach any
+// real network: elsewhere it skips.
+#include "DeviceJson.h"
+#include "DeviceRecord.h"
+#include "Lab.h"
+#include "LabTestSupport.h"
+#include "VornSDK.h"
+
+#include <QtTest>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+using namespace vornlab;
+using namespace labtest;
+
+namespace {
+
+// True when loopback is the only interface there is and it carries multicast.
+bool privateLoopbackOnly()
+{
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return false;
+    bool onlyLoopback = true, loopbackMulticast = false;
+    for (ifaddrs *i = list; i; i = i->ifa_next) {
+        if (!(i->ifa_flags & IFF_LOOPBACK))
+            onlyLoopback = false;
+        else if ((i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_MULTICAST))
+            loopbackMulticast = true;
+    }
+    freeifaddrs(list);
+    return onlyLoopback && loopbackMulticast;
+}
+
+} // namespace
+
+class TestLabMulticast : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void discoveryThroughTheGroup();
+};
+
+void TestLabMulticast::discoveryThroughTheGroup()
+{
+    if (!privateLoopbackOnly())
+        QSKIP("needs a private network namespace with multicast on loopback (scripts/test.sh as root)");
+    QVector<VirtualDevice> devices;
+    QString error;
+    QVERIFY2(loadDevices(QStringLiteral(VORN_LAB_FIXTURE), devices, &error), qPrintable(error));
+    Lab lab;
+    lab.setMulticast(true);
+    QVERIFY2(lab.start(devices, 0, &error), qPrintable(error));
+
+    qunsetenv("VORN_DISCOVERY_TARGETS");
+    RecordCollector records;
+    QVERIFY(VORN_Start_V40(&RecordCollector::callback, 1, &records) >= 1);
+    QVERIFY(VORN_SendInquiry() >= 1);
+    QTRY_COMPARE(records.count(EventOnline), 12);
+
+    const QByteArray serial = devices.first().serialNumber;
+    lab.changeDevice(serial, [](VirtualDevice &d) { d.ipv4Address = "127.0.7.7"; });
+    QTRY_COMPARE(records.of(serial, EventChanged).size(), 1);
+    QCOMPARE(records.of(serial, EventChanged).first(), lab.record(serial, EventChanged));
+    VORN_Stop();
+}
+
+QTEST_GUILESS_MAIN(TestLabMulticast)
+#include "tst_labmulticast.moc"
