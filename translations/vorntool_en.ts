@@ -4,7 +4,7 @@
 <context>
     <name>VORN::VornHandler</name>
     <message>
-        <location filename="../discovery/VornHandler.cpp" line="+310"/>
+        <location filename="../discovery/VornHandler.cpp" line="+312"/>
         <source>Incorrect parameters.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -154,7 +154,7 @@
     <name>VornTool::DeviceInfoModel</name>
     <message>
         <location line="-43"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+227"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+228"/>
         <location line="+9"/>
         <location line="+50"/>
         <location line="+7"/>
@@ -397,7 +397,7 @@
 <context>
     <name>VornTool::DevicesInfoSavePage</name>
     <message>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-73"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-72"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -412,7 +412,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Device Serial Number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,6 +445,14 @@
     <message>
         <location line="+3"/>
         <source>Saving succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::TipDialog</name>
+    <message>
+        <location filename="../ui/TipDialog.cpp" line="+14"/>
+        <source>sure</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -493,6 +501,42 @@
     <message>
         <location line="+11"/>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aptui::BaseDialog</name>
+    <message>
+        <location filename="../ui/BaseDialog.cpp" line="+49"/>
+        <source>null content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aptui::CDlgAbout</name>
+    <message>
+        <location filename="../ui/CDlgAbout.cpp" line="+29"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Version: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

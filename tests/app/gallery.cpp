@@ -3,7 +3,15 @@
 #include "LanaguageManager.h"
 #include "ToolsApplication.h"
 
+#include <BaseDialog.h>
+#include <CDlgAbout.h>
+#include <CoverWidget.h>
+#include <FilePathButton.h>
 #include <KoraGUIToolkit/CTableView.h>
+#include <Menu.h>
+#include <MultiStateLineEdit.h>
+#include <TipDialog.h>
+#include <WarningDialog.h>
 #include <KoraGUIToolkit/TargetPath.h>
 
 #include <QCheckBox>
@@ -18,12 +26,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
+
+QString tr(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+const char kList[] = "VornTool::DeviceDisplayPage";
+const char kModel[] = "VornTool::DeviceInfoModel";
+const char kExport[] = "VornTool::DevicesInfoSavePage";
+const char kApp[] = "apt::ToolsApplication";
 
 QWidget *controlsWindow()
 {
@@ -33,7 +52,7 @@ QWidget *controlsWindow()
     auto *layout = new QVBoxLayout(window);
 
     auto *top = new QHBoxLayout;
-    auto *countLabel = new QLabel(QStringLiteral("Total number of online devices:"));
+    auto *countLabel = new QLabel(tr(kList, "Total number of online devices:"));
     countLabel->setObjectName(QStringLiteral("m_labelDeiceCount"));
     auto *count = new QLabel(QStringLiteral("6"));
     count->setObjectName(QStringLiteral("m_labelDeviceCountValue"));
@@ -42,7 +61,7 @@ QWidget *controlsWindow()
     top->addStretch();
     for (const auto &[name, text] : {std::pair{"m_btnUnbundPollex", "Unbund"}, {"m_btnExportDeviceInfo", "Export"},
                                      {"m_btnRefreshDeviceInfo", "Refresh"}}) {
-        auto *button = new QPushButton(QString::fromLatin1(text));
+        auto *button = new QPushButton(tr(kList, text));
         button->setObjectName(QString::fromLatin1(name));
         top->addWidget(button);
     }
@@ -53,9 +72,8 @@ QWidget *controlsWindow()
     layout->addWidget(line);
 
     auto *model = new QStandardItemModel(0, 6, window);
-    model->setHorizontalHeaderLabels({QString(), QStringLiteral("ID"), QStringLiteral("Device Type"),
-                                      QStringLiteral("Activate"), QStringLiteral("IPv4 Address"),
-                                      QStringLiteral("Serial Number")});
+    model->setHorizontalHeaderLabels({QString(), tr(kModel, "ID"), tr(kModel, "Device Type"), tr(kModel, "Activate"),
+                                      tr(kModel, "IPv4 Address"), tr(kModel, "Serial Number")});
     const char *types[] = {"DS-2CD2043G2", "DS-7608NI-K2", "DS-2DE4425IW", "DS-2CD1023G0", "DS-7104NI-Q1",
                            "DS-2CD2T47G2"};
     for (int row = 0; row < 6; ++row) {
@@ -65,7 +83,7 @@ QWidget *controlsWindow()
         check->setCheckState(row == 1 || row == 2 ? Qt::Checked : Qt::Unchecked);
         items << check << new QStandardItem(QString::number(row + 1))
               << new QStandardItem(QString::fromLatin1(types[row]))
-              << new QStandardItem(row % 3 == 0 ? QStringLiteral("Not activated") : QStringLiteral("Activated"))
+              << new QStandardItem(row % 3 == 0 ? tr(kModel, "Not activated") : tr(kModel, "Activated"))
               << new QStandardItem(QStringLiteral("192.168.1.%1").arg(64 + row))
               << new QStandardItem(QStringLiteral("%1202301%2AAWRG%3").arg(QLatin1String(types[row])).arg(row).arg(4242 + row));
         model->appendRow(items);
@@ -116,6 +134,36 @@ QWidget *controlsWindow()
     checks->addWidget(new QRadioButton(QStringLiteral("GUID file")));
     checks->addStretch();
     form->addLayout(checks, 3, 1);
+    auto *states = new QHBoxLayout;
+    for (const auto &[state, hint] :
+         {std::pair{aptui::MultiStateLineEdit::NORMAL, ""},
+          {aptui::MultiStateLineEdit::TIP, ":/CommonSkin/VORNTool/Images/VORNTool/BaseControl/Inputs/icon_alert_info.png"},
+          {aptui::MultiStateLineEdit::ERROR, ":/CommonSkin/VORNTool/Images/VORNTool/BaseControl/Inputs/icon_alert_error.png"}}) {
+        auto *edit = new aptui::MultiStateLineEdit;
+        edit->setText(aptui::MultiStateLineEdit::nameOf(state));
+        edit->setLineEditState(state);
+        states->addWidget(edit);
+        auto *mark = new QLabel;
+        mark->setFixedSize(24, 24);
+        mark->setAlignment(Qt::AlignCenter);
+        if (*hint)
+            mark->setPixmap(QPixmap(QString::fromLatin1(hint)));
+        states->addWidget(mark);
+    }
+    form->addWidget(new QLabel(QStringLiteral("States:")), 4, 0);
+    form->addLayout(states, 4, 1);
+    auto *meter = new QHBoxLayout;
+    meter->setSpacing(4);
+    for (const char *bar : {"red", "yellow", "grey"}) {
+        auto *label = new QLabel;
+        label->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/%1.png")
+                                     .arg(QLatin1String(bar))));
+        meter->addWidget(label);
+    }
+    meter->addWidget(new QLabel(QStringLiteral("Medium")));
+    meter->addStretch();
+    form->addWidget(new QLabel(QStringLiteral("Strength:")), 5, 0);
+    form->addLayout(meter, 5, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     auto *modify = new QPushButton(QStringLiteral("Modify"));
@@ -127,9 +175,94 @@ QWidget *controlsWindow()
     auto *disabled = new QPushButton(QStringLiteral("Disabled"));
     disabled->setEnabled(false);
     buttons->addWidget(disabled);
-    form->addLayout(buttons, 4, 1);
+    form->addLayout(buttons, 6, 1);
     layout->addLayout(form);
-    window->resize(720, 560);
+    window->resize(720, 640);
+    return window;
+}
+
+aptui::BaseDialog *messageBox(const QString &text, bool question)
+{
+    auto *dialog = new aptui::BaseDialog(false, false, false, false, true, question, question);
+    dialog->setObjectName(QStringLiteral("APP_WARNINGDLG"));
+    dialog->setTitle(tr(kApp, "Hint"));
+    dialog->setDefaultText(text);
+    dialog->setBottomVisible(question);
+    dialog->setFixedSize(400, 256);
+    return dialog;
+}
+
+aptui::BaseDialog *exportDialog()
+{
+    auto *dialog = new aptui::BaseDialog(false, false, false, false, true, true, true);
+    dialog->setTitle(tr(kExport, "Export"));
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(88, 70, 88, 70);
+    grid->setVerticalSpacing(20);
+    auto *nameLabel = new QLabel(tr(kExport, "File name:"));
+    nameLabel->setObjectName(QStringLiteral("m_labelFileName"));
+    auto *name = new aptui::MultiStateLineEdit;
+    name->setObjectName(QStringLiteral("m_lineEditFilename"));
+    name->setMinimumHeight(30);
+    name->setLineEditState(aptui::MultiStateLineEdit::ERROR);
+    auto *nameHint = new QLabel;
+    nameHint->setObjectName(QStringLiteral("m_labelHintFileName"));
+    nameHint->setFixedSize(24, 24);
+    nameHint->setAlignment(Qt::AlignCenter);
+    nameHint->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/VORNTool/Images/VORNTool/BaseControl/Inputs/icon_alert_error.png")));
+    auto *pathLabel = new QLabel(tr(kExport, "File path:"));
+    pathLabel->setObjectName(QStringLiteral("m_labelFilepath"));
+    auto *path = new aptui::MultiStateLineEdit;
+    path->setObjectName(QStringLiteral("m_lineEditFilepath"));
+    path->setMinimumHeight(30);
+    path->setText(QStringLiteral("/home/operator/exports"));
+    auto *browse = new aptui::FilePathButton;
+    browse->setObjectName(QStringLiteral("m_btnFilepath"));
+    browse->setMinimumSize(30, 30);
+    auto *pathHint = new QLabel;
+    pathHint->setObjectName(QStringLiteral("m_labelHintFilePath"));
+    pathHint->setFixedSize(24, 24);
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(name, 0, 1, 1, 2);
+    grid->addWidget(nameHint, 0, 3);
+    grid->addWidget(pathLabel, 1, 0);
+    grid->addWidget(path, 1, 1);
+    grid->addWidget(browse, 1, 2);
+    grid->addWidget(pathHint, 1, 3);
+    dialog->setContentWidget(content);
+    dialog->resize(510, 362);
+    return dialog;
+}
+
+aptui::Menu *aboutMenu(QWidget *parent)
+{
+    auto *menu = new aptui::Menu(parent);
+    menu->setObjectName(QStringLiteral("aboutMenu"));
+    auto *about = new aptui::CDlgAbout(menu);
+    about->setName(tr("VornTool::AboutDialog", "VORN"));
+    about->setVersion(QStringLiteral("v3.0.0.21build20181222_007"));
+    about->setButton1Visible(false);
+    about->setButton2Text(tr("VornTool::AboutDialog", "Open Source License"));
+    about->setButton2Visible(true);
+    about->setCornerButtonText(QStringLiteral("User Help"));
+    about->setCornerButtonVisible(false);
+    menu->addAction(about);
+    return menu;
+}
+
+QWidget *coveredWindow()
+{
+    auto *window = new QWidget;
+    window->setObjectName(QStringLiteral("DeviceDisplayPage"));
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(QStringLiteral("Window behind a modal dialog")));
+    layout->addWidget(new QPushButton(QStringLiteral("Refresh")));
+    auto *cover = new aptui::CoverWidget(window);
+    cover->setGeometry(0, 0, 320, 200);
+    window->resize(320, 200);
+    cover->raise();
+    cover->show();
     return window;
 }
 
@@ -155,6 +288,35 @@ int main(int argc, char *argv[])
         windows.emplace_back(controlsWindow());
         windows.back()->move(20, 20);
         windows.back()->show();
+    }
+    if (scene == QLatin1String("dialogs") || scene == QLatin1String("all")) {
+        auto place = [&windows](QWidget *widget, int x, int y) {
+            windows.emplace_back(widget);
+            widget->move(x, y);
+            widget->show();
+        };
+        place(exportDialog(), 760, 20);
+        place(messageBox(tr(kApp, "VORN is already running."), false), 1290, 20);
+        place(messageBox(tr(kApp, "Display resolution less than 1024*768,are you sure to start the program?"), true),
+              1290, 300);
+        auto *tip = new VornTool::TipDialog;
+        tip->setTitle(tr("VornTool::VORNToolMainPage", "Exit"));
+        tip->setTipText(tr("VornTool::VORNToolMainPage", "Exit the VORN software?"));
+        tip->setFixedSize(350, 220);
+        place(tip, 1290, 580);
+        const QString texts[] = {tr(kExport, "Saving succeed."), tr(kExport, "Please input file name."),
+                                 tr(kExport, "The file name has been used, please change it")};
+        const int kinds[] = {VornTool::WarningDialog::Success, VornTool::WarningDialog::Info,
+                             VornTool::WarningDialog::Error};
+        for (int i = 0; i < 3; ++i)
+            place(new VornTool::WarningDialog(kinds[i], texts[i], nullptr), 760, 420 + i * 140);
+        place(coveredWindow(), 1100, 840);
+    }
+    if (scene == QLatin1String("about") || scene == QLatin1String("all")) {
+        auto *host = new QWidget;
+        windows.emplace_back(host);
+        aptui::Menu *menu = aboutMenu(host);
+        QTimer::singleShot(300, menu, [menu] { menu->popup(QPoint(40, 700)); });
     }
     return app.exec();
 }
