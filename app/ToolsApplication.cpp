@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QScreen>
@@ -140,17 +142,20 @@ bool ToolsApplication::loadSkin(const QString &name)
         if (!QLibrary::isLibrary(path))
             continue;
         QPluginLoader loader(path);
-        const bool wasLoaded = loader.isLoaded();
-        if (!wasLoaded && !loader.load())
+        // Loading a skin registers its resources for good (such libraries are not really
+        // unloaded on every platform), so another skin's pictures could shadow the chosen
+        // one's: look at the plugin's declared keys before loading it.
+        const QJsonObject metaData = loader.metaData();
+        if (metaData.value(QLatin1String("IID")).toString() != QLatin1String(ISkinPlugin_iid)
+            || !metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray().contains(name))
+            continue;
+        if (!loader.isLoaded() && !loader.load())
             continue;
         auto *plugin = qobject_cast<ISkinPlugin *>(loader.instance());
         if (plugin && plugin->keys().contains(name)) {
             found = true;
             break;
         }
-        // Another skin's resources would shadow the chosen one's under the same paths.
-        if (!wasLoaded)
-            loader.unload();
     }
     if (found)
         qWarning("[Tool]LoadSkin = %s Success", qPrintable(name));
