@@ -227,7 +227,7 @@ void VORNToolMainPage::resizeEvent(QResizeEvent *event)
 
 void VORNToolMainPage::closeEvent(QCloseEvent *event)
 {
-    aptui::TipDialog question;
+    TipDialog question;
     question.resize(350, 220);
     question.setTitle(tr("Exit"));
     question.setTipText(tr("Exit the VORN software?"));

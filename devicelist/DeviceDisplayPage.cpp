@@ -295,7 +295,9 @@ void DeviceDisplayPage::onSortTable(int column)
 
     int sortColumn = column;
     if (column == m_model->columnIndex(DeviceInfoModel::FieldCheck)) {
+        // The ID cells carry no address key, so they sort by their text whatever sorted last.
         sortColumn = m_model->columnIndex(DeviceInfoModel::FieldId);
+        m_model->setSortRole(Qt::DisplayRole);
     } else if (column == m_model->columnIndex(DeviceInfoModel::FieldIpv4Address)
                || column == m_model->columnIndex(DeviceInfoModel::FieldIpv4Gateway)
                || column == m_model->columnIndex(DeviceInfoModel::FieldIpv4Mask)) {

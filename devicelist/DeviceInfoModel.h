@@ -62,6 +62,14 @@ public:
     explicit DeviceInfoModel(QObject *parent = nullptr);
     DeviceInfoModel(const Settings &settings, QObject *parent = nullptr);
 
+    // A flat table: telling views that no cell has children spares them a lookup per row on
+    // every layout, which adds up with thousands of devices.
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        const Qt::ItemFlags base = QStandardItemModel::flags(index);
+        return index.isValid() ? base | Qt::ItemNeverHasChildren : base;
+    }
+
     int columnIndex(int field) const;
     QString columnFile() const { return m_columnFile; }
     // False when the column file was missing or unusable and the natural order is in use.

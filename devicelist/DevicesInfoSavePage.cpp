@@ -28,7 +28,8 @@ QString &lastDirectory()
     return directory;
 }
 
-enum Kind { Success = 0, Info = 1, Error = 2 };
+constexpr int Success = WarningDialog::Success;
+constexpr int Error = WarningDialog::Error;
 
 } // namespace
 
@@ -108,8 +109,7 @@ void DevicesInfoSavePage::setupForm()
 
 void DevicesInfoSavePage::showMessage(int kind, const QString &text, QWidget *field, QLabel *hint)
 {
-    const QPoint at = pos() + QPoint(width() / 2 - 155, height() / 2 - 60);
-    WarningDialog::showWarning(at, kind, text, this, field, hint);
+    WarningDialog::showWarning(WarningDialog::centredOver(this), kind, text, this, field, hint);
 }
 
 QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, QVector<int> *columns)

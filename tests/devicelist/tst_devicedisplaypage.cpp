@@ -394,7 +394,7 @@ void TestDeviceDisplayPage::doubleClickOpensWebPage_data()
                                   << "http://192.168.1.64:80";
     QTest::newRow("port known") << "192.168.1.64" << 8080 << int(DeviceInfoModel::FieldIpv4Address)
                                 << "http://192.168.1.64:8080";
-    QTest::newRow("other column") << "192.168.1.64" << 80 << int(DeviceInfoModel::FieldMac) << "";
+    QTest::newRow("other column") << "192.168.1.64" << 80 << int(DeviceInfoModel::FieldDeviceType) << "";
     QTest::newRow("address with a host behind it") << "1.2.3.4@evil.ex" << 80
                                                    << int(DeviceInfoModel::FieldIpv4Address) << "";
     QTest::newRow("address with a path") << "1.2.3.4/x?y" << 80 << int(DeviceInfoModel::FieldIpv4Address) << "";
@@ -416,6 +416,8 @@ void TestDeviceDisplayPage::doubleClickOpensWebPage()
     info.httpPort = quint16(httpPort);
     m_page->onDeviceLogin(info);
 
+    // A double click reaches a widget as a click followed by the double-click event.
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cellCentre(0, field));
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, cellCentre(0, field));
     if (url.isEmpty()) {
         QVERIFY(opened.isEmpty());

@@ -182,12 +182,14 @@ void TestDevicesInfoSavePage::cloudColumnsByConfiguration()
 
     loadSetup(setup);
     buildModel();
-    QCOMPARE(save(QStringLiteral("cloud"), m_dir->path(), {0}), QStringLiteral("Saving succeed."));
+    // Row 1 holds no comma in any cell, so commas count its cells.
+    QCOMPARE(save(QStringLiteral("cloud"), m_dir->path(), {1}), QStringLiteral("Saving succeed."));
     const QList<QByteArray> lines = readAll(m_dir->filePath(QStringLiteral("cloud.csv"))).split('\n');
     QCOMPARE(lines.at(0).contains("Support Orvane"), cloudWritten);
     QCOMPARE(lines.at(0).contains("Orvane Status"), cloudWritten);
     QCOMPARE(lines.at(0).split(',').size(), cloudWritten ? 24 : 22);
-    QCOMPARE(lines.at(1).endsWith("Yes,OFF"), cloudWritten);
+    QCOMPARE(lines.at(1).split(',').size(), cloudWritten ? 24 : 22);
+    QVERIFY(lines.at(1).endsWith(cloudWritten ? "Yes,Yes,OFF,Yes,OFF" : "Yes,Yes,Yes,OFF"));
 }
 
 void TestDevicesInfoSavePage::readsBackIntoTheSameCells()
