@@ -65,13 +65,14 @@ QByteArray craftRecord(int n)
 
 qint64 peakMemoryKiB()
 {
+    // /proc files report no size, so they are read whole rather than line by line.
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!status.open(QIODevice::ReadOnly))
         return -1;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+            return line.mid(6).simplified().split(' ').value(0).toLongLong();
     }
     return -1;
 }
