@@ -131,6 +131,13 @@ std::vector<Command> LoopbackDevice::commands() const
     return m_commands;
 }
 
+Bytes LoopbackDevice::cachedReply(uint64_t requestId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_replies.find(requestId);
+    return it == m_replies.end() ? Bytes() : it->second;
+}
+
 bool LoopbackDevice::hasClient() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -51,6 +51,8 @@ public:
 
     std::vector<vornwire::Inquiry> inquiries() const;
     std::vector<vornwire::Command> commands() const;
+    /* The reply datagram sent to a request id, empty if none. */
+    vornwire::Bytes cachedReply(uint64_t requestId) const;
     int commandDatagrams() const { return m_commandDatagrams; }
     bool hasClient() const;
 

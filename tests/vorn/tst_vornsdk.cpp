@@ -372,19 +372,34 @@ private slots:
             QCOMPARE(c.requestId, seen.front().requestId);
     }
 
-    void forgedReplyNotBelieved()
+    // Before the genuine reply (wrong password) a false success arrives: boxed by another key, or
+    // an earlier genuine success replayed under the new request id.
+    void falseSuccessNotBelieved_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("reply boxed by another key") << "other key";
+        QTest::newRow("earlier reply replayed") << "replayed";
+    }
+
+    void falseSuccessNotBelieved()
+    {
+        QFETCH(QString, kind);
         m_device->addUnit(kSerial, kMac);
         m_device->setHandler([&](const Command &c) {
-            Reply fake;
-            fake.requestId = c.requestId;
-            fake.op = c.op;
-            fake.status = 0;
-            Bytes forged;
-            ClientKeys unused = ClientKeys::generate();
-            encodeReply(fake, DeviceKeys::generate(), unused.boxPublic, forged);
-            std::memcpy(forged.data() + kHeaderSize, m_device->publicKey(0).data(), kPublicKeySize);
-            m_device->sendToClient(forged);
+            if (c.secret == "right")
+                return std::optional<Reply>(Reply());
+            Bytes hostile;
+            if (kind == "other key") {
+                Reply fake;
+                fake.requestId = c.requestId;
+                fake.op = c.op;
+                encodeReply(fake, DeviceKeys::generate(), ClientKeys::generate().boxPublic, hostile);
+                std::memcpy(hostile.data() + kHeaderSize, m_device->publicKey(0).data(), kPublicKeySize);
+            } else {
+                hostile = m_device->cachedReply(c.requestId - 1);
+                writeU64(hostile.data() + 8, c.requestId);
+            }
+            m_device->sendToClient(hostile);
             Reply real;
             real.status = VORN_ERR_WRONG_PASSWORD;
             real.out = {1};
@@ -393,6 +408,7 @@ private slots:
         startAndLearn(1);
         QByteArray net(VORN_NET_PARAM_SIZE, 0);
         unsigned char out[128];
+        QVERIFY(VORN_ModifyDeviceNetParam_V40(kMac, "right", net.constData(), out, sizeof out));
         QVERIFY(!VORN_ModifyDeviceNetParam_V40(kMac, "guess", net.constData(), out, sizeof out));
         QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WRONG_PASSWORD));
         QCOMPARE(int(out[0]), 1);
