@@ -520,6 +520,29 @@ private slots:
         QVERIFY(!VORN_Stop());
     }
 
+    // Stopping joins the callback thread, so the callback itself may not stop the library.
+    void stopFromCallbackRefused()
+    {
+        m_device->addUnit(kSerial, kMac);
+        struct Inside {
+            std::atomic<int> result{-1};
+            std::atomic<uint32_t> error{0};
+            static void callback(const void *, void *user)
+            {
+                auto *i = static_cast<Inside *>(user);
+                i->result = VORN_Stop();
+                i->error = VORN_GetLastError();
+            }
+        } inside;
+        QVERIFY(VORN_Start_V40(&Inside::callback, 1, &inside));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_VERIFY_WITH_TIMEOUT(inside.result != -1, 5000);
+        QCOMPARE(inside.result.load(), 0);
+        QCOMPARE(inside.error.load(), uint32_t(VORN_ERR_PARAMETER));
+        QVERIFY(VORN_SendInquiry()); // still running
+        QVERIFY(VORN_Stop());
+    }
+
     void lastErrorIsPerThread()
     {
         std::promise<void> otherFailed, mainFailed;
