@@ -1,4 +1,5 @@
-// Build-time helper: renders one SVG to a PNG at the size the SVG declares.
+// Build-time helper: renders one SVG to a PNG at the size the SVG declares, times an optional
+// scale (2 for the @2x pictures of high-density screens).
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -11,8 +12,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: vorn-svgrender IN.svg OUT.png\n");
+    bool scaleOk = true;
+    const int scale = args.size() == 4 ? args.at(3).toInt(&scaleOk) : 1;
+    if ((args.size() != 3 && args.size() != 4) || !scaleOk || scale < 1 || scale > 4) {
+        std::fprintf(stderr, "usage: vorn-svgrender IN.svg OUT.png [SCALE]\n");
         return 2;
     }
     QSvgRenderer renderer(args.at(1));
@@ -20,7 +23,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vorn-svgrender: cannot read %s\n", qPrintable(args.at(1)));
         return 1;
     }
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
