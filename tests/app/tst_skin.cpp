@@ -29,6 +29,7 @@ private slots:
     void namedPictures_data();
     void namedPictures();
     void styleSheetPicturesExist();
+    void missingStyleKeepsDefaultButSetsSheet();
 
 private:
     bool m_loaded = false;
@@ -128,5 +129,25 @@ void TestSkin::styleSheetPicturesExist()
     QVERIFY(checked > 0);
 }
 
-QTEST_MAIN(TestSkin)
+void TestSkin::missingStyleKeepsDefaultButSetsSheet()
+{
+    // This program's library path has no plugins/ folder, so there is no CommonStyle to find.
+    auto *app = qobject_cast<ToolsApplication *>(qApp);
+    QVERIFY(app);
+    g_messages.clear();
+    qInstallMessageHandler(captureMessages);
+    app->loadStyle();
+    qInstallMessageHandler(nullptr);
+
+    QVERIFY(g_messages.contains(QStringLiteral("[ToolsApplication::loadStyle]The CommonStyle does not exist.")));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("aptui--MultiStateLineEdit[state=\"Error\"]")));
+    QVERIFY(QApplication::palette().color(QPalette::Highlight) != QColor(0x2f, 0x7d, 0xe1));
+}
+
+int main(int argc, char **argv)
+{
+    ToolsApplication app(QStringLiteral("tst-skin-%1").arg(QCoreApplication::applicationPid()), argc, argv);
+    TestSkin test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_skin.moc"
