@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -155,8 +156,17 @@ void DeviceDisplayPage::setColumnWidths()
     static const int widths[DeviceInfoModel::FieldCount] = {30,  70,  160, 100, 120, 80,  180, 120, 100,
                                                             80,  230, 100, 120, 130, 110, 130, 100, 100,
                                                             130, 130, 130, 130, 130, 180, 170};
-    for (int field = 0; field < DeviceInfoModel::FieldCount; ++field)
-        m_tableViewVorn->setColumnWidth(m_model->columnIndex(field), widths[field]);
+    // The widths were chosen for a smaller font; a header text never gets less room than it needs
+    // (measured bold with room for padding and the sort arrow, as the style sheet draws it).
+    QFont headerFont = m_tableViewVorn->header()->font();
+    headerFont.setBold(true);
+    const QFontMetrics metrics(headerFont);
+    for (int field = 0; field < DeviceInfoModel::FieldCount; ++field) {
+        const int column = m_model->columnIndex(field);
+        const QString text = m_model->headerData(column, Qt::Horizontal).toString();
+        const int needed = text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 36;
+        m_tableViewVorn->setColumnWidth(column, qMax(widths[field], needed));
+    }
 }
 
 void DeviceDisplayPage::updateCount()
