@@ -82,7 +82,7 @@ ToolsApplication::ToolsApplication(const QString &id, int &argc, char **argv)
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && !widget->parentWidget() && widget->isWindow()
                 && widget->inherits("QMainWindow")) {
-                widget->showNormal();
+                widget->setWindowState((widget->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
                 widget->raise();
                 widget->activateWindow();
             }
