@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -61,6 +62,10 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
 {
     std::memset(&m_currentRecord, 0, sizeof m_currentRecord);
     setupUi();
+    m_drainTimer = new QTimer(this);
+    m_drainTimer->setSingleShot(true);
+    m_drainTimer->setInterval(0);
+    connect(m_drainTimer, &QTimer::timeout, this, &DeviceDisplayPage::drainPending);
 
     m_model = new DeviceInfoModel(this);
     m_delegate = new aptui::TreeViewWithLeftPixmapDelegate(m_tableViewVorn);
@@ -176,6 +181,77 @@ void DeviceDisplayPage::updateCount()
 
 void DeviceDisplayPage::onDeviceLogin(VornDeviceInfo info)
 {
+    receive(DiscoveryEvent::Online, info);
+}
+
+void DeviceDisplayPage::onDeviceLogout(VornDeviceInfo info)
+{
+    receive(DiscoveryEvent::Offline, info);
+}
+
+void DeviceDisplayPage::onDeviceUpdate(VornDeviceInfo info)
+{
+    receive(DiscoveryEvent::Update, info);
+}
+
+void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
+{
+    // A burst of thousands of records arrives in one pass of the event loop. The first ones of
+    // a pass are applied at once; the rest wait, in order, and are applied a slice per pass, so
+    // the window keeps painting and answering while a large network fills the list.
+    if (!m_passStarted) {
+        m_passStarted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_passStarted = false;
+            m_passBudget = kEventsPerPass;
+        });
+    }
+    if (m_pending.isEmpty() && m_passBudget > 0) {
+        --m_passBudget;
+        apply(kind, info);
+        return;
+    }
+    m_pending.enqueue({kind, info});
+    if (!m_drainTimer->isActive())
+        m_drainTimer->start();
+}
+
+void DeviceDisplayPage::drainPending()
+{
+    for (int done = 0; done < kEventsPerPass && !m_pending.isEmpty(); ++done) {
+        const DiscoveryEvent event = m_pending.dequeue();
+        apply(event.kind, event.info);
+    }
+    if (!m_pending.isEmpty())
+        m_drainTimer->start();
+}
+
+int DeviceDisplayPage::pendingDiscoveryEvents() const
+{
+    return m_pending.size();
+}
+
+void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
+{
+    switch (kind) {
+    case DiscoveryEvent::Online:
+        addArrival(info);
+        break;
+    case DiscoveryEvent::Offline:
+        m_model->removeDevice(info);
+        VornDeviceInfoManager::Instance()->removeDevice(info);
+        updateCount();
+        announceSelection();
+        break;
+    case DiscoveryEvent::Update:
+        m_model->updateDevice(info);
+        VornDeviceInfoManager::Instance()->updateDevice(info);
+        break;
+    }
+}
+
+void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
+{
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
     const QString mac = latin1Key(info.mac, sizeof info.mac);
     registry->lock();
@@ -188,23 +264,12 @@ void DeviceDisplayPage::onDeviceLogin(VornDeviceInfo info)
     updateCount();
 }
 
-void DeviceDisplayPage::onDeviceLogout(VornDeviceInfo info)
-{
-    m_model->removeDevice(info);
-    VornDeviceInfoManager::Instance()->removeDevice(info);
-    updateCount();
-    announceSelection();
-}
-
-void DeviceDisplayPage::onDeviceUpdate(VornDeviceInfo info)
-{
-    m_model->updateDevice(info);
-    VornDeviceInfoManager::Instance()->updateDevice(info);
-}
-
 void DeviceDisplayPage::onManualUpdate()
 {
     VORN::VornHandler *vorn = handler();
+    // Records that arrived before the refresh belong to the old list.
+    m_pending.clear();
+    m_drainTimer->stop();
     vorn->clearUp();
     VornDeviceInfoManager::Instance()->clear();
     if (m_model->rowCount() > 0)

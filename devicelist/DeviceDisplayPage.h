@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QModelIndex>
+#include <QQueue>
 #include <QVector>
 #include <QWidget>
 
@@ -13,6 +14,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QStandardItem;
+class QTimer;
 
 namespace KoraGUIToolkit {
 class CTableView;
@@ -41,6 +43,11 @@ public:
     // Model rows whose check box is ticked, top to bottom.
     QVector<int> checkedRows() const;
     DeviceInfo currentDevice() const { return m_currentDevice; }
+    // Discovery records received but not yet applied (see receive()).
+    int pendingDiscoveryEvents() const;
+
+    // Records applied at once in one pass of the event loop; more wait for the next passes.
+    static constexpr int kEventsPerPass = 300;
 
 signals:
     void signalCurrentSelectionModelChange(ModifyPage page, QVector<DeviceInfo> devices);
@@ -67,6 +74,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct DiscoveryEvent
+    {
+        enum Kind { Online, Offline, Update } kind;
+        VornDeviceInfo info;
+    };
+
+    void receive(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
+    void drainPending();
+    void apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
+    void addArrival(const VornDeviceInfo &info);
     void setupUi();
     void setColumnWidths();
     void updateCount();
@@ -89,6 +106,11 @@ private:
     int lastCheckedCount = 0;
     DeviceInfo m_currentDevice;
     VornDeviceInfo m_currentRecord;
+
+    QQueue<DiscoveryEvent> m_pending;
+    QTimer *m_drainTimer = nullptr;
+    int m_passBudget = kEventsPerPass;
+    bool m_passStarted = false;
 };
 
 } // namespace VornTool

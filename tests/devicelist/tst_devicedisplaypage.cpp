@@ -57,6 +57,7 @@ private slots:
     void arrivalsAndDepartures();
     void sameMacIsOneDevice();
     void updateRewritesRowAndRegistry();
+    void burstKeepsOrder();
     void selection_data();
     void selection();
     void departureReannouncesSelection();
@@ -179,6 +180,45 @@ void TestDeviceDisplayPage::updateRewritesRowAndRegistry()
     QCOMPARE(QByteArray(fieldText(stored.ipv4Address)), QByteArray("10.1.2.3"));
     QCOMPARE(m_selection->count(), announcements);
     QCOMPARE(countText(), QStringLiteral("2"));
+}
+
+void TestDeviceDisplayPage::burstKeepsOrder()
+{
+    // More records than one pass applies: the rest wait, and changes and departures queued
+    // behind a device's arrival still reach it.
+    const int burst = DeviceDisplayPage::kEventsPerPass * 3;
+    for (int n = 1; n <= burst; ++n)
+        m_page->onDeviceLogin(makeDevice(n));
+    QVERIFY(m_page->pendingDiscoveryEvents() > 0);
+    QVERIFY(model()->rowCount() < burst);
+
+    const int last = burst;
+    m_page->onDeviceUpdate(makeDevice(last, QStringLiteral("10.7.7.7")));
+    m_page->onDeviceLogout(makeDevice(last - 1));
+    m_page->onDeviceLogin(makeDevice(last - 1, QStringLiteral("10.8.8.8")));
+    m_page->onDeviceLogout(makeDevice(last - 2));
+
+    QTRY_COMPARE(m_page->pendingDiscoveryEvents(), 0);
+    QCOMPARE(model()->rowCount(), burst - 1);
+    QCOMPARE(countText(), QString::number(burst - 1));
+    QCOMPARE(VornDeviceInfoManager::Instance()->count(), burst - 1);
+    const VornDeviceInfo updated = makeDevice(last);
+    QCOMPARE(model()->fieldText(model()->rowOf(serialOf(updated), macOf(updated)), DeviceInfoModel::FieldIpv4Address),
+             QStringLiteral("10.7.7.7"));
+    const VornDeviceInfo back = makeDevice(last - 1);
+    QCOMPARE(model()->fieldText(model()->rowOf(serialOf(back), macOf(back)), DeviceInfoModel::FieldIpv4Address),
+             QStringLiteral("10.8.8.8"));
+    const VornDeviceInfo gone = makeDevice(last - 2);
+    QCOMPARE(model()->rowOf(serialOf(gone), macOf(gone)), -1);
+
+    // A refresh drops what was still waiting.
+    for (int n = 1; n <= burst; ++n)
+        m_page->onDeviceUpdate(makeDevice(n, QStringLiteral("10.9.9.9")));
+    QVERIFY(m_page->pendingDiscoveryEvents() > 0);
+    QTest::mouseClick(button("m_btnRefreshDeviceInfo"), Qt::LeftButton);
+    QCOMPARE(m_page->pendingDiscoveryEvents(), 0);
+    QCOMPARE(model()->rowCount(), 0);
+    QCOMPARE(countText(), QStringLiteral("0"));
 }
 
 void TestDeviceDisplayPage::selection_data()
