@@ -54,7 +54,10 @@ void CTableView::setModel(QAbstractItemModel *newModel)
                                             && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
                                             scheduleHeaderSync();
                                     });
-    m_modelConnections[1] = connect(newModel, &QAbstractItemModel::rowsInserted, this, &CTableView::scheduleHeaderSync);
+    m_modelConnections[1] = connect(newModel, &QAbstractItemModel::rowsInserted, this,
+                                    [this](const QModelIndex &parent, int first, int last) {
+                                        headerAfterInsert(parent, first, last);
+                                    });
     m_modelConnections[2] = connect(newModel, &QAbstractItemModel::rowsRemoved, this, &CTableView::scheduleHeaderSync);
     m_modelConnections[3] = connect(newModel, &QAbstractItemModel::modelReset, this, &CTableView::scheduleHeaderSync);
     m_modelConnections[4] = connect(newModel, &QAbstractItemModel::layoutChanged, this, &CTableView::scheduleHeaderSync);
@@ -103,6 +106,29 @@ void CTableView::SetAllRowsCheckState(int section, Qt::CheckState state)
         m->setHeaderData(section, Qt::Horizontal, state, Qt::CheckStateRole);
     m_header->viewport()->update();
     emit SignalHeaderCheckStateChanged(section, state);
+}
+
+// Rows arrive one by one while devices answer; deciding from the new rows alone keeps that
+// linear. New unticked rows leave an unticked header alone and make a ticked one partial.
+void CTableView::headerAfterInsert(const QModelIndex &parent, int first, int last)
+{
+    QAbstractItemModel *m = model();
+    if (!m || parent != rootIndex() || m_syncPending) {
+        scheduleHeaderSync();
+        return;
+    }
+    for (int r = first; r <= last; ++r) {
+        const QModelIndex index = m->index(r, 0, parent);
+        if ((m->flags(index) & Qt::ItemIsUserCheckable) && index.data(Qt::CheckStateRole).toInt() != Qt::Unchecked) {
+            scheduleHeaderSync();
+            return;
+        }
+    }
+    const int columns = m->columnCount(parent);
+    for (int section = 0; section < columns; ++section) {
+        if (m_header->HasCheckBox(section) && m_header->CheckState(section) == Qt::Checked)
+            m->setHeaderData(section, Qt::Horizontal, Qt::PartiallyChecked, Qt::CheckStateRole);
+    }
 }
 
 void CTableView::scheduleHeaderSync()

@@ -35,6 +35,7 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    void headerAfterInsert(const QModelIndex &parent, int first, int last);
     void scheduleHeaderSync();
     void syncHeaderCheckState();
 
