@@ -102,6 +102,7 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     m_tableViewVorn->installEventFilter(this);
     m_tableViewVorn->viewport()->installEventFilter(this);
     m_tableViewVorn->setMouseTracking(true);
+    m_tableViewVorn->viewport()->setMouseTracking(true);
     m_tableViewVorn->setAlternatingRowColors(true);
     m_tableViewVorn->ShowGridLine(false);
 

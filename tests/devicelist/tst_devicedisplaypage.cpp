@@ -3,6 +3,8 @@
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
 
+#include "KoraGUIToolkit/CTableView.h"
+
 #include "ConfigureManager.h"
 #include "Interaction.h"
 #include "VornDeviceInfoManager.h"
@@ -60,6 +62,7 @@ private slots:
     void burstKeepsOrder();
     void selection_data();
     void selection();
+    void headerCheckBoxTicksEveryRow();
     void departureReannouncesSelection();
     void activationResultRewritesRowAndReannounces();
     void failedResultLeavesRow();
@@ -281,6 +284,26 @@ void TestDeviceDisplayPage::selection()
     for (int row : ticked)
         tick(row, false);
     QCOMPARE(int(m_selection->last().at(0).value<ModifyPage>()), int(SingleModify));
+    QVERIFY(m_selection->last().at(1).value<QVector<DeviceInfo>>().isEmpty());
+    QVERIFY(!button("m_btnExportDeviceInfo")->isEnabled());
+}
+
+void TestDeviceDisplayPage::headerCheckBoxTicksEveryRow()
+{
+    VornDeviceInfo fresh = makeDevice(3);
+    fresh.activationState = 1;
+    m_page->onDeviceLogin(makeDevice(1));
+    m_page->onDeviceLogin(makeDevice(2));
+    m_page->onDeviceLogin(fresh);
+
+    auto *table = m_page->tableView();
+    table->SetAllRowsCheckState(model()->columnIndex(DeviceInfoModel::FieldCheck), Qt::Checked);
+    QCOMPARE(m_page->checkedRows(), QVector<int>({0, 1, 2}));
+    QCOMPARE(int(m_selection->last().at(0).value<ModifyPage>()), int(MixedSelection));
+    QCOMPARE(m_selection->last().at(1).value<QVector<DeviceInfo>>().size(), 3);
+    QVERIFY(button("m_btnExportDeviceInfo")->isEnabled());
+
+    table->SetAllRowsCheckState(model()->columnIndex(DeviceInfoModel::FieldCheck), Qt::Unchecked);
     QVERIFY(m_selection->last().at(1).value<QVector<DeviceInfo>>().isEmpty());
     QVERIFY(!button("m_btnExportDeviceInfo")->isEnabled());
 }

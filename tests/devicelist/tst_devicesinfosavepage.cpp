@@ -320,6 +320,7 @@ void TestDevicesInfoSavePage::nameTakesAtMost32Characters()
 {
     DevicesInfoSavePage dialog(m_model.get());
     auto *nameEdit = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditFilename"));
+    QCOMPARE(dialog.focusWidget(), nameEdit);
     nameEdit->setText(QString(40, QLatin1Char('n')));
     QCOMPARE(nameEdit->text().size(), 32);
 
