@@ -30,6 +30,9 @@ constexpr qint64 kInquirerMemoryMs = 600'000;
 constexpr qint64 kSessionMemoryMs = 600'000;
 constexpr qint64 kClockToleranceMs = 300'000;
 constexpr size_t kCachedReplies = 64;
+// Anyone on loopback can make up endpoints and client keys; these bound what they can make us keep.
+constexpr size_t kMaxInquirers = 1024;
+constexpr size_t kMaxSessions = 256;
 constexpr qint64 kSaveIntervalMs = 1000;
 constexpr int kSocketBufferBytes = 8 * 1024 * 1024;
 
@@ -194,9 +197,9 @@ bool Lab::Server::addLocked(const VirtualDevice &device, QString *error)
     h->dev = device;
     if (h->dev.keySeed.size() != 32)
         makeKeyPair(h->dev);
-    else
-        derivePublicKey(h->dev);
     h->keys = vornwire::DeviceKeys::fromSeed(seedArray(h->dev.keySeed));
+    h->dev.publicKey = QByteArray(reinterpret_cast<const char *>(h->keys.signPublic.data()),
+                                  int(h->keys.signPublic.size()));
     if (m_byKey.count(h->keys.signPublic)) {
         if (error)
             *error = QStringLiteral("%1: key already used by another device")
@@ -249,6 +252,13 @@ bool Lab::Server::start(const QVector<VirtualDevice> &devices, quint16 port, QSt
         return failed(QStringLiteral("libsodium cannot be initialised"));
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A lab started again begins with the devices it is given, not those of its last run.
+        m_hosted.clear();
+        m_bySerial.clear();
+        m_byMac.clear();
+        m_byKey.clear();
+        m_inquirers.clear();
+        m_sessions.clear();
         for (const VirtualDevice &d : devices) {
             QString why;
             if (!addLocked(d, &why))
@@ -488,6 +498,14 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
             return;
         }
         ++m_stats.inquiries;
+        if (m_inquirers.size() >= kMaxInquirers && !m_inquirers.count(from)) {
+            auto oldest = m_inquirers.begin();
+            for (auto it = m_inquirers.begin(); it != m_inquirers.end(); ++it) {
+                if (it->second.lastMs < oldest->second.lastMs)
+                    oldest = it;
+            }
+            m_inquirers.erase(oldest);
+        }
         m_inquirers[from] = Inquirer{steadyMs(), inquiry.filterFamily};
         jobs.reserve(m_hosted.size());
         for (auto &h : m_hosted) {
@@ -556,6 +574,14 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
         || std::llabs(qint64(command.timestampMs) - wallMs()) > kClockToleranceMs) {
         ++m_stats.dropped;
         return;
+    }
+    if (m_sessions.size() >= kMaxSessions && !m_sessions.count(clientKey)) {
+        auto oldest = m_sessions.begin();
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+            if (it->second.lastUsedMs < oldest->second.lastUsedMs)
+                oldest = it;
+        }
+        m_sessions.erase(oldest);
     }
     ClientSession &session = m_sessions[clientKey];
     session.lastUsedMs = steadyMs();
@@ -663,6 +689,12 @@ void Lab::Server::maintenance()
         for (auto it = m_sessions.begin(); it != m_sessions.end();) {
             if (now - it->second.lastUsedMs > kSessionMemoryMs)
                 it = m_sessions.erase(it);
+            else
+                ++it;
+        }
+        for (auto it = m_inquirers.begin(); it != m_inquirers.end();) {
+            if (now - it->second.lastMs > kInquirerMemoryMs)
+                it = m_inquirers.erase(it);
             else
                 ++it;
         }

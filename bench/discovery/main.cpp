@@ -100,8 +100,8 @@ void run(int count, int answerRate)
         last = arrivals.last;
     }
     VORN_Stop();
+    lab.stop(); // its sending thread has finished counting
     const vornlab::LabStats stats = lab.stats();
-    lab.stop();
 
     std::printf("%6d devices: generated in %.0f ms, lab up in %.0f ms; "
                 "%d of %d records at the callback %.0f ms after the inquiry (%d callbacks, lab sent %llu)\n",
