@@ -7,6 +7,8 @@
 #include <QSet>
 #include <sodium.h>
 
+#include <cmath>
+
 namespace vornlab {
 namespace {
 
@@ -154,7 +156,8 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
         if (v.isUndefined())
             continue;
         const double n = v.toDouble(-1);
-        if (!v.isDouble() || n != double(qint64(n)) || qint64(n) < f.min || qint64(n) > f.max)
+        // Range first: converting an out-of-range double to an integer is undefined.
+        if (!v.isDouble() || !(n >= double(f.min) && n <= double(f.max)) || n != std::floor(n))
             return failWith(error, QStringLiteral("%1 is not a number from %2 to %3")
                                        .arg(QLatin1String(f.name))
                                        .arg(f.min)

@@ -113,6 +113,7 @@ void TestLabDevices::badFiles_data()
             + QByteArray(48, 'S') + R"(","mac":"m"}]})"
                                                    << "serialNumber";
     QTest::newRow("port out of range") << one(R"(,"port":70000)") << "port";
+    QTest::newRow("huge number") << one(R"(,"deviceClass":1e30)") << "deviceClass";
     QTest::newRow("fractional number") << one(R"(,"channelCount":1.5)") << "channelCount";
     QTest::newRow("text where a number belongs") << one(R"(,"deviceClass":"0x9d00")") << "deviceClass";
     QTest::newRow("key seed of the wrong size") << one(R"(,"keySeed":"AAAA")") << "keySeed";

@@ -6,6 +6,7 @@
 #include "VornSDK.h"
 #include "VornWire.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -79,6 +80,7 @@ private slots:
     void cleanup();
     void answersAreSignedWithIncreasingSequence();
     void hostileDatagramsAreDropped();
+    void mutatedDatagramsDoNoHarm();
     void repeatedCommandRunsOnce();
     void droppedCommands_data();
     void droppedCommands();
@@ -196,6 +198,45 @@ void TestLabWire::hostileDatagramsAreDropped()
     QVERIFY(!m_client->receive().empty()); // still answering
     QTRY_COMPARE(m_lab->stats().dropped, quint64(hostile.size()));
     QCOMPARE(m_lab->stats().commands, quint64(0));
+    QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
+}
+
+void TestLabWire::mutatedDatagramsDoNoHarm()
+{
+    // Every byte of a valid inquiry and command flipped in turn, then random corruption.
+    const vornwire::Bytes inquiry = vornwire::encodeInquiry({7, 0});
+    const vornwire::Bytes command = seal(activation(1, "Wire2024x"));
+    std::vector<vornwire::Bytes> mutated;
+    for (const vornwire::Bytes &original : {inquiry, command}) {
+        for (size_t i = 0; i < original.size(); ++i) {
+            if (i == 6 || i == 7)
+                continue; // the header's reserved field: ignored, so the datagram stays valid
+            vornwire::Bytes m = original;
+            m[i] ^= 0x5a;
+            mutated.push_back(m);
+        }
+    }
+    QRandomGenerator random(2026);
+    for (int i = 0; i < 500; ++i) {
+        vornwire::Bytes m = random.bounded(2) ? inquiry : command;
+        m.resize(random.bounded(int(m.size()) + 40), 0);
+        for (int j = 0; j < 4 && !m.empty(); ++j)
+            m[random.bounded(int(m.size()))] = uint8_t(random.bounded(256));
+        mutated.push_back(m);
+    }
+    for (const vornwire::Bytes &m : mutated)
+        m_client->send(m);
+    // Some mutated inquiries are still inquiries (their reserved word is ignored) and get
+    // answers; no mutated command runs. The lab answers on and activated nobody.
+    m_client->send(seal(activation(2, "12")));
+    for (;;) {
+        const vornwire::Bytes reply = m_client->receive();
+        QVERIFY(!reply.empty());
+        if (reply.size() > 5 && reply[5] == uint8_t(vornwire::MessageType::Reply)) {
+            QCOMPARE(openReply(reply).requestId, 2u);
+            break;
+        }
+    }
     QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
 }
 
