@@ -25,12 +25,35 @@ constexpr int kWifiOptionSize = 148;     // command 15
 constexpr int kChannelPasswordSize = 160; // command 16
 constexpr int kCommandOutSize = 128;
 constexpr int kNetParamSize = 316;
+constexpr int kGuidExportInSize = 144;    // command 5
+constexpr int kGuidExportOutSize = 388;
+constexpr int kGuidSize = 128;
+constexpr int kQuestionRecordSize = 13076; // commands 6 and 7
+constexpr int kQuestionEntrySize = 392;
+constexpr int kQuestionPasswordOffset = 12548;
+constexpr int kQuestionSetOutSize = 256;
+constexpr int kEmailSize = 276;           // command 20
+constexpr int kResetRequestSize = 14256;  // password reset request
+constexpr int kResetOutSize = 256;
+constexpr int kAnswerEntries = 676;       // answer entry of question k at 676 + 392 k
+
+enum ResetMethod : uint8_t {
+    kResetByKeyFile = 2,
+    kResetByKeyText = 3,
+    kResetByGuid = 4,
+    kResetByAnswers = 5,
+    kResetByEmailCode = 6,
+};
 
 enum Command : uint32_t {
     CmdCloudEnable = 8,
     CmdCloudVerifyCode = 9,
     CmdWifiOption = 15,
     CmdChannelDefaultPassword = 16,
+    CmdExportGuid = 5,
+    CmdReadQuestions = 6,
+    CmdSetQuestions = 7,
+    CmdSetReservedEmail = 20,
 };
 
 // Checks an admin password the way the device does; counts failures and locks the device after
@@ -43,6 +66,8 @@ CommandResult modifyNetParam(VirtualDevice &device, const QByteArray &password,
                              const QByteArray &netParam, qint64 nowMs);
 CommandResult resetDefaultPassword(VirtualDevice &device, const QByteArray &securityCode,
                                    qint64 nowMs);
+// The GUID and security-answer procedures; the key and e-mail ones are refused (2009) for now.
+CommandResult resetPassword(VirtualDevice &device, const QByteArray &request, qint64 nowMs);
 CommandResult getConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,
                         uint32_t outSize, qint64 nowMs);
 CommandResult setConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,

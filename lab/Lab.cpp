@@ -650,7 +650,7 @@ CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
         r.out.clear();
         return r;
     case vornwire::Op::ResetPassword:
-        return CommandResult{VORN_ERR_DEVICE_REJECTED, QByteArray(256, '\0')};
+        return DeviceCommands::resetPassword(d, data, now);
     case vornwire::Op::GetConfig:
         return DeviceCommands::getConfig(d, c.configCommand, data, c.outCapacity, now);
     case vornwire::Op::SetConfig:

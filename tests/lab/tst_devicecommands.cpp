@@ -84,6 +84,39 @@ QByteArray wifiOption(uint8_t kind, uint8_t value, const QByteArray &password)
     return r;
 }
 
+QByteArray questionRecord(const QList<QPair<int, QByteArray>> &entries, const QByteArray &password,
+                          bool slotById = true)
+{
+    QByteArray r(DeviceCommands::kQuestionRecordSize, '\0');
+    putU32(r, 0, DeviceCommands::kQuestionRecordSize);
+    int slot = 0;
+    for (const auto &e : entries) {
+        const int entry = 8 + 392 * (slotById ? e.first : slot++);
+        putU32(r, entry, uint32_t(e.first));
+        put(r, entry + 4, e.second);
+        r[entry + 260] = 1;
+    }
+    put(r, DeviceCommands::kQuestionPasswordOffset, password);
+    return r;
+}
+
+QByteArray resetRequest(uint8_t method, const QByteArray &newPassword)
+{
+    QByteArray r(DeviceCommands::kResetRequestSize, '\0');
+    putU32(r, 0, DeviceCommands::kResetRequestSize);
+    r[4] = char(method);
+    put(r, 8, newPassword);
+    return r;
+}
+
+void putAnswer(QByteArray &request, int id, const QByteArray &answer)
+{
+    const int entry = DeviceCommands::kAnswerEntries + 392 * id;
+    putU32(request, entry, uint32_t(id));
+    put(request, entry + 4, answer);
+    request[entry + 260] = 1;
+}
+
 QByteArray channelPassword(const QByteArray &admin, const QByteArray &channel)
 {
     QByteArray r(DeviceCommands::kChannelPasswordSize, '\0');
@@ -116,6 +149,13 @@ private slots:
     void resetDefaultPassword();
     void wifiNetwork_data();
     void wifiNetwork();
+    void resetWithGuid();
+    void setQuestions_data();
+    void setQuestions();
+    void resetWithAnswers_data();
+    void resetWithAnswers();
+    void reservedEmail_data();
+    void reservedEmail();
 };
 
 void TestDeviceCommands::passwordRules_data()
@@ -371,6 +411,119 @@ void TestDeviceCommands::wifiNetwork()
     QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "short").error, uint32_t(VORN_ERR_PARAMETER));
     QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "passphrase1").error, 0u);
     QCOMPARE(DeviceCommands::wifiParamCheck(d, checkName, checkPassphrase).error, error);
+}
+
+void TestDeviceCommands::resetWithGuid()
+{
+    VirtualDevice d = activeDevice();
+    d.capabilityFlags2 |= 0x04;
+    QByteArray in(DeviceCommands::kGuidExportInSize, '\0');
+    put(in, 0, "Good1234");
+    const CommandResult exported = DeviceCommands::getConfig(d, 5, in, 388, kNow);
+    QCOMPARE(exported.error, 0u);
+    QCOMPARE(exported.out.size(), DeviceCommands::kGuidExportOutSize);
+    const QByteArray guid = exported.out.mid(4, DeviceCommands::kGuidSize);
+    QVERIFY(!guid.contains('\0'));
+    QCOMPARE(DeviceCommands::getConfig(d, 5, in, 388, kNow).out, exported.out); // stable until used
+
+    QByteArray request = resetRequest(DeviceCommands::kResetByGuid, "Reset2024x");
+    put(request, 540, QByteArray(guid).replace(0, 1, guid.at(0) == 'A' ? "B" : "A"));
+    CommandResult r = DeviceCommands::resetPassword(d, request, kNow);
+    QCOMPARE(r.error, uint32_t(VORN_ERR_INVALID_GUID));
+    QCOMPARE(int(r.out.at(0)), kMaxPasswordAttempts - 1);
+    QCOMPARE(d.adminPassword, QByteArray("Good1234"));
+
+    put(request, 540, guid);
+    QCOMPARE(DeviceCommands::resetPassword(d, request, kNow).error, 0u);
+    QCOMPARE(d.adminPassword, QByteArray("Reset2024x"));
+}
+
+void TestDeviceCommands::setQuestions_data()
+{
+    using Entries = QList<QPair<int, QByteArray>>;
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<uint>("error");
+    const Entries three{{2, "blue"}, {7, "rex"}, {15, "oslo"}};
+    QTest::newRow("three, each in the slot of its id") << questionRecord(three, "Good1234") << 0u;
+    QTest::newRow("three, from the first slot on") << questionRecord(three, "Good1234", false) << 0u;
+    QTest::newRow("two") << questionRecord(three.mid(0, 2), "Good1234") << uint(VORN_ERR_SECURITY_QUESTIONS);
+    QTest::newRow("same id twice") << questionRecord({{2, "blue"}, {7, "rex"}, {2, "red"}}, "Good1234", false)
+                                   << uint(VORN_ERR_SECURITY_QUESTIONS);
+    QTest::newRow("empty answer") << questionRecord({{2, "blue"}, {7, ""}, {15, "oslo"}}, "Good1234")
+                                  << uint(VORN_ERR_SECURITY_QUESTIONS);
+    QTest::newRow("wrong password") << questionRecord(three, "Bad12345") << uint(VORN_ERR_WRONG_PASSWORD);
+}
+
+void TestDeviceCommands::setQuestions()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(uint, error);
+    VirtualDevice d = activeDevice();
+    d.capabilityFlags2 |= 0x08;
+    QCOMPARE(DeviceCommands::setConfig(d, 7, record, 256, kNow).error, error);
+    const CommandResult read = DeviceCommands::getConfig(d, 6, QByteArray(), 13076, kNow);
+    QCOMPARE(read.error, 0u);
+    int configured = 0;
+    for (int slot = 0; slot < 15; ++slot) {
+        const int entry = 8 + 392 * slot;
+        if (read.out.at(entry + 260) == 1) {
+            ++configured;
+            QVERIFY(read.out.mid(entry + 4, 256).count('\0') == 256); // answers never leave the device
+        }
+    }
+    QCOMPARE(configured, error == 0 ? 3 : 0);
+}
+
+void TestDeviceCommands::resetWithAnswers_data()
+{
+    QTest::addColumn<QByteArray>("answer7");
+    QTest::addColumn<uint>("error");
+    QTest::newRow("all right") << QByteArray("rex") << 0u;
+    QTest::newRow("one wrong") << QByteArray("Rex") << uint(VORN_ERR_WRONG_ANSWER);
+    QTest::newRow("one missing") << QByteArray() << uint(VORN_ERR_WRONG_ANSWER);
+}
+
+void TestDeviceCommands::resetWithAnswers()
+{
+    QFETCH(QByteArray, answer7);
+    QFETCH(uint, error);
+    VirtualDevice d = activeDevice();
+    d.capabilityFlags2 |= 0x08;
+    d.securityAnswers = {{2, "blue"}, {7, "rex"}, {15, "oslo"}};
+    QByteArray request = resetRequest(DeviceCommands::kResetByAnswers, "Reset2024x");
+    putAnswer(request, 2, "blue");
+    putAnswer(request, 15, "oslo");
+    if (!answer7.isEmpty())
+        putAnswer(request, 7, answer7);
+    const CommandResult r = DeviceCommands::resetPassword(d, request, kNow);
+    QCOMPARE(r.error, error);
+    QCOMPARE(d.adminPassword, QByteArray(error ? "Good1234" : "Reset2024x"));
+    if (error)
+        QCOMPARE(int(r.out.at(0)), kMaxPasswordAttempts - 1);
+}
+
+void TestDeviceCommands::reservedEmail_data()
+{
+    QTest::addColumn<QByteArray>("email");
+    QTest::addColumn<uint>("error");
+    QTest::newRow("address") << QByteArray("owner@example.org") << 0u;
+    QTest::newRow("no at sign") << QByteArray("owner.example.org") << uint(VORN_ERR_PARAMETER);
+    QTest::newRow("nothing after the at sign") << QByteArray("owner@") << uint(VORN_ERR_PARAMETER);
+    QTest::newRow("two at signs") << QByteArray("a@b@c") << uint(VORN_ERR_PARAMETER);
+}
+
+void TestDeviceCommands::reservedEmail()
+{
+    QFETCH(QByteArray, email);
+    QFETCH(uint, error);
+    VirtualDevice d = activeDevice();
+    d.capabilityFlags3 |= 0x02;
+    QByteArray in(DeviceCommands::kEmailSize, '\0');
+    putU32(in, 0, DeviceCommands::kEmailSize);
+    put(in, 4, "Good1234");
+    put(in, 20, email);
+    QCOMPARE(DeviceCommands::setConfig(d, 20, in, 128, kNow).error, error);
+    QCOMPARE(d.reservedEmail, error ? QByteArray() : email);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceCommands)

@@ -110,6 +110,8 @@ private slots:
     void configurationCommands();
     void resetDefaultPassword();
     void wifiNetwork();
+    void passwordRecovery_data();
+    void passwordRecovery();
     void noSecretTravelsInClear();
 
 private:
@@ -340,6 +342,62 @@ void TestLabCommands::wifiNetwork()
     QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WRONG_PASSWORD));
     QCOMPARE(VORN_WifiParamCfg(kActiveMac.constData(), "site-net", "sitepass99"), 0);
     QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_REJECTED));
+}
+
+void TestLabCommands::passwordRecovery_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("exported GUID") << 4;
+    QTest::newRow("security answers") << 5;
+}
+
+void TestLabCommands::passwordRecovery()
+{
+    QFETCH(int, method);
+    discover(m_lab->port());
+    QByteArray request(14256, '\0');
+    putU32(request, 0, 14256);
+    request[4] = char(method);
+    put(request, 8, "Recovered24");
+    if (method == 4) {
+        QByteArray in(144, '\0');
+        put(in, 0, kPassword);
+        QByteArray out(388, '\0');
+        putU32(out, 0, 388);
+        QCOMPARE(VORN_GetDeviceConfig(kActiveSerial.constData(), 5, in.constData(), 144, out.data(), 388), 1);
+        put(request, 540, out.mid(4, 128));
+    } else {
+        const QList<QPair<int, QByteArray>> answers{{3, "pluto"}, {9, "granite"}, {12, "1999"}};
+        QByteArray record(13076, '\0');
+        putU32(record, 0, 13076);
+        for (const auto &a : answers) {
+            const int entry = 8 + 392 * a.first;
+            putU32(record, entry, uint32_t(a.first));
+            put(record, entry + 4, a.second);
+            record[entry + 260] = 1;
+            const int answer = 676 + 392 * a.first;
+            putU32(request, answer, uint32_t(a.first));
+            put(request, answer + 4, a.second);
+            request[answer + 260] = 1;
+        }
+        put(record, 12548, kPassword);
+        QByteArray out(256, '\0');
+        QCOMPARE(VORN_SetDeviceConfig(kActiveSerial.constData(), 7, record.constData(), 13076, out.data(), 256), 1);
+        QByteArray questions(13076, '\0');
+        putU32(questions, 0, 13076);
+        QCOMPARE(VORN_GetDeviceConfig(kActiveSerial.constData(), 6, nullptr, 0, questions.data(), 13076), 1);
+        QCOMPARE(int(questions.at(8 + 260)) + int(questions.at(8 + 392 + 260)) + int(questions.at(8 + 784 + 260)), 3);
+    }
+    QByteArray response(256, '\0');
+    QCOMPARE(VORN_ResetPasswd_V40(kActiveSerial.constData(), request.constData(), response.data()), 1);
+    QCOMPARE(m_lab->device(kActiveSerial)->adminPassword, QByteArray("Recovered24"));
+    // The old password is gone, the new one works.
+    QByteArray param = netParam("192.168.7.11", "255.255.255.0", "192.168.7.1", 8000);
+    QByteArray out(128, '\0');
+    QCOMPARE(VORN_ModifyDeviceNetParam_V40(kActiveMac.constData(), kPassword.constData(), param.constData(),
+                                           out.data(), 128), 0);
+    QCOMPARE(VORN_ModifyDeviceNetParam_V40(kActiveMac.constData(), "Recovered24", param.constData(), out.data(),
+                                           128), 1);
 }
 
 void TestLabCommands::noSecretTravelsInClear()
