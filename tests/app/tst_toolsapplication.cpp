@@ -252,6 +252,7 @@ void TestToolsApplication::toolTips_data()
         << "label" << "short" << "Camera on the north gate, second floor";
     QTest::newRow("combo box shows its current text") << "combo" << "choose" << "Second choice";
     QTest::newRow("line edit shows its own tip") << "lineedit" << "Up to 32 characters" << "Up to 32 characters";
+    QTest::newRow("widget without text shows its own tip") << "widget" << "Drag to move" << "Drag to move";
 }
 
 void TestToolsApplication::toolTips()
@@ -270,8 +271,10 @@ void TestToolsApplication::toolTips()
         combo->addItems({QStringLiteral("First choice"), QStringLiteral("Second choice")});
         combo->setCurrentIndex(1);
         widget = combo;
-    } else {
+    } else if (kind == QLatin1String("lineedit")) {
         widget = new QLineEdit(QStringLiteral("typed text"), &window);
+    } else {
+        widget = new QWidget(&window);
     }
     widget->setToolTip(toolTip);
     widget->setGeometry(10, 10, 120, 30);
