@@ -12,6 +12,7 @@
 #include <MultiStateLineEdit.h>
 #include <TipDialog.h>
 #include <WarningDialog.h>
+#include <WindowTitle.h>
 #include <KoraGUIToolkit/TargetPath.h>
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -251,6 +253,28 @@ aptui::Menu *aboutMenu(QWidget *parent)
     return menu;
 }
 
+// The main window's title bar, normal and as it looks while the window is maximised.
+QWidget *titleBars()
+{
+    auto *window = new QWidget;
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    for (bool maximised : {false, true}) {
+        auto *title = new aptui::WindowTitle(window);
+        title->setTitle(tr("VornTool::VORNToolMainPage", "VORN Tool"));
+        if (maximised) {
+            title->maximizeButton()->setObjectName(QStringLiteral("m_btnResore"));
+            title->style()->unpolish(title->maximizeButton());
+            title->style()->polish(title->maximizeButton());
+        }
+        layout->addWidget(title);
+    }
+    window->resize(560, 82);
+    return window;
+}
+
 QWidget *coveredWindow()
 {
     auto *window = new QWidget;
@@ -311,6 +335,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 3; ++i)
             place(new VornTool::WarningDialog(kinds[i], texts[i], nullptr), 760, 420 + i * 140);
         place(coveredWindow(), 1100, 840);
+        place(titleBars(), 300, 960);
     }
     if (scene == QLatin1String("about") || scene == QLatin1String("all")) {
         auto *host = new QWidget;
