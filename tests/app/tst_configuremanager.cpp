@@ -25,6 +25,7 @@ private slots:
     void values();
     void itemByKeyNumber();
     void reloadForgetsPreviousFile();
+    void shippedFile();
 
 private:
     QString write(const QByteArray &content);
@@ -140,6 +141,17 @@ void TestConfigureManager::reloadForgetsPreviousFile()
     QVERIFY(!configuration->filterEnabled());
     QCOMPARE(configuration->translator(), 0u);
     QVERIFY(!configuration->item(ConfigureManager::Filter));
+}
+
+void TestConfigureManager::shippedFile()
+{
+    ConfigureManager *configuration = ConfigureManager::Instance();
+    QVERIFY(configuration->load(QStringLiteral(VORN_SHIPPED_SETUP_XML)));
+    QCOMPARE(configuration->translator(), 0u);
+    QCOMPARE(configuration->versionType(), 1);
+    QCOMPARE(configuration->type(), -1);
+    QCOMPARE(configuration->skin(), QStringLiteral("CommonSkin"));
+    QVERIFY(!configuration->filterEnabled());
 }
 
 QTEST_APPLESS_MAIN(TestConfigureManager)
