@@ -33,6 +33,9 @@ constexpr int kQuestionEntrySize = 392;
 constexpr int kQuestionPasswordOffset = 12548;
 constexpr int kQuestionSetOutSize = 256;
 constexpr int kEmailSize = 276;           // command 20
+constexpr int kKeyRequestSize = 260;      // command 1
+constexpr int kKeyRequestQrSize = 388;    // command 2
+constexpr int kEmailInfoSize = 652;       // command 21
 constexpr int kResetRequestSize = 14256;  // password reset request
 constexpr int kResetOutSize = 256;
 constexpr int kAnswerEntries = 676;       // answer entry of question k at 676 + 392 k
@@ -50,7 +53,10 @@ enum Command : uint32_t {
     CmdCloudVerifyCode = 9,
     CmdWifiOption = 15,
     CmdChannelDefaultPassword = 16,
+    CmdKeyRequest = 1,
+    CmdKeyRequestQr = 2,
     CmdExportGuid = 5,
+    CmdEmailResetInfo = 21,
     CmdReadQuestions = 6,
     CmdSetQuestions = 7,
     CmdSetReservedEmail = 20,
@@ -66,7 +72,8 @@ CommandResult modifyNetParam(VirtualDevice &device, const QByteArray &password,
                              const QByteArray &netParam, qint64 nowMs);
 CommandResult resetDefaultPassword(VirtualDevice &device, const QByteArray &securityCode,
                                    qint64 nowMs);
-// The GUID and security-answer procedures; the key and e-mail ones are refused (2009) for now.
+// Methods 3 (key text), 4 (GUID), 5 (answers) and 6 (e-mail code); method 2 names a file on the
+// caller's machine and is refused (2009).
 CommandResult resetPassword(VirtualDevice &device, const QByteArray &request, qint64 nowMs);
 CommandResult getConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,
                         uint32_t outSize, qint64 nowMs);

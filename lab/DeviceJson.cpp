@@ -40,6 +40,8 @@ const TextField kTexts[] = {
     {"wifiNetworkName", &VirtualDevice::wifiNetworkName, 32},
     {"wifiPassphrase", &VirtualDevice::wifiPassphrase, 64},
     {"reservedEmail", &VirtualDevice::reservedEmail, 255},
+    {"keyNonce", &VirtualDevice::keyNonce, 32},
+    {"mailNonce", &VirtualDevice::mailNonce, 32},
 };
 
 struct NumberField

@@ -27,6 +27,7 @@ bool VirtualDevice::operator==(const VirtualDevice &o) const
         && wifiNetworkName == o.wifiNetworkName && wifiPassphrase == o.wifiPassphrase
         && keySeed == o.keySeed && publicKey == o.publicKey && guid == o.guid
         && securityAnswers == o.securityAnswers && reservedEmail == o.reservedEmail
+        && keyNonce == o.keyNonce && mailNonce == o.mailNonce
         && failedAttempts == o.failedAttempts && lockedUntilMs == o.lockedUntilMs
         && failure == o.failure && online == o.online;
 }

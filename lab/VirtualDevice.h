@@ -77,6 +77,8 @@ struct VirtualDevice
     QByteArray guid;               // 128 bytes once exported
     QMap<int, QByteArray> securityAnswers; // question id 1..15 -> answer
     QByteArray reservedEmail;
+    QByteArray keyNonce;           // of the last key request handed out (commands 1, 2)
+    QByteArray mailNonce;          // of the last e-mail reset information (command 21)
 
     int failedAttempts = 0;
     qint64 lockedUntilMs = 0;      // wall-clock ms since the epoch; 0 = not locked

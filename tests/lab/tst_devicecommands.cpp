@@ -1,5 +1,6 @@
 // What a simulated device does with each request: the rules the tool's failure paths rely on.
 #include "DeviceCommands.h"
+#include "Maker.h"
 #include "VirtualDevice.h"
 #include "VornSDK.h"
 
@@ -156,6 +157,9 @@ private slots:
     void resetWithAnswers();
     void reservedEmail_data();
     void reservedEmail();
+    void resetWithKey_data();
+    void resetWithKey();
+    void resetWithEmailCode();
 };
 
 void TestDeviceCommands::passwordRules_data()
@@ -524,6 +528,74 @@ void TestDeviceCommands::reservedEmail()
     put(in, 20, email);
     QCOMPARE(DeviceCommands::setConfig(d, 20, in, 128, kNow).error, error);
     QCOMPARE(d.reservedEmail, error ? QByteArray() : email);
+}
+
+void TestDeviceCommands::resetWithKey_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<uint>("error");
+    QTest::newRow("key of the exported file") << 1 << "current" << 0u;
+    QTest::newRow("key of the QR code") << 2 << "current" << 0u;
+    QTest::newRow("typed in lower case") << 2 << "lower" << 0u;
+    QTest::newRow("key of an earlier request") << 1 << "earlier" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("made-up key") << 1 << "made up" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("key used twice") << 1 << "twice" << uint(VORN_ERR_FILE_EXPIRED);
+}
+
+void TestDeviceCommands::resetWithKey()
+{
+    QFETCH(int, command);
+    QFETCH(QString, use);
+    QFETCH(uint, error);
+    VirtualDevice d = activeDevice();
+    d.capabilityFlags |= 0x40;
+    d.capabilityFlags2 |= 0x01;
+    auto requestKey = [&]() {
+        const CommandResult r = DeviceCommands::getConfig(d, uint32_t(command), QByteArray(), 388, kNow);
+        const int length = int(uint8_t(r.out.at(0)) | uint8_t(r.out.at(1)) << 8);
+        return Maker::keyFor(r.out.mid(4, length));
+    };
+    const QByteArray earlier = requestKey();
+    QByteArray key = requestKey();
+    QVERIFY(!key.isEmpty());
+    if (use == "earlier")
+        key = earlier;
+    else if (use == "lower")
+        key = key.toLower();
+    else if (use == "made up")
+        key = QByteArray(32, 'A');
+    QByteArray request = resetRequest(DeviceCommands::kResetByKeyText, "Reset2024x");
+    put(request, 24, key);
+    if (use == "twice") {
+        QCOMPARE(DeviceCommands::resetPassword(d, request, kNow).error, 0u);
+        d.adminPassword = "Good1234";
+    }
+    QCOMPARE(DeviceCommands::resetPassword(d, request, kNow).error, error);
+    QCOMPARE(d.adminPassword, QByteArray(error ? "Good1234" : "Reset2024x"));
+}
+
+void TestDeviceCommands::resetWithEmailCode()
+{
+    VirtualDevice d = activeDevice();
+    d.capabilityFlags3 |= 0x02;
+    QCOMPARE(DeviceCommands::getConfig(d, 21, QByteArray(), 652, kNow).error,
+             uint32_t(VORN_ERR_DEVICE_REJECTED)); // no reserved e-mail yet
+    d.reservedEmail = "owner@example.org";
+    const CommandResult info = DeviceCommands::getConfig(d, 21, QByteArray(), 652, kNow);
+    QCOMPARE(info.error, 0u);
+    QCOMPARE(DeviceCommands::fieldText(info.out, 268, 128), d.reservedEmail);
+    const QByteArray code = Maker::emailCodeFor(DeviceCommands::fieldText(info.out, 12, 256));
+    QCOMPARE(code.size(), 8);
+
+    QByteArray request = resetRequest(DeviceCommands::kResetByEmailCode, "Reset2024x");
+    put(request, 24, "00000000");
+    const CommandResult wrong = DeviceCommands::resetPassword(d, request, kNow);
+    QCOMPARE(wrong.error, code == "00000000" ? 0u : uint32_t(VORN_ERR_INVALID_VERIFY_CODE));
+    QCOMPARE(int(wrong.out.at(0)), kMaxPasswordAttempts - 1);
+    put(request, 24, code);
+    QCOMPARE(DeviceCommands::resetPassword(d, request, kNow).error, 0u);
+    QCOMPARE(d.adminPassword, QByteArray("Reset2024x"));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceCommands)

@@ -2,6 +2,7 @@
 #include "DeviceJson.h"
 #include "DeviceRecord.h"
 #include "Lab.h"
+#include "Maker.h"
 #include "LabTestSupport.h"
 #include "VornSDK.h"
 
@@ -349,6 +350,8 @@ void TestLabCommands::passwordRecovery_data()
     QTest::addColumn<int>("method");
     QTest::newRow("exported GUID") << 4;
     QTest::newRow("security answers") << 5;
+    QTest::newRow("key from the maker") << 3;
+    QTest::newRow("e-mail code from the maker") << 6;
 }
 
 void TestLabCommands::passwordRecovery()
@@ -366,6 +369,18 @@ void TestLabCommands::passwordRecovery()
         putU32(out, 0, 388);
         QCOMPARE(VORN_GetDeviceConfig(kActiveSerial.constData(), 5, in.constData(), 144, out.data(), 388), 1);
         put(request, 540, out.mid(4, 128));
+    } else if (method == 3) {
+        QByteArray out(388, '\0');
+        QCOMPARE(VORN_GetDeviceConfig(kActiveSerial.constData(), 2, nullptr, 0, out.data(), 388), 1);
+        const QByteArray key = Maker::keyFor(out.mid(4, int(uint8_t(out.at(0)) | uint8_t(out.at(1)) << 8)));
+        QVERIFY(!key.isEmpty());
+        put(request, 24, key);
+    } else if (method == 6) {
+        QByteArray out(652, '\0');
+        QCOMPARE(VORN_GetDeviceConfig(kActiveSerial.constData(), 21, nullptr, 0, out.data(), 652), 1);
+        const QByteArray code = Maker::emailCodeFor(recordText(out, 12, 256));
+        QVERIFY(!code.isEmpty());
+        put(request, 24, code);
     } else {
         const QList<QPair<int, QByteArray>> answers{{3, "pluto"}, {9, "granite"}, {12, "1999"}};
         QByteArray record(13076, '\0');

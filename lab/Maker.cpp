@@ -1,0 +1,90 @@
+#include "Maker.h"
+
+#include <QRegularExpression>
+#include <sodium.h>
+
+namespace vornlab {
+namespace Maker {
+namespace {
+
+// The maker's signing secret. The lab plays both the maker and its devices, so one fixed secret
+// serves: it only has to be the same on both sides.
+QByteArray mac(const QByteArray &purpose, const QByteArray &serial, const QByteArray &nonce)
+{
+    if (sodium_init() < 0)
+        qFatal("libsodium cannot be initialised");
+    static const QByteArray secret = "vorn-lab maker secret, not a real one";
+    unsigned char key[crypto_auth_hmacsha256_KEYBYTES];
+    crypto_generichash(key, sizeof key, reinterpret_cast<const unsigned char *>(secret.constData()),
+                       static_cast<unsigned long long>(secret.size()), nullptr, 0);
+    const QByteArray message = purpose + '\n' + serial + '\n' + nonce;
+    unsigned char out[crypto_auth_hmacsha256_BYTES];
+    crypto_auth_hmacsha256(out, reinterpret_cast<const unsigned char *>(message.constData()),
+                           static_cast<unsigned long long>(message.size()), key);
+    return QByteArray(reinterpret_cast<const char *>(out), sizeof out);
+}
+
+bool parse(const QRegularExpression &pattern, const QByteArray &text, QByteArray &serial, QByteArray &nonce)
+{
+    const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(text));
+    if (!m.hasMatch())
+        return false;
+    serial = m.captured(1).toLatin1();
+    nonce = m.captured(2).toLatin1();
+    return true;
+}
+
+} // namespace
+
+QByteArray keyRequestXml(const QByteArray &serial, const QByteArray &nonce)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KeyRequest serial=\"" + serial + "\" nonce=\""
+        + nonce + "\"/>\n";
+}
+
+QByteArray keyRequestQr(const QByteArray &serial, const QByteArray &nonce)
+{
+    return "VORN-KEY:" + serial + ':' + nonce;
+}
+
+QByteArray emailPayload(const QByteArray &serial, const QByteArray &nonce)
+{
+    return "VORN-MAIL:" + serial + ':' + nonce;
+}
+
+QByteArray key(const QByteArray &serial, const QByteArray &nonce)
+{
+    return mac("key", serial, nonce).left(16).toHex().toUpper();
+}
+
+QByteArray emailCode(const QByteArray &serial, const QByteArray &nonce)
+{
+    const QByteArray m = mac("mail", serial, nonce);
+    QByteArray code;
+    for (int i = 0; i < 8; ++i)
+        code += char('0' + uint8_t(m.at(i)) % 10);
+    return code;
+}
+
+QByteArray keyFor(const QByteArray &request)
+{
+    static const QRegularExpression xml(
+        QStringLiteral("^<\\?xml[^>]*\\?>\\s*<KeyRequest serial=\"([!-~]{1,47})\" nonce=\"([0-9A-F]{32})\"/>\\s*$"));
+    static const QRegularExpression qr(QStringLiteral("^VORN-KEY:([!-~]{1,47}):([0-9A-F]{32})$"));
+    QByteArray serial, nonce;
+    if (!parse(xml, request, serial, nonce) && !parse(qr, request, serial, nonce))
+        return QByteArray();
+    return key(serial, nonce);
+}
+
+QByteArray emailCodeFor(const QByteArray &payload)
+{
+    static const QRegularExpression pattern(QStringLiteral("^VORN-MAIL:([!-~]{1,47}):([0-9A-F]{32})$"));
+    QByteArray serial, nonce;
+    if (!parse(pattern, payload, serial, nonce))
+        return QByteArray();
+    return emailCode(serial, nonce);
+}
+
+} // namespace Maker
+} // namespace vornlab
