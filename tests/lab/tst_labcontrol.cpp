@@ -3,6 +3,7 @@
 #include "Lab.h"
 #include "LabControl.h"
 #include "LabOptions.h"
+#include "Maker.h"
 
 #include <QtTest>
 
@@ -17,6 +18,7 @@ private slots:
     void commandLine();
     void controlCommands_data();
     void controlCommands();
+    void makerKeyOfTheLastRequest();
 };
 
 void TestLabControl::commandLine_data()
@@ -72,6 +74,7 @@ void TestLabControl::controlCommands_data()
     QTest::newRow("silent") << "silent " + s + " on" << true << "silent" << "1";
     QTest::newRow("offline") << "offline " + s << true << "online" << "0";
     QTest::newRow("unknown device") << "offline NOSUCHSERIAL" << false << "" << "";
+    QTest::newRow("key before any request") << "key " + s << false << "" << "";
     QTest::newRow("unknown command") << "explode " + s << false << "" << "";
 }
 
@@ -98,6 +101,17 @@ void TestLabControl::controlCommands()
         : field == "silent"                        ? QString::number(d.failure.silent)
                                                    : QString::number(d.online);
     QCOMPARE(actual, value);
+}
+
+void TestLabControl::makerKeyOfTheLastRequest()
+{
+    const VirtualDevice device = generateDevices(1, 3).first();
+    Lab lab;
+    QVERIFY(lab.start({device}));
+    const QByteArray nonce(32, 'C');
+    lab.changeDevice(device.serialNumber, [&](VirtualDevice &d) { d.keyNonce = nonce; });
+    QCOMPARE(runControlCommand(lab, "key " + QString::fromLatin1(device.serialNumber)).toLatin1(),
+             Maker::keyFor(Maker::keyRequestQr(device.serialNumber, nonce)));
 }
 
 QTEST_GUILESS_MAIN(TestLabControl)
