@@ -806,12 +806,14 @@ bool Lab::changeDevice(const QByteArray &serialNumber,
     if (!h)
         return false;
     const QByteArray before = deviceRecord(h->dev, EventChanged);
-    const QByteArray mac = h->dev.mac, seed = h->dev.keySeed;
+    const QByteArray mac = h->dev.mac, seed = h->dev.keySeed, publicKey = h->dev.publicKey;
+    const bool online = h->dev.online;
     change(h->dev);
     h->dev.serialNumber = serialNumber;
     h->dev.mac = mac;
     h->dev.keySeed = seed;
-    derivePublicKey(h->dev);
+    h->dev.publicKey = publicKey;
+    h->dev.online = online;
     d->m_dirty = true;
     if (h->dev.online && !h->dev.failure.silent && deviceRecord(h->dev, EventChanged) != before)
         d->announceLocked(*h, EventChanged);

@@ -51,8 +51,9 @@ public:
     // endpoint that inquired in the last 600 s.
     bool addDevice(const VirtualDevice &device);
     bool removeDevice(const QByteArray &serialNumber);
-    // Runs change on the device (under the lab's lock); announces event 2 if its record changed.
-    // The serial number and MAC cannot be changed this way.
+    // Runs change on the device (under the lab's lock: it must not call the lab); announces
+    // event 2 if its record changed. Serial number, MAC, key and presence (setOnline) stay as
+    // they were.
     bool changeDevice(const QByteArray &serialNumber, const std::function<void(VirtualDevice &)> &change);
     bool setFailure(const QByteArray &serialNumber, const FailureMode &failure);
     // false: announces event 3 and then answers nothing; true: back, announced with event 4.
