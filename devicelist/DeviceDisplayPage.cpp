@@ -6,6 +6,7 @@
 #include "ConfigureManager.h"
 #include "Interaction.h"
 #include "KoraGUIToolkit/CTableView.h"
+#include "RecordText.h"
 #include "TreeViewWithLeftPixmapDelegate.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
@@ -48,11 +49,6 @@ VornDeviceInfo fetchRecord(const QString &serialNumber, const QString &mac, bool
     if (found)
         *found = ok;
     return record;
-}
-
-QString latin1Key(const char *field, std::size_t width)
-{
-    return QString::fromLatin1(field, static_cast<int>(qstrnlen(field, width)));
 }
 
 } // namespace
@@ -254,7 +250,7 @@ void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &i
 void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
 {
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
-    const QString mac = latin1Key(info.mac, sizeof info.mac);
+    const QString mac = QString::fromLatin1(fieldText(info.mac));
     registry->lock();
     const bool known = registry->containsMac(mac);
     registry->unlock();

@@ -11,9 +11,6 @@
 #include <QBrush>
 #include <QColor>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QSignalBlocker>

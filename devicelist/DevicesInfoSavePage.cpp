@@ -9,6 +9,7 @@
 #include "MultiStateLineEdit.h"
 #include "WarningDialog.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
