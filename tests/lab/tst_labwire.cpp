@@ -6,6 +6,7 @@
 #include "VornSDK.h"
 #include "VornWire.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -85,6 +86,7 @@ private slots:
     void droppedCommands_data();
     void droppedCommands();
     void commandForAnotherDeviceIsRefused();
+    void lateAndPacedAnswers();
 
 private:
     vornwire::Command activation(uint64_t id, const QByteArray &password) const;
@@ -301,6 +303,41 @@ void TestLabWire::commandForAnotherDeviceIsRefused()
     m_client->send(seal(c));
     QCOMPARE(openReply(m_client->receive()).status, uint32_t(VORN_ERR_DEVICE_REJECTED));
     QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
+}
+
+void TestLabWire::lateAndPacedAnswers()
+{
+    // Only lower bounds on time: a loaded machine makes things later, never sooner.
+    auto answerTimes = [this](QByteArray *lastSerial) {
+        QElapsedTimer timer;
+        timer.start();
+        m_client->send(vornwire::encodeInquiry({1, 0}));
+        QList<qint64> arrivals;
+        for (int i = 0; i < 3; ++i) {
+            const vornwire::Bytes bytes = m_client->receive();
+            if (bytes.empty())
+                break;
+            arrivals << timer.elapsed();
+            *lastSerial = QByteArray(reinterpret_cast<const char *>(bytes.data()) + 20 + 40 + 12);
+        }
+        return arrivals;
+    };
+    QByteArray lastSerial;
+    m_lab->setFailure(m_target.serialNumber, FailureMode{0, 400, false});
+    QList<qint64> arrivals = answerTimes(&lastSerial);
+    QCOMPARE(arrivals.size(), 3);
+    QCOMPARE(lastSerial, m_target.serialNumber);
+    QVERIFY2(arrivals.last() >= 400, qPrintable(QString::number(arrivals.last())));
+
+    // Three answers at 20 per second: the third leaves no sooner than 100 ms after the first.
+    m_client.reset();
+    m_lab = std::make_unique<Lab>();
+    m_lab->setAnswerRate(20);
+    QVERIFY(m_lab->start(m_devices));
+    m_client = std::make_unique<WireClient>(m_lab->port());
+    arrivals = answerTimes(&lastSerial);
+    QCOMPARE(arrivals.size(), 3);
+    QVERIFY2(arrivals.last() >= 100, qPrintable(QString::number(arrivals.last())));
 }
 
 QTEST_GUILESS_MAIN(TestLabWire)
