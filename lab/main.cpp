@@ -73,6 +73,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
             return 1;
         }
+        if (options.count || !options.fixture.isEmpty())
+            std::fprintf(stderr, "vorn-lab: %s exists, so --count and --fixture are not used\n",
+                         qPrintable(options.state));
     } else {
         if (!options.fixture.isEmpty() && !loadDevices(options.fixture, devices, &error)) {
             std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
