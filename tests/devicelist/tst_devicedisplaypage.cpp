@@ -190,6 +190,9 @@ void TestDeviceDisplayPage::burstKeepsOrder()
     // More records than one pass applies: the rest wait, and changes and departures queued
     // behind a device's arrival still reach it.
     const int burst = DeviceDisplayPage::kEventsPerPass * 3;
+    // The model checker walks the whole table on every change; with hundreds of rows that
+    // takes seconds and proves nothing more than the smaller tests do.
+    m_tester.reset();
     for (int n = 1; n <= burst; ++n)
         m_page->onDeviceLogin(makeDevice(n));
     QVERIFY(m_page->pendingDiscoveryEvents() > 0);
