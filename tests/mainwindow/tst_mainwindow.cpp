@@ -7,6 +7,7 @@
 #include "ConfigureManager.h"
 #include "CoverWidget.h"
 #include "Interaction.h"
+#include "Menu.h"
 #include "PinButton.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -14,6 +15,8 @@
 
 #include <VornSDK.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -81,6 +84,7 @@ private slots:
     void helpOpensManual_data();
     void helpOpensManual();
     void licenceFolder();
+    void systemMenuShowsAboutPanel();
 
 private:
     void loadSetup(const QByteArray &xml);
@@ -362,6 +366,20 @@ void TestMainWindow::licenceFolder()
     QDir(folder).removeRecursively();
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
     QCOMPARE(m_shown.size(), 1);
+}
+
+void TestMainWindow::systemMenuShowsAboutPanel()
+{
+    aptui::Menu *menu = m_window->aboutMenu();
+    QCOMPARE(menu->objectName(), QStringLiteral("aboutMenu"));
+    QCOMPARE(menu->actions(), QList<QAction *>{m_window->aboutDialog()});
+    QVERIFY(!menu->isVisible());
+
+    auto *button = m_window->findChild<QAbstractButton *>(QStringLiteral("m_btnSystemMenu"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
 }
 
 QTEST_MAIN(TestMainWindow)
