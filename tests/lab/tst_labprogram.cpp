@@ -1,0 +1,84 @@
+// The vorn-lab program as a user runs it: its start line, discovery against it, control from
+// standard input, and a clean stop on SIGTERM that announces the devices gone and saves the state.
+#include "DeviceJson.h"
+#include "DeviceRecord.h"
+#include "LabTestSupport.h"
+#include "VornSDK.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+
+using namespace vornlab;
+using namespace labtest;
+
+class TestLabProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsUntilTerminated();
+    void refusesABadCommandLine_data();
+    void refusesABadCommandLine();
+};
+
+void TestLabProgram::runsUntilTerminated()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath("state.json");
+    QProcess lab;
+    lab.start(QStringLiteral(VORN_LAB_PROGRAM),
+              {"--port", "0", "--count", "7", "--seed", "4", "--state", state});
+    QVERIFY(lab.waitForStarted());
+    QTRY_VERIFY(lab.canReadLine());
+    const QString line = QString::fromLatin1(lab.readLine()).trimmed();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^vorn-lab: 7 devices on 127\\.0\\.0\\.1:(\\d+)$")).match(line);
+    QVERIFY2(m.hasMatch(), qPrintable(line));
+
+    DiscoverySession session(quint16(m.captured(1).toUInt()));
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(EventOnline), 7);
+    const QByteArray serial = recordSerial(session.records().all().first());
+
+    lab.write("set " + serial + " ipv4Address 127.0.8.8\n");
+    QTRY_COMPARE(session.records().of(serial, EventChanged).size(), 1);
+    QCOMPARE(recordText(session.records().of(serial, EventChanged).first(), 80, 16), QByteArray("127.0.8.8"));
+
+    ::kill(pid_t(lab.processId()), SIGTERM);
+    QVERIFY(lab.waitForFinished(10000));
+    QCOMPARE(lab.exitCode(), 0);
+    QTRY_COMPARE(session.records().count(EventOffline), 7);
+
+    QVector<VirtualDevice> saved;
+    QString error;
+    QVERIFY2(loadDevices(state, saved, &error), qPrintable(error));
+    QCOMPARE(saved.size(), 7);
+    bool found = false;
+    for (const VirtualDevice &d : saved)
+        found = found || (d.serialNumber == serial && d.ipv4Address == "127.0.8.8");
+    QVERIFY(found);
+}
+
+void TestLabProgram::refusesABadCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no port") << QStringList{"--count", "3"};
+    QTest::newRow("missing fixture") << QStringList{"--port", "0", "--fixture", "/nonexistent/devices.json"};
+}
+
+void TestLabProgram::refusesABadCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QProcess lab;
+    lab.start(QStringLiteral(VORN_LAB_PROGRAM), arguments);
+    QVERIFY(lab.waitForFinished(10000));
+    QVERIFY(lab.exitCode() != 0);
+    QVERIFY(lab.readAllStandardError().startsWith("vorn-lab: "));
+}
+
+QTEST_GUILESS_MAIN(TestLabProgram)
+#include "tst_labprogram.moc"
