@@ -59,7 +59,9 @@ void TestLabMulticast::discoveryThroughTheGroup()
     RecordCollector records;
     QVERIFY(VORN_Start_V40(&RecordCollector::callback, 1, &records) >= 1);
     QVERIFY(VORN_SendInquiry() >= 1);
-    QTRY_COMPARE(records.count(EventOnline), 12);
+    // Other tests in the namespace may use the group too: look for our devices, not a count.
+    for (const VirtualDevice &d : devices)
+        QTRY_VERIFY(!records.of(d.serialNumber, EventOnline).isEmpty());
 
     const QByteArray serial = devices.first().serialNumber;
     lab.changeDevice(serial, [](VirtualDevice &d) { d.ipv4Address = "127.0.7.7"; });
