@@ -51,6 +51,7 @@ private:
     QProcess *start(const QString &id, const QString &message);
     static QByteArray line(QProcess *process);
     static bool tell(const QString &id, const QByteArray &text);
+    static bool finished(QProcess *process);
 
     QList<QProcess *> m_children;
 };
@@ -71,6 +72,12 @@ QByteArray TestSingleApplication::line(QProcess *process)
             return QByteArray("<no answer>");
     }
     return process->readLine().trimmed();
+}
+
+// waitForFinished() is false for a process that already ended while events were processed.
+bool TestSingleApplication::finished(QProcess *process)
+{
+    return process->state() == QProcess::NotRunning || process->waitForFinished(20000);
 }
 
 bool TestSingleApplication::tell(const QString &id, const QByteArray &text)
@@ -113,7 +120,7 @@ void TestSingleApplication::secondInstanceSeesTheFirstAndTellsIt()
     QCOMPARE(line(second), QByteArray("sent=1"));
     QVERIFY(received.wait(10000));
     QCOMPARE(received.first().first().toString(), QStringLiteral("activate"));
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(finished(second));
     QCOMPARE(second->exitCode(), 0);
 }
 
@@ -125,13 +132,13 @@ void TestSingleApplication::crashedInstanceLockIsTakenOver()
     QProcess *crashed = start(id, QString());
     QCOMPARE(line(crashed), QByteArray("running=0"));
     crashed->kill();
-    QVERIFY(crashed->waitForFinished(10000));
+    QVERIFY(finished(crashed));
     QVERIFY2(QFile::exists(lockPath), "a killed instance leaves its lock behind");
 
     QProcess *next = start(id, QString());
     QCOMPARE(line(next), QByteArray("running=0"));
 
-    // The new owner is really listening, despite the dead instance's socket file.
+    // The new owner really listens where the crashed one did.
     QProcess *another = start(id, QStringLiteral("hello"));
     QCOMPARE(line(another), QByteArray("running=1"));
     QCOMPARE(line(another), QByteArray("sent=1"));
@@ -139,7 +146,7 @@ void TestSingleApplication::crashedInstanceLockIsTakenOver()
 
     QVERIFY(tell(id, "quit"));
     QCOMPARE(line(next), QByteArray("message=quit"));
-    QVERIFY(next->waitForFinished(10000));
+    QVERIFY(finished(next));
     QCOMPARE(next->exitCode(), 0);
     QVERIFY2(!QFile::exists(lockPath), "a clean exit releases the lock");
 }

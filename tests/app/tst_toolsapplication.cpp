@@ -217,7 +217,8 @@ void TestToolsApplication::secondInstanceIsRefused()
     second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--second"), app->id()});
     QVERIFY(told.wait(20000));
     QCOMPARE(told.first().first().toString(), QStringLiteral("activate"));
-    QVERIFY(second.waitForFinished(20000));
+    // Already ended while the spy waited, or ending now.
+    QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(20000));
     QCOMPARE(second.exitCode(), 0);
 
     const QStringList lines = QString::fromUtf8(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
