@@ -125,7 +125,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+114"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+117"/>
         <source>Total number of online devices:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -145,7 +145,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+335"/>
         <source>Succeed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -154,7 +154,7 @@
     <name>VornTool::DeviceInfoModel</name>
     <message>
         <location line="-43"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+228"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+225"/>
         <location line="+9"/>
         <location line="+50"/>
         <location line="+7"/>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <location filename="../devicelist/DeviceInfoModel.cpp" line="-141"/>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+125"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+126"/>
         <source>Support Orvane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,7 +488,7 @@
 <context>
     <name>apt::ToolsApplication</name>
     <message>
-        <location filename="../app/ToolsApplication.cpp" line="+189"/>
+        <location filename="../app/ToolsApplication.cpp" line="+194"/>
         <location line="+11"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
