@@ -57,6 +57,13 @@ qint64 steadyMs()
         .count();
 }
 
+// The clock counts whole milliseconds, so "now" may be almost one behind: one more keeps a
+// delayed datagram from leaving before its full delay.
+qint64 dueAfter(int delayMs)
+{
+    return steadyMs() + delayMs + 1;
+}
+
 // An IPv4 endpoint packed into one integer, so it can key a map.
 using Endpoint = uint64_t;
 
@@ -537,7 +544,7 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
         vornwire::Bytes bytes = vornwire::encodeDeviceRecord(message, job.keys);
         if (job.delayMs > 0) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            queueLocked(steadyMs() + job.delayMs, from, std::move(bytes));
+            queueLocked(dueAfter(job.delayMs), from, std::move(bytes));
             ++m_stats.answers;
             continue;
         }
@@ -617,7 +624,7 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     vornwire::Bytes bytes;
     if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) != vornwire::Error::None)
         return;
-    const qint64 readyMs = steadyMs() + h.dev.failure.delayMs;
+    const qint64 readyMs = dueAfter(h.dev.failure.delayMs);
     session.replies[command.requestId] = CachedReply{readyMs, bytes};
     while (session.replies.size() > kCachedReplies)
         session.replies.erase(session.replies.begin());
