@@ -624,7 +624,7 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     vornwire::Bytes bytes;
     if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) != vornwire::Error::None)
         return;
-    const qint64 readyMs = dueAfter(h.dev.failure.delayMs);
+    const qint64 readyMs = h.dev.failure.delayMs > 0 ? dueAfter(h.dev.failure.delayMs) : steadyMs();
     session.replies[command.requestId] = CachedReply{readyMs, bytes};
     while (session.replies.size() > kCachedReplies)
         session.replies.erase(session.replies.begin());

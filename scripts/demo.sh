@@ -18,8 +18,4 @@ sleep 0.5
 # The tool talks only to the lab: no inquiry ever goes to the network's multicast group.
 export VORN_DISCOVERY_TARGETS=127.0.0.1:$port
 cd "$build/bin"
-if [ -x ./VORNTool ]; then
-    ./VORNTool
-else
-    ./vorn-discover --seconds 5
-fi
+./VORNTool
