@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace aptui {
 
@@ -44,32 +43,17 @@ bool XmlNode::save(const QString &path) const
     const QByteArray bytes = KoraGUIToolkit::SerializeXml(m_document, "GB2312");
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    // Unbuffered, so a short write (full disk) is seen here rather than lost in a flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return KoraGUIToolkit::WriteFileAtomically(path, bytes);
 }
 
 int XmlNode::childCount() const
 {
-    int count = 0;
-    for (QDomElement e = m_element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        ++count;
-    return count;
+    return KoraGUIToolkit::ElementChildCount(m_element);
 }
 
 XmlNode XmlNode::child(int index) const
 {
-    if (index < 0)
-        return {};
-    QDomElement e = m_element.firstChildElement();
-    for (int i = 0; i < index && !e.isNull(); ++i)
-        e = e.nextSiblingElement();
+    const QDomElement e = KoraGUIToolkit::ElementChild(m_element, index);
     return e.isNull() ? XmlNode() : XmlNode(m_document, e);
 }
 
@@ -95,16 +79,7 @@ QString XmlNode::value() const
 
 bool XmlNode::setValue(const QString &text)
 {
-    if (m_element.isNull())
-        return false;
-    for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isText()) {
-            n.toText().setData(text);
-            return true;
-        }
-    }
-    m_element.appendChild(m_document.createTextNode(text));
-    return true;
+    return KoraGUIToolkit::SetElementText(m_document, m_element, text);
 }
 
 bool XmlNode::setValue(int number)

@@ -3,7 +3,6 @@
 #include "KoraGUIToolkit/XmlEncoding.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace KoraGUIToolkit {
 
@@ -43,32 +42,17 @@ bool CGenericDS::SaveXML(const QString &path) const
     QByteArray bytes = SerializeXml(m_document, encoding);
     if (bytes.isEmpty())
         bytes = SerializeXml(m_document, "UTF-8");
-    QSaveFile file(path);
-    // Unbuffered, so a short write (full disk) is seen here rather than lost in a flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, bytes);
 }
 
 int CGenericDS::GetChildrenCount() const
 {
-    int count = 0;
-    for (QDomElement e = m_element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        ++count;
-    return count;
+    return ElementChildCount(m_element);
 }
 
 CGenericDS CGenericDS::GetChild(int index) const
 {
-    if (index < 0)
-        return {};
-    QDomElement e = m_element.firstChildElement();
-    for (int i = 0; i < index && !e.isNull(); ++i)
-        e = e.nextSiblingElement();
+    const QDomElement e = ElementChild(m_element, index);
     return e.isNull() ? CGenericDS() : CGenericDS(m_document, e);
 }
 
@@ -90,16 +74,7 @@ QString CGenericDS::GetValue() const
 
 bool CGenericDS::SetValue(const QString &value)
 {
-    if (m_element.isNull())
-        return false;
-    for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isText()) {
-            n.toText().setData(value);
-            return true;
-        }
-    }
-    m_element.appendChild(m_document.createTextNode(value));
-    return true;
+    return SetElementText(m_document, m_element, value);
 }
 
 } // namespace KoraGUIToolkit

@@ -1,6 +1,7 @@
 #include "KoraGUIToolkit/XmlEncoding.h"
 
 #include <QDomDocument>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextCodec>
 
@@ -92,6 +93,51 @@ QByteArray SerializeXml(const QDomDocument &doc, const QByteArray &codecName)
     if (state.invalidChars > 0)
         bytes = codec->fromUnicode(escapeUnencodable(text, codec));
     return bytes;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so a short write (full disk) is seen here rather than lost in a flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int ElementChildCount(const QDomElement &element)
+{
+    int count = 0;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++count;
+    return count;
+}
+
+QDomElement ElementChild(const QDomElement &element, int index)
+{
+    if (index < 0)
+        return {};
+    QDomElement e = element.firstChildElement();
+    for (int i = 0; i < index && !e.isNull(); ++i)
+        e = e.nextSiblingElement();
+    return e;
+}
+
+bool SetElementText(QDomDocument &doc, QDomElement &element, const QString &text)
+{
+    if (element.isNull())
+        return false;
+    for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isText()) {
+            n.toText().setData(text);
+            return true;
+        }
+    }
+    element.appendChild(doc.createTextNode(text));
+    return true;
 }
 
 } // namespace KoraGUIToolkit

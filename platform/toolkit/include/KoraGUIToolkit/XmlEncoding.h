@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 class QDomDocument;
+class QDomElement;
 class QString;
 
 namespace KoraGUIToolkit {
@@ -18,5 +19,16 @@ bool ParseXml(const QByteArray &bytes, QDomDocument *doc);
 
 // The encoding named in the declaration of bytes, or empty when there is none.
 QByteArray DeclaredXmlEncoding(const QByteArray &bytes);
+
+// Replaces the file at path with bytes in one step: the old file stays until the new one is
+// complete, so a crash or a full disk never leaves half a file.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Element children only (text, comments and the like are not counted).
+int ElementChildCount(const QDomElement &element);
+QDomElement ElementChild(const QDomElement &element, int index);
+
+// Sets the data of the element's first text child, or appends one; false on a null element.
+bool SetElementText(QDomDocument &doc, QDomElement &element, const QString &text);
 
 } // namespace KoraGUIToolkit
