@@ -94,7 +94,7 @@ QVector<VirtualDevice> generateDevices(int count, quint64 seed)
             + number(day, 2) + "CCWR" + number(quint64(i) + 1, 9);
 
         const quint64 mac = (macStart + quint64(i) * macStride) & 0xffffff;
-        d.mac = "a4-5c-27-" + hex2(int(mac >> 16)) + '-' + hex2(int(mac >> 8)) + '-' + hex2(int(mac));
+        d.mac = "02-56-4f-" + hex2(int(mac >> 16)) + '-' + hex2(int(mac >> 8)) + '-' + hex2(int(mac));
 
         const int net = rng.below(3);
         const int hostHigh = (i / 250) % 256, hostLow = i % 250 + 2;

@@ -76,8 +76,8 @@ QWidget *controlsWindow()
     auto *model = new QStandardItemModel(0, 6, window);
     model->setHorizontalHeaderLabels({QString(), tr(kModel, "ID"), tr(kModel, "Device Type"), tr(kModel, "Activate"),
                                       tr(kModel, "IPv4 Address"), tr(kModel, "Serial Number")});
-    const char *types[] = {"DS-2CD2043G2", "DS-7608NI-K2", "DS-2DE4425IW", "DS-2CD1023G0", "DS-7104NI-Q1",
-                           "DS-2CD2T47G2"};
+    const char *types[] = {"VC-2120F-I", "VR-7608NI-K2", "VD-4F22-PTZ", "VC-2D41-WD", "VR-7604NI-Q1",
+                           "VC-2T47G-LU"};
     for (int row = 0; row < 6; ++row) {
         QList<QStandardItem *> items;
         auto *check = new QStandardItem;

@@ -13,7 +13,7 @@ inline VornDeviceInfo makeDevice(int n, const QString &address = QString())
 {
     VornDeviceInfo info;
     std::memset(&info, 0, sizeof info);
-    const QByteArray serial = QStringLiteral("DS-CAM%1-SN%2").arg(n).arg(n, 6, 10, QLatin1Char('0')).toLatin1();
+    const QByteArray serial = QStringLiteral("VC-CAM%1-SN%2").arg(n).arg(n, 6, 10, QLatin1Char('0')).toLatin1();
     const QByteArray mac = QStringLiteral("00-1a-2b-%1-%2-%3")
                                    .arg((n >> 16) & 0xff, 2, 16, QLatin1Char('0'))
                                    .arg((n >> 8) & 0xff, 2, 16, QLatin1Char('0'))
@@ -29,7 +29,7 @@ inline VornDeviceInfo makeDevice(int n, const QString &address = QString())
     copyTextField(info.ipv4Gateway, "192.168.1.1");
     copyTextField(info.ipv6Address, "fe80::1");
     copyTextField(info.ipv6Gateway, "fe80::fe");
-    copyTextField(info.deviceDescription, "DS-2CD2043G0-I");
+    copyTextField(info.deviceDescription, "VC-2120F-I");
     copyTextField(info.softwareVersion, "V5.5.0build 180801");
     copyTextField(info.dspVersion, "V7.3 build 180721");
     copyTextField(info.bootTime, "2026-12-12 08:00:00");

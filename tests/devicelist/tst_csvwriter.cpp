@@ -51,7 +51,7 @@ void TestCsvWriter::formatCell_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("plain") << "DS-2CD2043" << "DS-2CD2043";
+    QTest::newRow("plain") << "VC-2120F" << "VC-2120F";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("comma") << "a,b" << "\"a,b\"";
     QTest::newRow("comma and quote") << "say \"hi\", then" << "\"say \"\"hi\"\", then\"";

@@ -292,7 +292,7 @@ void TestDeviceInfoModel::removalRenumbers()
 
     QCOMPARE(m_model->rowCount(), 4);
     const QStringList ids = {"001", "002", "003", "004"};
-    const QStringList serials = {"DS-CAM1", "DS-CAM3", "DS-CAM4", "DS-CAM5"};
+    const QStringList serials = {"VC-CAM1", "VC-CAM3", "VC-CAM4", "VC-CAM5"};
     for (int row = 0; row < 4; ++row) {
         QCOMPARE(m_model->fieldText(row, DeviceInfoModel::FieldId), ids.at(row));
         QVERIFY(m_model->fieldText(row, DeviceInfoModel::FieldSerialNumber).startsWith(serials.at(row) + "-"));
@@ -331,7 +331,7 @@ void TestDeviceInfoModel::updateRewritesInPlace()
     QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldActivate), QStringLiteral("Not activated"));
     QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldId), QStringLiteral("002"));
     QCOMPARE(check->checkState(), Qt::Checked);
-    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldDeviceType), QStringLiteral("DS-2CD2043G0-I"));
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldDeviceType), QStringLiteral("VC-2120F-I"));
 }
 
 void TestDeviceInfoModel::updateKeepsCellsForUnknownValues()
@@ -373,10 +373,10 @@ void TestDeviceInfoModel::lookupFollowsSortingAndRemoval()
         QVERIFY(row >= 0);
         QCOMPARE(m_model->fieldText(row, DeviceInfoModel::FieldMac), QString::fromLatin1(fieldText(info.mac)));
     }
-    QCOMPARE(m_model->rowOf(QStringLiteral("DS-CAM3-SN000003"), QStringLiteral("00-1a-2b-00-00-03")), -1);
+    QCOMPARE(m_model->rowOf(QStringLiteral("VC-CAM3-SN000003"), QStringLiteral("00-1a-2b-00-00-03")), -1);
 
     m_model->removeRows(0, m_model->rowCount());
-    QCOMPARE(m_model->rowOf(QStringLiteral("DS-CAM1-SN000001"), QStringLiteral("00-1a-2b-00-00-01")), -1);
+    QCOMPARE(m_model->rowOf(QStringLiteral("VC-CAM1-SN000001"), QStringLiteral("00-1a-2b-00-00-01")), -1);
 }
 
 void TestDeviceInfoModel::sameKeyTwiceFindsTopRow()
@@ -409,8 +409,8 @@ void TestDeviceInfoModel::columnMapFromFile()
     QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Device Type"));
 
     model->addDevice(makeDevice(1));
-    QVERIFY(model->item(0, 2)->text().startsWith(QStringLiteral("DS-CAM1-")));
-    QCOMPARE(model->item(0, 10)->text(), QStringLiteral("DS-2CD2043G0-I"));
+    QVERIFY(model->item(0, 2)->text().startsWith(QStringLiteral("VC-CAM1-")));
+    QCOMPARE(model->item(0, 10)->text(), QStringLiteral("VC-2120F-I"));
     QVERIFY(model->rowOf(model->item(0, 2)->text(), QStringLiteral("00-1a-2b-00-00-01")) == 0);
 }
 

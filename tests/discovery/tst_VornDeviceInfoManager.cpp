@@ -115,17 +115,17 @@ void TestVornDeviceInfoManager::keepsInsertionOrder()
 
 void TestVornDeviceInfoManager::sameSerialDifferentMacAreTwoDevices()
 {
-    m_registry->addDevice(makeDevice("DS-1", "aa:aa", "10.0.0.1"));
-    m_registry->addDevice(makeDevice("DS-1", "bb:bb", "10.0.0.2"));
+    m_registry->addDevice(makeDevice("VC-1", "aa:aa", "10.0.0.1"));
+    m_registry->addDevice(makeDevice("VC-1", "bb:bb", "10.0.0.2"));
     QCOMPARE(m_registry->count(), 2);
 
     VornDeviceInfo info;
-    QVERIFY(m_registry->getDeviceInfo("DS-1", "bb:bb", info));
+    QVERIFY(m_registry->getDeviceInfo("VC-1", "bb:bb", info));
     QCOMPARE(fieldText(info.ipv4Address), QByteArray("10.0.0.2"));
 
-    m_registry->removeDevice(makeDevice("DS-1", "aa:aa"));
-    QCOMPARE(m_registry->indexOf("DS-1", "aa:aa"), -1);
-    QCOMPARE(m_registry->indexOf("DS-1", "bb:bb"), 0);
+    m_registry->removeDevice(makeDevice("VC-1", "aa:aa"));
+    QCOMPARE(m_registry->indexOf("VC-1", "aa:aa"), -1);
+    QCOMPARE(m_registry->indexOf("VC-1", "bb:bb"), 0);
     QVERIFY(!m_registry->containsMac("aa:aa"));
     QVERIFY(m_registry->containsMac("bb:bb"));
 }
@@ -137,17 +137,17 @@ void TestVornDeviceInfoManager::keyMatching_data()
     QTest::addColumn<bool>("found");
 
     const QString fullSerial(48, u'S');
-    QTest::newRow("exact") << "DS-2CD" << "a4:14:37:00:00:01" << true;
-    QTest::newRow("mac in other case") << "DS-2CD" << "A4:14:37:00:00:01" << false;
-    QTest::newRow("serial in other case") << "ds-2cd" << "a4:14:37:00:00:01" << false;
-    QTest::newRow("serial prefix") << "DS-2C" << "a4:14:37:00:00:01" << false;
-    QTest::newRow("trailing space") << "DS-2CD " << "a4:14:37:00:00:01" << false;
-    QTest::newRow("empty serial") << "" << "a4:14:37:00:00:01" << false;
+    QTest::newRow("exact") << "VC-2CF" << "02:56:4f:00:00:01" << true;
+    QTest::newRow("mac in other case") << "VC-2CF" << "02:56:4F:00:00:01" << false;
+    QTest::newRow("serial in other case") << "vc-2cf" << "02:56:4f:00:00:01" << false;
+    QTest::newRow("serial prefix") << "VC-2C" << "02:56:4f:00:00:01" << false;
+    QTest::newRow("trailing space") << "VC-2CF " << "02:56:4f:00:00:01" << false;
+    QTest::newRow("empty serial") << "" << "02:56:4f:00:00:01" << false;
     QTest::newRow("serial filling its field") << fullSerial << "00:00:00:00:00:0f" << true;
     QTest::newRow("serial longer than its field") << fullSerial + u'S' << "00:00:00:00:00:0f" << false;
     QTest::newRow("Latin-1 serial") << QString::fromLatin1("S\xe9rie") << "00:00:00:00:00:e9" << true;
     QTest::newRow("beyond Latin-1") << QString::fromUtf8("S\xc5\x91rie") << "00:00:00:00:00:e9" << false;
-    QTest::newRow("embedded NUL") << QString::fromLatin1("DS-2CD\0X", 8) << "a4:14:37:00:00:01" << false;
+    QTest::newRow("embedded NUL") << QString::fromLatin1("VC-2CF\0X", 8) << "02:56:4f:00:00:01" << false;
 }
 
 void TestVornDeviceInfoManager::keyMatching()
@@ -156,7 +156,7 @@ void TestVornDeviceInfoManager::keyMatching()
     QFETCH(QString, mac);
     QFETCH(bool, found);
 
-    m_registry->addDevice(makeDevice("DS-2CD", "a4:14:37:00:00:01"));
+    m_registry->addDevice(makeDevice("VC-2CF", "02:56:4f:00:00:01"));
     m_registry->addDevice(makeDevice(QByteArray(48, 'S'), "00:00:00:00:00:0f"));
     m_registry->addDevice(makeDevice("S\xe9rie", "00:00:00:00:00:e9"));
 

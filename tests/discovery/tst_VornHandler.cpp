@@ -23,11 +23,11 @@ QByteArray le32(quint32 value)
 }
 
 // A library record of a device: zero-filled, with a key and the given event and kind.
-QByteArray libraryRecord(qint32 event, quint32 recordKind = 0, const QByteArray &serial = "DS-1")
+QByteArray libraryRecord(qint32 event, quint32 recordKind = 0, const QByteArray &serial = "VC-1")
 {
     QByteArray record(VORN_DEVICE_RECORD_SIZE, '\0');
     record.replace(12, serial.size(), serial);
-    record.replace(60, 17, "a4:14:37:00:00:01");
+    record.replace(60, 17, "02:56:4f:00:00:01");
     record.replace(272, 4, le32(quint32(event)));
     record.replace(488, 4, le32(recordKind));
     return record;
@@ -160,7 +160,7 @@ void TestVornHandler::callbackDispatchesByEvent()
         if (!spy->isEmpty()) {
             const auto info = spy->at(0).at(0).value<VornDeviceInfo>();
             QCOMPARE(info.event, event);
-            QCOMPARE(fieldText(info.serialNumber), QByteArray("DS-1"));
+            QCOMPARE(fieldText(info.serialNumber), QByteArray("VC-1"));
         }
     }
 }
@@ -389,7 +389,7 @@ void TestVornHandler::argumentsReachTheLibrary_data()
 
     // Identifiers go as Latin-1, passwords in the GUI encoding (UTF-8 under the test locale).
     QTest::newRow("modifyNetParam") << "modifyNetParam" << QByteArray("VORN_ModifyDeviceNetParam_V40")
-                                    << QList<QByteArray>{"a4:14:37:00:00:01", "p\xc3\xa4ss"}
+                                    << QList<QByteArray>{"02:56:4f:00:00:01", "p\xc3\xa4ss"}
                                     << QList<qint64>{128};
     QTest::newRow("activateDevice") << "activateDevice" << QByteArray("VORN_ActivateDevice")
                                     << QList<QByteArray>{"SN\xe9", "p\xc3\xa4ss"} << QList<qint64>{};
@@ -424,7 +424,7 @@ void TestVornHandler::argumentsReachTheLibrary()
         reinterpret_cast<unsigned char *>(&param)[i] = static_cast<unsigned char>(i);
 
     if (operation == "modifyNetParam")
-        QVERIFY(m_handler->modifyNetParam("a4:14:37:00:00:01", password, param, out, sizeof out));
+        QVERIFY(m_handler->modifyNetParam("02:56:4f:00:00:01", password, param, out, sizeof out));
     else if (operation == "activateDevice")
         QVERIFY(m_handler->activateDevice(serial, password));
     else if (operation == "resetDefaultPassword")

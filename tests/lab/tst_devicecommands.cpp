@@ -16,7 +16,7 @@ VirtualDevice activeDevice()
 {
     VirtualDevice d;
     d.serialNumber = "VC2120FI20240101CCWR000000001";
-    d.mac = "a4-5c-27-00-00-01";
+    d.mac = "02-56-4f-00-00-01";
     d.ipv4Address = "192.168.1.64";
     d.ipv4SubnetMask = "255.255.255.0";
     d.ipv4Gateway = "192.168.1.1";

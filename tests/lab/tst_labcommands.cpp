@@ -17,11 +17,11 @@ namespace {
 // Devices of the sample fixture.
 const QByteArray kNewSerial = "VC2120FI20240312CCWR100000002";
 const QByteArray kActiveSerial = "VC2120FI20240312CCWR100000001";
-const QByteArray kActiveMac = "a4-5c-27-10-00-01";
+const QByteArray kActiveMac = "02-56-4f-10-00-01";
 const QByteArray kSecurityCode = "K7PQ2M9XW4RT8ZCV";
 const QByteArray kCloudSerial = "VC2346G2IS20230611CCWR100000003";
 const QByteArray kWifiSerial = "VC2D41WD20250102CCWR100000006";
-const QByteArray kWifiMac = "a4-5c-27-10-00-06";
+const QByteArray kWifiMac = "02-56-4f-10-00-06";
 const QByteArray kRecorderSerial = "VR7608NIK220220909CCWR100000008";
 const QByteArray kPassword = "Lab2024ok";
 

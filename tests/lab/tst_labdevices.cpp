@@ -100,14 +100,14 @@ void TestLabDevices::badFiles_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("reason");
     auto one = [](const QByteArray &fields) {
-        return QByteArray(R"({"devices":[{"serialNumber":"S1","mac":"a4-5c-27-00-00-01")") + fields + "}]}";
+        return QByteArray(R"({"devices":[{"serialNumber":"S1","mac":"02-56-4f-00-00-01")") + fields + "}]}";
     };
     QTest::newRow("not JSON") << QByteArray("{devices") << "";
     QTest::newRow("no device list") << QByteArray(R"({"device":[]})") << "devices";
     QTest::newRow("no MAC") << QByteArray(R"({"devices":[{"serialNumber":"S1"}]})") << "mac";
     QTest::newRow("same MAC twice")
-        << QByteArray(R"({"devices":[{"serialNumber":"S1","mac":"a4-5c-27-00-00-01"},)"
-                      R"({"serialNumber":"S2","mac":"A4-5C-27-00-00-01"}]})")
+        << QByteArray(R"({"devices":[{"serialNumber":"S1","mac":"02-56-4f-00-00-01"},)"
+                      R"({"serialNumber":"S2","mac":"02-56-4F-00-00-01"}]})")
         << "twice";
     QTest::newRow("serial longer than its field") << QByteArray(R"({"devices":[{"serialNumber":")")
             + QByteArray(48, 'S') + R"(","mac":"m"}]})"

@@ -15,7 +15,7 @@ using namespace labtest;
 namespace {
 
 const QByteArray kNewSerial = "VC2120FI20240312CCWR100000002";
-const QByteArray kNewMac = "a4-5c-27-10-00-02";
+const QByteArray kNewMac = "02-56-4f-10-00-02";
 
 std::optional<VirtualDevice> savedDevice(const QString &path, const QByteArray &serial)
 {

@@ -38,7 +38,7 @@ size_t LoopbackDevice::addUnit(const std::string &serial, const std::string &mac
     writeText(u.record.data() + rec::kSerialNumber, rec::kSerialNumberSize, serial);
     writeText(u.record.data() + rec::kMac, rec::kMacSize, mac);
     writeText(u.record.data() + rec::kIpv4Address, rec::kIpv4AddressSize, "127.0.0.64");
-    writeText(u.record.data() + rec::kDeviceDescription, rec::kDeviceDescriptionSize, "DS-LAB-1");
+    writeText(u.record.data() + rec::kDeviceDescription, rec::kDeviceDescriptionSize, "VC-LAB-1");
     u.record[rec::kActivationState] = 1;
     u.record[rec::kDeviceFamily] = family;
     writeU32(u.record.data() + rec::kSdkServicePort, 8443);

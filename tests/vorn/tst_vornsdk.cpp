@@ -72,7 +72,7 @@ void setAge(const QString &path, qint64 seconds)
     utime(QFile::encodeName(path).constData(), &times);
 }
 
-const char kSerial[] = "DS-LAB-0001";
+const char kSerial[] = "VC-LAB-0001";
 const char kMac[] = "a4-14-37-00-00-01";
 
 } // namespace
@@ -443,7 +443,7 @@ private slots:
         startAndLearn(1);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!VORN_ActivateDevice("DS-NOBODY", "Abcd1234!"));
+        QVERIFY(!VORN_ActivateDevice("VC-NOBODY", "Abcd1234!"));
         QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
         QVERIFY(!VORN_WifiParamCheck("ff-ff-ff-ff-ff-ff", "net", "pass"));
         QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));

@@ -20,7 +20,7 @@ namespace {
 std::array<uint8_t, kRecordSize> sampleRecord()
 {
     std::array<uint8_t, kRecordSize> r{};
-    writeText(r.data() + rec::kSerialNumber, rec::kSerialNumberSize, "DS-2CD2T47G2-L20231201CCWR123456789");
+    writeText(r.data() + rec::kSerialNumber, rec::kSerialNumberSize, "VC-2T47G-LU-L20231201CCWR123456789");
     writeText(r.data() + rec::kMac, rec::kMacSize, "a4-14-37-00-11-22");
     writeText(r.data() + rec::kIpv4Address, rec::kIpv4AddressSize, "127.0.0.64");
     writeU32(r.data() + rec::kEvent, 1);
@@ -41,7 +41,7 @@ Command command(Op op)
     if (isAddressedByMac(op))
         c.mac = "a4-14-37-00-11-22";
     else
-        c.serialNumber = "DS-2CD2T47G2-L20231201CCWR123456789";
+        c.serialNumber = "VC-2T47G-LU-L20231201CCWR123456789";
     switch (op) {
     case Op::Activate:
         c.secret = "Abcd1234!";
