@@ -60,6 +60,19 @@ uint64_t nowMs()
     return uint64_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
+// When every target is on this machine, the socket need not be reachable from anywhere else.
+bool targetsAllLoopback(const char *targetsText)
+{
+    std::vector<sockaddr_in> targets;
+    std::string rejected;
+    parseTargets(targetsText, targets, rejected);
+    if (targets.empty())
+        return false;
+    return std::all_of(targets.begin(), targets.end(), [](const sockaddr_in &t) {
+        return (ntohl(t.sin_addr.s_addr) >> 24) == 127;
+    });
+}
+
 } // namespace
 
 Engine::Engine(VORN_DEVICE_FIND_CALLBACK callback, void *userData)
@@ -79,7 +92,8 @@ Engine::~Engine()
 
 uint32_t Engine::start()
 {
-    m_targetsMode = std::getenv("VORN_DISCOVERY_TARGETS") != nullptr;
+    const char *targetsText = std::getenv("VORN_DISCOVERY_TARGETS");
+    m_targetsMode = targetsText != nullptr;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         return VORN_ERR_SOCKET;
@@ -89,10 +103,11 @@ uint32_t Engine::start()
     m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_socket < 0)
         return VORN_ERR_SOCKET;
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(m_socket, reinterpret_cast<sockaddr *>(&any), sizeof any) != 0) {
+    sockaddr_in bound{};
+    bound.sin_family = AF_INET;
+    const bool loopbackOnly = m_targetsMode && targetsAllLoopback(targetsText);
+    bound.sin_addr.s_addr = htonl(loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY);
+    if (::bind(m_socket, reinterpret_cast<sockaddr *>(&bound), sizeof bound) != 0) {
         VORN_LOG(LogLevel::Error, "bind failed: %s", std::strerror(errno));
         return VORN_ERR_SOCKET;
     }
