@@ -9,15 +9,36 @@ CsvWriter::CsvWriter(QIODevice *device)
 {
 }
 
+bool CsvWriter::startsFormula(const QString &cell)
+{
+    if (cell.isEmpty())
+        return false;
+    switch (cell.at(0).unicode()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString CsvWriter::formatCell(const QString &cell)
 {
+    // Device texts come from any host on the network and the file is opened in spreadsheets:
+    // a cell a spreadsheet would take for a formula gets a leading apostrophe and is quoted,
+    // so it is shown as text and never evaluated.
+    const bool formula = startsFormula(cell);
     // A quote in the middle of an unquoted cell is read back literally by common readers, so such
     // cells keep their old form; a leading quote would be taken as an opening quote, so it is quoted.
-    const bool needsQuotes = cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('\n'))
+    const bool needsQuotes = formula || cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('\n'))
             || cell.contains(QLatin1Char('\r')) || cell.startsWith(QLatin1Char('"'));
     if (!needsQuotes)
         return cell;
-    QString quoted = cell;
+    QString quoted = formula ? QLatin1Char('\'') + cell : cell;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }

@@ -18,6 +18,8 @@ public:
     bool writeRows(const QList<QStringList> &rows);
     QString errorString() const { return m_error; }
 
+    // True for a cell a spreadsheet would evaluate: one starting with =, +, -, @, tab or CR.
+    static bool startsFormula(const QString &cell);
     static QString formatCell(const QString &cell);
     static QByteArray formatRow(const QStringList &cells);
 

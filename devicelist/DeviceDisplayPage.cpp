@@ -12,6 +12,7 @@
 #include "VornHandler.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
@@ -193,39 +194,53 @@ void DeviceDisplayPage::onDeviceUpdate(VornDeviceInfo info)
 
 void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
 {
-    // A burst of thousands of records arrives in one pass of the event loop. The first ones of
-    // a pass are applied at once; the rest wait, in order, and are applied a slice per pass, so
-    // the window keeps painting and answering while a large network fills the list.
+    // A burst of thousands of records arrives in one pass of the event loop. Records are applied
+    // at once until the pass has spent its time budget; the rest wait, in order, and are applied
+    // a budget's worth per pass, so the window keeps painting and answering while a large
+    // network fills the list.
     if (!m_passStarted) {
         m_passStarted = true;
-        QTimer::singleShot(0, this, [this] {
-            m_passStarted = false;
-            m_passBudget = kEventsPerPass;
-        });
+        m_appliedThisPass = 0;
+        m_passClock.start();
+        QTimer::singleShot(0, this, [this] { m_passStarted = false; });
     }
-    if (m_pending.isEmpty() && m_passBudget > 0) {
-        --m_passBudget;
+    if (m_pending.empty() && (m_appliedThisPass == 0 || withinBudget(m_passClock))) {
+        ++m_appliedThisPass;
         apply(kind, info);
         return;
     }
-    m_pending.enqueue({kind, info});
+    m_pending.push_back({kind, info});
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
 
+bool DeviceDisplayPage::withinBudget(const QElapsedTimer &clock) const
+{
+    return clock.nsecsElapsed() < qint64(m_passBudgetMs) * 1000000;
+}
+
 void DeviceDisplayPage::drainPending()
 {
-    for (int done = 0; done < kEventsPerPass && !m_pending.isEmpty(); ++done) {
-        const DiscoveryEvent event = m_pending.dequeue();
+    QElapsedTimer clock;
+    clock.start();
+    // At least one record per pass, so even a zero budget makes progress.
+    do {
+        const DiscoveryEvent event = m_pending.front();
+        m_pending.pop_front();
         apply(event.kind, event.info);
-    }
-    if (!m_pending.isEmpty())
+    } while (!m_pending.empty() && withinBudget(clock));
+    if (!m_pending.empty())
         m_drainTimer->start();
+}
+
+void DeviceDisplayPage::setPassBudgetMs(int milliseconds)
+{
+    m_passBudgetMs = qMax(0, milliseconds);
 }
 
 int DeviceDisplayPage::pendingDiscoveryEvents() const
 {
-    return m_pending.size();
+    return int(m_pending.size());
 }
 
 void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
@@ -234,12 +249,16 @@ void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &i
     case DiscoveryEvent::Online:
         addArrival(info);
         break;
-    case DiscoveryEvent::Offline:
-        m_model->removeDevice(info);
+    case DiscoveryEvent::Offline: {
+        const bool listed = m_model->removeDevice(info);
         VornDeviceInfoManager::Instance()->removeDevice(info);
+        // A departure of a device that is not listed changes nothing worth announcing.
+        if (!listed)
+            break;
         updateCount();
         announceSelection();
         break;
+    }
     case DiscoveryEvent::Update:
         m_model->updateDevice(info);
         VornDeviceInfoManager::Instance()->updateDevice(info);

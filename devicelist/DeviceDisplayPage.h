@@ -5,10 +5,12 @@
 #include "VornDeviceInfo.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QModelIndex>
-#include <QQueue>
 #include <QVector>
 #include <QWidget>
+
+#include <deque>
 
 class QFrame;
 class QLabel;
@@ -46,8 +48,11 @@ public:
     // Discovery records received but not yet applied (see receive()).
     int pendingDiscoveryEvents() const;
 
-    // Records applied at once in one pass of the event loop; more wait for the next passes.
-    static constexpr int kEventsPerPass = 300;
+    // Time one pass of the event loop may spend applying discovery records (about one frame);
+    // more records wait for the next passes.
+    static constexpr int kPassBudgetMs = 16;
+    int passBudgetMs() const { return m_passBudgetMs; }
+    void setPassBudgetMs(int milliseconds);
 
 signals:
     void signalCurrentSelectionModelChange(ModifyPage page, QVector<DeviceInfo> devices);
@@ -82,6 +87,7 @@ private:
 
     void receive(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
     void drainPending();
+    bool withinBudget(const QElapsedTimer &clock) const;
     void apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
     void addArrival(const VornDeviceInfo &info);
     void setupUi();
@@ -107,9 +113,12 @@ private:
     DeviceInfo m_currentDevice;
     VornDeviceInfo m_currentRecord;
 
-    QQueue<DiscoveryEvent> m_pending;
+    // A deque: a queue of tens of thousands of records grows without copying itself.
+    std::deque<DiscoveryEvent> m_pending;
     QTimer *m_drainTimer = nullptr;
-    int m_passBudget = kEventsPerPass;
+    QElapsedTimer m_passClock;
+    int m_passBudgetMs = kPassBudgetMs;
+    int m_appliedThisPass = 0;
     bool m_passStarted = false;
 };
 

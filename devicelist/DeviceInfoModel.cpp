@@ -135,6 +135,17 @@ void DeviceInfoModel::loadColumnMap()
     }
 }
 
+Qt::ItemFlags DeviceInfoModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.parent().isValid())
+        return QStandardItemModel::flags(index);
+    Qt::ItemFlags cell = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
+            | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+    if (index.column() == columnIndex(FieldCheck))
+        cell |= Qt::ItemIsUserCheckable;
+    return cell;
+}
+
 int DeviceInfoModel::columnIndex(int field) const
 {
     if (field < 0 || field >= FieldCount)
@@ -313,9 +324,17 @@ void setSortKey(QStandardItem *item, const QString &address)
 
 } // namespace
 
+QVariant DeviceInfoModel::data(const QModelIndex &index, int role) const
+{
+    QVariant value = QStandardItemModel::data(index, role);
+    // Every cell is grey unless it says otherwise; the colour is not stored in each of them.
+    if (role == Qt::ForegroundRole && !value.isValid() && index.isValid())
+        return QBrush(kCellColour);
+    return value;
+}
+
 QList<QStandardItem *> DeviceInfoModel::createRow(const VornDeviceInfo &info, int row) const
 {
-    const QBrush cellBrush(kCellColour);
     QVector<QStandardItem *> cells(FieldCount, nullptr);
     for (int field = 0; field < FieldCount; ++field) {
         QString text;
@@ -325,7 +344,6 @@ QList<QStandardItem *> DeviceInfoModel::createRow(const VornDeviceInfo &info, in
         QStandardItem *item = address ? new aptui::CIpStandardItem(text) : new QStandardItem;
         if (!address && hasText)
             item->setText(text);
-        item->setData(cellBrush, Qt::ForegroundRole);
         if (address)
             setSortKey(item, text);
         cells[columnIndex(field)] = item;
@@ -392,16 +410,23 @@ int DeviceInfoModel::rowOf(const QString &serialNumber, const QString &mac) cons
     return found;
 }
 
-void DeviceInfoModel::removeDevice(const VornDeviceInfo &info)
+bool DeviceInfoModel::removeDevice(const VornDeviceInfo &info)
 {
     const int row = rowOf(latin1(info.serialNumber), latin1(info.mac));
-    if (row >= 0)
-        removeRow(row);
-    renumberFrom(row < 0 ? 0 : row);
+    if (row < 0)
+        return false;
+    bool numbered = false;
+    const int removedId = fieldText(row, FieldId).toInt(&numbered);
+    removeRow(row);
+    if (numbered)
+        closeIdGap(removedId);
+    return true;
 }
 
-void DeviceInfoModel::renumberFrom(int first)
+void DeviceInfoModel::closeIdGap(int removedId)
 {
+    // IDs follow arrival order, not the current sort: every later ID moves down by one, so the
+    // IDs stay distinct, gapless and in the same order whichever column the table is sorted by.
     const int column = columnIndex(FieldId);
     const int count = rowCount();
     int changedFirst = -1;
@@ -410,12 +435,15 @@ void DeviceInfoModel::renumberFrom(int first)
         // One notification for the whole column instead of one per row: a departure near the
         // top of a large table would otherwise cost thousands of view updates.
         const QSignalBlocker blocker(this);
-        for (int row = first; row < count; ++row) {
+        for (int row = 0; row < count; ++row) {
             QStandardItem *cell = item(row, column);
-            const QString id = idText(row);
-            if (!cell || cell->text() == id)
+            if (!cell)
                 continue;
-            cell->setText(id);
+            bool numbered = false;
+            const int id = cell->text().toInt(&numbered);
+            if (!numbered || id <= removedId)
+                continue;
+            cell->setText(idText(id - 2));
             if (changedFirst < 0)
                 changedFirst = row;
             changedLast = row;

@@ -62,13 +62,11 @@ public:
     explicit DeviceInfoModel(QObject *parent = nullptr);
     DeviceInfoModel(const Settings &settings, QObject *parent = nullptr);
 
-    // A flat table: telling views that no cell has children spares them a lookup per row on
-    // every layout, which adds up with thousands of devices.
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        const Qt::ItemFlags base = QStandardItemModel::flags(index);
-        return index.isValid() ? base | Qt::ItemNeverHasChildren : base;
-    }
+    // A flat table whose cells all carry the same flags (the check cells also their check box).
+    // Answering without visiting the cell matters: the tree view asks for every row on each
+    // layout, and with tens of thousands of scattered cells that lookup dominated a pass.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     int columnIndex(int field) const;
     QString columnFile() const { return m_columnFile; }
@@ -77,7 +75,8 @@ public:
 
     void addDevice(const VornDeviceInfo &info);
     void addDevices(const QVector<VornDeviceInfo> &infos);
-    void removeDevice(const VornDeviceInfo &info);
+    // False when no row has the record's key; nothing changes then.
+    bool removeDevice(const VornDeviceInfo &info);
     void updateDevice(const VornDeviceInfo &info);
     void moveColumn(int oldVisual, int newVisual);
 
@@ -100,7 +99,7 @@ private:
     void setupHeaders(int versionType, int type);
     QList<QStandardItem *> createRow(const VornDeviceInfo &info, int row) const;
     void fillRow(int row, const VornDeviceInfo &info);
-    void renumberFrom(int row);
+    void closeIdGap(int removedId);
     void indexRows(int first, int last);
     void forgetRows(const QModelIndex &parent, int first, int last);
     void forgetAll();

@@ -113,6 +113,18 @@ void DevicesInfoSavePage::showMessage(int kind, const QString &text, QWidget *fi
     WarningDialog::showWarning(WarningDialog::centredOver(this), kind, text, this, field, hint);
 }
 
+void DevicesInfoSavePage::showFailure(const QString &reason)
+{
+    const QString message = tr("Saving failed.");
+    if (reason.isEmpty()) {
+        showMessage(Error, message);
+        return;
+    }
+    // The system's reason on a second line, in the taller box so that it fits.
+    WarningDialog::showWarningTall(WarningDialog::centredOver(this), Error, message + QLatin1Char('\n') + reason,
+                                   this);
+}
+
 QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, QVector<int> *columns)
 {
     int checkColumn = 0;
@@ -159,6 +171,12 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
         showMessage(Error, tr("Please input file path."), m_lineEditFilepath, m_labelHintFilePath);
         return;
     }
+    // The name is joined to the chosen folder; a separator in it would write somewhere else.
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+        showMessage(Error, tr("The file name cannot contain \"/\" or \"\\\"."), m_lineEditFilename,
+                    m_labelHintFileName);
+        return;
+    }
 
     const QString target = path + QLatin1Char('/') + name + QStringLiteral(".csv");
     // Created exclusively: a file that appears between any check and the open is never replaced.
@@ -167,7 +185,7 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
         if (QFileInfo::exists(target))
             showMessage(Error, tr("The file name has been used, please change it"));
         else
-            showMessage(Error, tr("Saving failed."));
+            showFailure(file.errorString());
         return;
     }
 
@@ -191,11 +209,11 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
     const bool written = writeCsv(&file, header, rows, &problem) && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        qDebug().noquote() << QStringLiteral("[DevicesInfoSavePage]writing %1 failed: %2")
-                                      .arg(target, problem.isEmpty() ? file.errorString() : problem);
+        const QString reason = problem.isEmpty() ? file.errorString() : problem;
+        qDebug().noquote() << QStringLiteral("[DevicesInfoSavePage]writing %1 failed: %2").arg(target, reason);
         // The file is ours (it did not exist before), so a half-written one is not left behind.
         file.remove();
-        showMessage(Error, tr("Saving failed."));
+        showFailure(reason);
         return;
     }
     showMessage(Success, tr("Saving succeed."));

@@ -44,6 +44,7 @@ protected:
 
 private:
     void setupForm();
+    void showFailure(const QString &reason);
     void showMessage(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr);
 
     QStandardItemModel *m_model;

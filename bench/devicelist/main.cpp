@@ -1,6 +1,7 @@
 // Feeds crafted discovery records into the device list page through the handler's library
 // callback on a thread of its own, as the discovery library does, and prints how long the rows
 // took to appear, the peak memory, and the longest stall of the event loop meanwhile.
+//   bench-devicelist [COUNT...]
 
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
@@ -77,6 +78,12 @@ qint64 peakMemoryKiB()
     return -1;
 }
 
+const char kUsage[] = "usage: bench-devicelist [COUNT...]\n"
+                      "  Lists COUNT crafted devices (default 1000, 10000 and 30000, each in a process of\n"
+                      "  its own) and prints the time until every row is listed, the peak memory and\n"
+                      "  the longest stall of the event loop, against the targets:\n"
+                      "  10,000 devices with no stall over 50 ms; 30,000 devices listed within 3 s.\n";
+
 int runOnce(int count)
 {
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
@@ -125,9 +132,18 @@ int runOnce(int count)
     library.join();
 
     const int rows = page.model()->rowCount();
-    std::printf("devices %6d  rows %6d  listed in %8.1f ms  peak memory %7.1f MB  longest event-loop stall %7.1f ms%s\n",
-                count, rows, doneAt / 1e6, peakMemoryKiB() / 1024.0, longestGap / 1e6,
-                rc == 2 ? "  (gave up after 120 s)" : "");
+    const double peakMiB = peakMemoryKiB() / 1024.0;
+    QString verdict;
+    if (count == 10000)
+        verdict = longestGap <= 50'000'000 ? QStringLiteral("  [stall target <= 50 ms: met]")
+                                          : QStringLiteral("  [stall target <= 50 ms: MISSED]");
+    else if (count == 30000)
+        verdict = doneAt >= 0 && doneAt <= 3'000'000'000LL ? QStringLiteral("  [time target <= 3 s: met]")
+                                                           : QStringLiteral("  [time target <= 3 s: MISSED]");
+    std::printf("devices %6d  rows %6d  listed in %8.1f ms  peak memory %7.1f MB (%5.1f KB a device)  "
+                "longest event-loop stall %7.1f ms%s%s\n",
+                count, rows, doneAt / 1e6, peakMiB, peakMiB * 1024.0 / qMax(count, 1), longestGap / 1e6,
+                qPrintable(verdict), rc == 2 ? "  (gave up after 120 s)" : "");
     std::fflush(stdout);
     return rc == 0 && rows == count ? 0 : 1;
 }
@@ -143,15 +159,32 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);
-    if (!args.isEmpty())
-        return runOnce(args.first().toInt());
+    QList<int> counts;
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == QLatin1String("--one") )
+            continue;
+        const int count = arg.toInt();
+        if (count <= 0) {
+            std::fprintf(stderr, "bench-devicelist: unknown argument %s\n%s", qPrintable(arg), kUsage);
+            return 2;
+        }
+        counts.append(count);
+    }
+    if (args.value(0) == QLatin1String("--one") && counts.size() == 1)
+        return runOnce(counts.first());
+    if (counts.isEmpty())
+        counts = {1000, 10000, 30000};
 
     // One process per size, so each peak memory figure is its own.
     int failures = 0;
-    for (int count : {1000, 10000}) {
+    for (int count : std::as_const(counts)) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {QString::number(count)});
+        child.start(app.applicationFilePath(), {QStringLiteral("--one"), QString::number(count)});
         child.waitForFinished(-1);
         failures += child.exitCode() != 0;
     }

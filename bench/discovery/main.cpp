@@ -114,13 +114,25 @@ void run(int count, int answerRate)
 
 int main(int argc, char **argv)
 {
+    const char usage[] = "usage: bench-discovery [--answer-rate N] [COUNT...]\n"
+                         "  Starts a lab on loopback with COUNT devices (default 1000 and 10000), sends one\n"
+                         "  inquiry and prints how long every device took to reach the library's callback.\n"
+                         "  --answer-rate N  the lab answers at most N inquiries per second (0: no limit)\n";
     int answerRate = 0;
     QList<int> counts;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--answer-rate") && i + 1 < argc)
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--answer-rate") && i + 1 < argc) {
             answerRate = std::atoi(argv[++i]);
-        else if (std::atoi(argv[i]) > 0)
+        } else if (std::atoi(argv[i]) > 0) {
             counts << std::atoi(argv[i]);
+        } else {
+            std::fprintf(stderr, "bench-discovery: unknown argument %s\n%s", argv[i], usage);
+            return 2;
+        }
     }
     if (counts.isEmpty())
         counts = {1000, 10000};

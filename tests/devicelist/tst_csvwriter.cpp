@@ -1,6 +1,11 @@
 #include "CsvWriter.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using VornTool::CsvWriter;
@@ -41,6 +46,8 @@ class TestCsvWriter : public QObject
 private slots:
     void formatCell_data();
     void formatCell();
+    void formulaCellsReadAsText_data();
+    void formulaCellsReadAsText();
     void wholeFile();
     void refusesClosedOrReadOnlyDevice();
     void reportsShortWrite();
@@ -67,6 +74,55 @@ void TestCsvWriter::formatCell()
     QFETCH(QString, cell);
     QFETCH(QString, written);
     QCOMPARE(CsvWriter::formatCell(cell), written);
+}
+
+void TestCsvWriter::formulaCellsReadAsText_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("read");  // what a CSV reader hands to the spreadsheet
+
+    QTest::newRow("hyperlink") << "=HYPERLINK(\"http://x.example/\",\"open\")"
+                               << "'=HYPERLINK(\"http://x.example/\",\"open\")";
+    QTest::newRow("plus") << "+1+cmd|' /C calc'!A0" << "'+1+cmd|' /C calc'!A0";
+    QTest::newRow("minus") << "-2+3" << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1:A9)" << "'@SUM(A1:A9)";
+    QTest::newRow("tab") << "\t=1+1" << "'\t=1+1";
+    QTest::newRow("carriage return") << "\r=1+1" << "'\r=1+1";
+    QTest::newRow("formula with comma") << "=IF(1,2,3)" << "'=IF(1,2,3)";
+    QTest::newRow("equals later") << "V1.0=beta" << "V1.0=beta";
+    QTest::newRow("device type with dash") << "VC-2120F-I" << "VC-2120F-I";
+    QTest::newRow("padded port") << " 8000" << " 8000";
+    QTest::newRow("quote inside") << "12\" rack" << "12\" rack";
+}
+
+void TestCsvWriter::formulaCellsReadAsText()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, read);
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("cells.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(VornTool::writeCsv(&file, {"Index", "Device Type", "Start Time"}, {{"001", cell, "x"}}));
+    file.close();
+
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, json, sys\n"
+                                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                         "    print(json.dumps(list(csv.reader(f))))\n"),
+                          file.fileName()});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    QCOMPARE(rows.size(), 2);
+    const QJsonArray cells = rows.at(1).toArray();
+    QCOMPARE(cells.size(), 3);
+    QCOMPARE(cells.at(1).toString(), read);
+    QCOMPARE(cells.at(2).toString(), QStringLiteral("x"));
 }
 
 void TestCsvWriter::wholeFile()

@@ -58,6 +58,7 @@ private slots:
 
     void arrivalsAndDepartures();
     void sameMacIsOneDevice();
+    void departureOfUnlistedDeviceChangesNothing();
     void updateRewritesRowAndRegistry();
     void burstKeepsOrder();
     void selection_data();
@@ -164,6 +165,28 @@ void TestDeviceDisplayPage::sameMacIsOneDevice()
     QCOMPARE(VornDeviceInfoManager::Instance()->count(), 1);
 }
 
+void TestDeviceDisplayPage::departureOfUnlistedDeviceChangesNothing()
+{
+    const QStringList addresses = {"10.0.0.3", "10.0.0.1", "10.0.0.2"};
+    for (int n = 1; n <= 3; ++n)
+        m_page->onDeviceLogin(makeDevice(n, addresses.at(n - 1)));
+    tick(0);
+    m_page->onSortTable(model()->columnIndex(DeviceInfoModel::FieldIpv4Address));
+    QStringList ids;
+    for (int row = 0; row < 3; ++row)
+        ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
+    const int announcements = m_selection->count();
+
+    m_page->onDeviceLogout(makeDevice(7));
+
+    QStringList after;
+    for (int row = 0; row < 3; ++row)
+        after.append(model()->fieldText(row, DeviceInfoModel::FieldId));
+    QCOMPARE(after, ids);
+    QCOMPARE(m_selection->count(), announcements);
+    QCOMPARE(countText(), QStringLiteral("3"));
+}
+
 void TestDeviceDisplayPage::updateRewritesRowAndRegistry()
 {
     m_page->onDeviceLogin(makeDevice(1));
@@ -187,16 +210,18 @@ void TestDeviceDisplayPage::updateRewritesRowAndRegistry()
 
 void TestDeviceDisplayPage::burstKeepsOrder()
 {
-    // More records than one pass applies: the rest wait, and changes and departures queued
-    // behind a device's arrival still reach it.
-    const int burst = DeviceDisplayPage::kEventsPerPass * 3;
-    // The model checker walks the whole table on every change; with hundreds of rows that
-    // takes seconds and proves nothing more than the smaller tests do.
+    // More records than one pass may apply: the rest wait, and changes and departures queued
+    // behind a device's arrival still reach it. With no time to spend, a pass applies one.
+    QCOMPARE(m_page->passBudgetMs(), int(DeviceDisplayPage::kPassBudgetMs));
+    m_page->setPassBudgetMs(0);
+    const int burst = 60;
+    // The model checker walks the whole table on every change and proves nothing more here
+    // than the smaller tests do.
     m_tester.reset();
     for (int n = 1; n <= burst; ++n)
         m_page->onDeviceLogin(makeDevice(n));
-    QVERIFY(m_page->pendingDiscoveryEvents() > 0);
-    QVERIFY(model()->rowCount() < burst);
+    QCOMPARE(model()->rowCount(), 1);
+    QCOMPARE(m_page->pendingDiscoveryEvents(), burst - 1);
 
     const int last = burst;
     m_page->onDeviceUpdate(makeDevice(last, QStringLiteral("10.7.7.7")));

@@ -74,6 +74,8 @@ private slots:
 
     void removalRenumbers();
     void removingUnknownKeyRemovesNothing();
+    void departureKeepsIdsInArrivalOrder_data();
+    void departureKeepsIdsInArrivalOrder();
     void updateRewritesInPlace();
     void updateKeepsCellsForUnknownValues();
     void lookupFollowsSortingAndRemoval();
@@ -221,7 +223,8 @@ void TestDeviceInfoModel::activationColour()
     const QColor grey(QStringLiteral("#666666"));
     QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldActivate)->foreground().color(), QColor(Qt::red));
     QCOMPARE(m_model->fieldItem(1, DeviceInfoModel::FieldActivate)->foreground().color(), grey);
-    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldMac)->foreground().color(), grey);
+    const QModelIndex mac = m_model->index(0, m_model->columnIndex(DeviceInfoModel::FieldMac));
+    QCOMPARE(m_model->data(mac, Qt::ForegroundRole).value<QBrush>().color(), grey);
 
     inactive.activationState = 0;
     m_model->updateDevice(inactive);
@@ -309,6 +312,55 @@ void TestDeviceInfoModel::removingUnknownKeyRemovesNothing()
     m_model->removeDevice(stranger);
     QCOMPARE(m_model->rowCount(), 2);
     QCOMPARE(m_model->rowOf(QString::fromLatin1(fieldText(stranger.serialNumber)), QStringLiteral("ff-ff-ff-ff-ff-ff")), -1);
+}
+
+void TestDeviceInfoModel::departureKeepsIdsInArrivalOrder_data()
+{
+    QTest::addColumn<int>("sortField");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<int>("departing");  // device number; 0 is a device the table does not hold
+    QTest::addColumn<QStringList>("expected");  // "device:ID" from the top row down
+
+    // Devices 1, 2, 3 arrive in that order at 10.0.0.3, 10.0.0.1 and 10.0.0.2.
+    QTest::newRow("sorted by ID, middle leaves") << int(DeviceInfoModel::FieldId) << Qt::AscendingOrder << 2
+                                                 << QStringList{"1:001", "3:002"};
+    QTest::newRow("sorted by address, middle leaves") << int(DeviceInfoModel::FieldIpv4Address) << Qt::AscendingOrder << 3
+                                                      << QStringList{"2:002", "1:001"};
+    QTest::newRow("sorted by address, top leaves") << int(DeviceInfoModel::FieldIpv4Address) << Qt::AscendingOrder << 2
+                                                   << QStringList{"3:002", "1:001"};
+    QTest::newRow("sorted by ID descending, bottom leaves") << int(DeviceInfoModel::FieldId) << Qt::DescendingOrder << 1
+                                                            << QStringList{"3:002", "2:001"};
+    QTest::newRow("sorted by address, unknown device") << int(DeviceInfoModel::FieldIpv4Address) << Qt::AscendingOrder << 0
+                                                       << QStringList{"2:002", "3:003", "1:001"};
+}
+
+void TestDeviceInfoModel::departureKeepsIdsInArrivalOrder()
+{
+    QFETCH(int, sortField);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(int, departing);
+    QFETCH(QStringList, expected);
+
+    const QStringList addresses = {"10.0.0.3", "10.0.0.1", "10.0.0.2"};
+    for (int n = 1; n <= 3; ++n)
+        m_model->addDevice(makeDevice(n, addresses.at(n - 1)));
+    m_model->setSortRole(sortField == DeviceInfoModel::FieldIpv4Address ? DeviceInfoModel::IpSortRole : Qt::DisplayRole);
+    m_model->sort(m_model->columnIndex(sortField), order);
+
+    m_model->removeDevice(departing ? makeDevice(departing) : makeDevice(99));
+
+    QStringList rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QString serial = m_model->fieldText(row, DeviceInfoModel::FieldSerialNumber);
+        const int n = serial.mid(6, serial.indexOf('-', 6) - 6).toInt();
+        rows.append(QStringLiteral("%1:%2").arg(n).arg(m_model->fieldText(row, DeviceInfoModel::FieldId)));
+    }
+    QCOMPARE(rows, expected);
+
+    // The next arrival takes the next free ID.
+    m_model->addDevice(makeDevice(4, "10.0.0.4"));
+    QCOMPARE(m_model->fieldText(m_model->rowCount() - 1, DeviceInfoModel::FieldId),
+             DeviceInfoModel::idText(expected.size()));
 }
 
 void TestDeviceInfoModel::updateRewritesInPlace()

@@ -49,6 +49,8 @@ private slots:
     void missingInput_data();
     void missingInput();
     void unwritableDirectory();
+    void nameWithSeparatorIsRefused_data();
+    void nameWithSeparatorIsRefused();
     void browsedDirectoryIsUsedAndRemembered();
     void nameTakesAtMost32Characters();
 
@@ -283,12 +285,48 @@ void TestDevicesInfoSavePage::missingInput()
 void TestDevicesInfoSavePage::unwritableDirectory()
 {
     const QString missing = m_dir->filePath(QStringLiteral("no/such/directory"));
+    QFile probe(missing + QStringLiteral("/list.csv"));
+    QVERIFY(!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    QVERIFY(!probe.errorString().isEmpty());
+
     bool accepted = true;
-    QCOMPARE(save(QStringLiteral("list"), missing, {0}, &accepted), QStringLiteral("Saving failed."));
+    QCOMPARE(save(QStringLiteral("list"), missing, {0}, &accepted),
+             QStringLiteral("Saving failed.\n") + probe.errorString());
     QVERIFY(!accepted);
     QVERIFY(!QFile::exists(missing + QStringLiteral("/list.csv")));
     // The typed path is remembered even when the save fails.
     QCOMPARE(DevicesInfoSavePage::lastExportDirectory(), missing);
+}
+
+void TestDevicesInfoSavePage::nameWithSeparatorIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << "../escape";
+    QTest::newRow("sub-folder") << "inner/escape";
+    QTest::newRow("backslash") << "..\\escape";
+    QTest::newRow("absolute") << "/tmp/escape";
+}
+
+void TestDevicesInfoSavePage::nameWithSeparatorIsRefused()
+{
+    QFETCH(QString, name);
+    const QString chosen = m_dir->filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(chosen + QStringLiteral("/inner")));
+
+    DevicesInfoSavePage dialog(m_model.get());
+    dialog.setExportRows({0});
+    auto *nameEdit = dialog.findChild<aptui::MultiStateLineEdit *>(QStringLiteral("m_lineEditFilename"));
+    nameEdit->setText(name);
+    dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditFilepath"))->setText(chosen);
+    dialog.confirmButton()->click();
+
+    QCOMPARE(m_messages, QStringList{QStringLiteral("The file name cannot contain \"/\" or \"\\\".")});
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(nameEdit->property("state").toString(), QStringLiteral("Error"));
+    QCOMPARE(nameEdit->text(), name);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("escape.csv"))));
+    QVERIFY(!QFile::exists(chosen + QStringLiteral("/inner/escape.csv")));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("chosen/..\\escape.csv"))));
 }
 
 void TestDevicesInfoSavePage::browsedDirectoryIsUsedAndRemembered()
