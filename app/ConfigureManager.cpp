@@ -2,6 +2,7 @@
 
 #include <KoraGUIToolkit/CGenericDS.h>
 
+#include <QFileInfo>
 #include <QMutex>
 
 #include <atomic>
@@ -48,9 +49,22 @@ bool ConfigureManager::load(const QString &path)
 {
     m_items.clear();
     m_path.clear();
-    KoraGUIToolkit::CGenericDS root;
-    if (!root.LoadXML(path))
+    // A missing file is the normal case of a fresh installation: every setting has its default.
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists())
         return false;
+    // The operator is not told; the log says once which file was ignored and why.
+    auto ignored = [&path](const QString &why) {
+        qWarning("[ConfigureManager]%s ignored, every setting keeps its default: %s", qPrintable(path),
+                 qPrintable(why));
+        return false;
+    };
+    if (file.size() > kMaxFileSize)
+        return ignored(QStringLiteral("larger than %1 bytes").arg(kMaxFileSize));
+    KoraGUIToolkit::CGenericDS root;
+    QString error;
+    if (!root.LoadXML(path, &error))
+        return ignored(error);
     m_path = path;
     const int count = root.GetChildrenCount();
     for (int i = 0; i < count; ++i) {

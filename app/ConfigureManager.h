@@ -32,7 +32,12 @@ public:
     // The tag of key number key; empty for an unknown number.
     static QString keyName(int key);
 
+    // A settings file is a few hundred bytes; anything far larger is not one.
+    static constexpr qint64 kMaxFileSize = 256 * 1024;
+
     // Replaces the settings by those of the file; false (and no settings) when it cannot be read.
+    // A file that exists but cannot be used (too large, too deeply nested, not well-formed,
+    // unreadable) is reported by one warning naming the file and the reason.
     bool load(const QString &path);
     QString path() const;
 

@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QSignalBlocker>
@@ -102,10 +103,13 @@ QVector<int> DeviceInfoModel::readColumnMap(const QString &path, QString *proble
     aptui::XmlNode root;
     if (!root.load(path) || root.isNull())
         return fail(QStringLiteral("cannot be read"));
+    // Entries after the first FieldCount are not ours: they are kept in the file and ignored.
+    const int entries = root.childCount();
+    if (entries < FieldCount)
+        return fail(QStringLiteral("it lists %1 columns instead of %2").arg(entries).arg(FieldCount));
     QVector<int> map;
     QSet<int> seen;
-    const int entries = root.childCount();
-    for (int i = 0; i < entries; ++i) {
+    for (int i = 0; i < FieldCount; ++i) {
         const QString text = root.child(i).childByName(QStringLiteral("IndexValue")).value().trimmed();
         bool ok = false;
         const int column = text.toInt(&ok);
@@ -118,8 +122,6 @@ QVector<int> DeviceInfoModel::readColumnMap(const QString &path, QString *proble
         seen.insert(column);
         map.append(column);
     }
-    if (map.size() != FieldCount)
-        return fail(QStringLiteral("it lists %1 columns instead of %2").arg(map.size()).arg(FieldCount));
     return map;
 }
 
@@ -509,20 +511,25 @@ void DeviceInfoModel::moveColumn(int oldVisual, int newVisual)
         || newVisual >= FieldCount)
         return;
 
+    if (!QFileInfo::exists(m_columnFile)) {
+        // No file yet: one in the order of this session, so the move has something to apply to.
+        if (!writeColumnFile(m_columnFile, m_columnMap)) {
+            qDebug().noquote() << QStringLiteral("[DeviceInfoModel]column file %1 could not be created").arg(m_columnFile);
+            return;
+        }
+    }
     QString problem;
     if (readColumnMap(m_columnFile, &problem).isEmpty()) {
-        // A damaged file is replaced by one in the order of this session before the move, so
-        // the move is not lost and the next start does not fall back again.
-        qDebug().noquote() << QStringLiteral("[DeviceInfoModel]column file %1: %2; writing it anew")
+        // The file is the user's: one we cannot use is left as it is, not replaced.
+        qDebug().noquote() << QStringLiteral("[DeviceInfoModel]column file %1: %2; left unchanged, the move is not kept")
                                       .arg(m_columnFile, problem);
-        if (!writeColumnFile(m_columnFile, m_columnMap))
-            return;
+        return;
     }
     aptui::XmlNode root;
     if (!root.load(m_columnFile) || root.isNull())
         return;
 
-    for (int i = 0; i < root.childCount(); ++i) {
+    for (int i = 0; i < FieldCount; ++i) {
         aptui::XmlNode value = root.child(i).childByName(QStringLiteral("IndexValue"));
         const int h = value.value().trimmed().toInt();
         int moved = h;
@@ -535,7 +542,12 @@ void DeviceInfoModel::moveColumn(int oldVisual, int newVisual)
         if (moved != h)
             value.setValue(moved);
     }
-    if (!root.save(m_columnFile))
+    // Written in the encoding the file was read in, so its comments and other content stay
+    // as the user wrote them.
+    QByteArray encoding = root.declaredEncoding();
+    if (encoding.isEmpty())
+        encoding = "UTF-8";
+    if (!root.save(m_columnFile, encoding))
         qDebug().noquote() << QStringLiteral("[DeviceInfoModel]column file %1 could not be written").arg(m_columnFile);
 }
 

@@ -23,6 +23,9 @@ XmlNode::XmlNode(const QDomDocument &doc, const QDomElement &element)
 
 bool XmlNode::load(const QString &path)
 {
+    // Whatever happens below, nothing of a document loaded earlier stays behind.
+    m_document = QDomDocument();
+    m_element = QDomElement();
     if (path.isEmpty())
         return false;
     QFile file(path);
@@ -37,13 +40,23 @@ bool XmlNode::load(const QString &path)
 
 bool XmlNode::save(const QString &path) const
 {
+    return save(path, "GB2312");
+}
+
+bool XmlNode::save(const QString &path, const QByteArray &codecName) const
+{
     // A document that never parsed has nothing to write; saving it would wipe the file.
     if (path.isEmpty() || m_document.documentElement().isNull())
         return false;
-    const QByteArray bytes = KoraGUIToolkit::SerializeXml(m_document, "GB2312");
+    const QByteArray bytes = KoraGUIToolkit::SerializeXml(m_document, codecName);
     if (bytes.isEmpty())
         return false;
     return KoraGUIToolkit::WriteFileAtomically(path, bytes);
+}
+
+QByteArray XmlNode::declaredEncoding() const
+{
+    return KoraGUIToolkit::DocumentEncoding(m_document);
 }
 
 int XmlNode::childCount() const

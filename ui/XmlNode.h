@@ -18,12 +18,18 @@ public:
     XmlNode() = default;
 
     // False for an empty path or an unreadable file. A document that does not parse still
-    // loads (returns true) but leaves the node null.
+    // loads (returns true) but leaves the node null. A failed load leaves a null node too.
     bool load(const QString &path);
     // Replaces the file atomically with the whole document, in GB2312 with a declaration
-    // saying so. False when there is no parsed document or the file could not be written;
-    // the previous file is then untouched.
+    // saying so, or in UTF-8 (declared) when GB2312 cannot carry it. False when there is no
+    // parsed document, when the bytes would not read back as the same document, or when the
+    // file could not be written (a read-only file is never replaced); the previous file is
+    // then untouched.
     bool save(const QString &path) const;
+    // The same in the named encoding (with the same fallback to UTF-8).
+    bool save(const QString &path, const QByteArray &codecName) const;
+    // The encoding the loaded file's XML declaration names, or empty.
+    QByteArray declaredEncoding() const;
 
     bool isNull() const { return m_element.isNull(); }
     QString name() const { return m_element.tagName(); }

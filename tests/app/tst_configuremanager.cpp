@@ -1,6 +1,7 @@
 #include "ConfigureManager.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,8 @@ private slots:
     void values();
     void itemByKeyNumber();
     void reloadForgetsPreviousFile();
+    void unusableFileIsLoggedOnce_data();
+    void unusableFileIsLoggedOnce();
     void shippedFile();
 
 private:
@@ -141,6 +144,55 @@ void TestConfigureManager::reloadForgetsPreviousFile()
     QVERIFY(!configuration->filterEnabled());
     QCOMPARE(configuration->translator(), 0u);
     QVERIFY(!configuration->item(ConfigureManager::Filter));
+}
+
+namespace {
+
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(message);
+}
+
+} // namespace
+
+void TestConfigureManager::unusableFileIsLoggedOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");  // empty: no file
+    QTest::addColumn<QString>("reason");  // empty: nothing to log
+
+    const QByteArray pad = entry("Pad", "x").toUtf8();
+    QTest::newRow("missing") << QByteArray() << QString();
+    QTest::newRow("not well-formed") << QByteArray("<Setup><Skin></Setup>") << "line 1";
+    QTest::newRow("nested too deep") << QByteArray("<Setup>" + QByteArray("<a>").repeated(1000)
+                                                   + QByteArray("</a>").repeated(1000) + "</Setup>")
+                                     << "nested deeper";
+    QTest::newRow("too large") << QByteArray("<Setup>" + pad.repeated(20000) + "</Setup>") << "larger than";
+}
+
+void TestConfigureManager::unusableFileIsLoggedOnce()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+
+    const QString path = content.isEmpty() ? m_dir->filePath(QStringLiteral("Setup.xml")) : write(content);
+    QVERIFY(!path.isEmpty());
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const bool loaded = ConfigureManager::Instance()->load(path);
+    qInstallMessageHandler(previous);
+
+    QVERIFY(!loaded);
+    QCOMPARE(ConfigureManager::Instance()->versionType(), 1);
+    if (reason.isEmpty()) {
+        QCOMPARE(g_warnings, QStringList());
+        return;
+    }
+    QCOMPARE(g_warnings.size(), 1);
+    QVERIFY2(g_warnings.first().contains(path), qPrintable(g_warnings.first()));
+    QVERIFY2(g_warnings.first().contains(reason), qPrintable(g_warnings.first()));
 }
 
 void TestConfigureManager::shippedFile()

@@ -8,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,7 +87,8 @@ private slots:
     void columnFileFallback();
     void moveColumnRewritesFile_data();
     void moveColumnRewritesFile();
-    void moveColumnRepairsDamagedFile();
+    void moveColumnKeepsWhatIsNotOurs_data();
+    void moveColumnKeepsWhatIsNotOurs();
 
 private:
     std::unique_ptr<DeviceInfoModel> makeModel(int versionType = 1, int type = -1);
@@ -479,14 +481,11 @@ void TestDeviceInfoModel::columnFileFallback_data()
     tooHigh[24] = 25;
     QList<int> negative = naturalOrder();
     negative[0] = -1;
-    QList<int> extra = naturalOrder();
-    extra.append(3);
 
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("not xml") << QByteArray("column order: natural") << true;
     QTest::newRow("24 entries") << columnFileXml(short24).toUtf8() << true;
-    QTest::newRow("26 entries") << columnFileXml(extra).toUtf8() << true;
     QTest::newRow("duplicate") << columnFileXml(duplicate).toUtf8() << true;
     QTest::newRow("out of range") << columnFileXml(tooHigh).toUtf8() << true;
     QTest::newRow("negative") << columnFileXml(negative).toUtf8() << true;
@@ -540,18 +539,79 @@ void TestDeviceInfoModel::moveColumnRewritesFile()
     QCOMPARE(next->columnIndex(from), to);
 }
 
-void TestDeviceInfoModel::moveColumnRepairsDamagedFile()
+void TestDeviceInfoModel::moveColumnKeepsWhatIsNotOurs_data()
 {
-    QVERIFY(writeFile(m_columnFile, "<ColumnConfig><Column><IndexValue>3</IndexValue></Column></ColumnConfig>"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("natural column order")));
+    QTest::addColumn<QByteArray>("content");  // empty: no file
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("rewritten");
+    QTest::addColumn<QByteArrayList>("kept");  // byte strings the file still holds afterwards
+
+    // Entries 3..5 hold a custom order: moving visual 5 to 4 swaps them back.
+    QList<int> custom = naturalOrder();
+    custom[4] = 5;
+    custom[5] = 4;
+    QString extra = columnFileXml(custom);
+    extra.replace(QStringLiteral("</ColumnConfig>"),
+                  QStringLiteral("<Column><Field>25</Field><IndexValue>3</IndexValue><Note>mine</Note></Column>"
+                                 "</ColumnConfig>"));
+    QString commented = columnFileXml(custom);
+    commented.replace(QStringLiteral("<?xml version=\"1.0\"?>"),
+                      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    commented.replace(QStringLiteral("<ColumnConfig>"), QStringLiteral("<ColumnConfig><!-- 列的顺序 \u00df -->"));
+
+    QTest::newRow("read-only file") << columnFileXml(custom).toUtf8() << 0444 << false << QByteArrayList();
+    QTest::newRow("mode kept") << columnFileXml(custom).toUtf8() << 0640 << true << QByteArrayList();
+    QTest::newRow("extra entry kept") << extra.toUtf8() << 0644 << true
+                                      << QByteArrayList{"<Note>mine</Note>"};
+    QTest::newRow("UTF-8 comment kept") << commented.toUtf8() << 0644 << true
+                                        << QByteArrayList{"encoding=\"UTF-8\"", QStringLiteral("<!-- 列的顺序 \u00df -->").toUtf8()};
+    QTest::newRow("unusable file left alone")
+            << QByteArray("<ColumnConfig><Column><IndexValue>3</IndexValue></Column></ColumnConfig>") << 0644 << false
+            << QByteArrayList();
+    QTest::newRow("missing file created") << QByteArray() << 0 << true << QByteArrayList();
+}
+
+void TestDeviceInfoModel::moveColumnKeepsWhatIsNotOurs()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    QFETCH(bool, rewritten);
+    QFETCH(QByteArrayList, kept);
+
+    QFile::remove(m_columnFile);
+    QList<int> original;
+    if (!content.isEmpty()) {
+        QVERIFY(writeFile(m_columnFile, content));
+        original = indexValues(m_columnFile);
+        QVERIFY(QFile::setPermissions(m_columnFile, QFileDevice::Permissions(
+                (mode & 0400 ? QFileDevice::ReadOwner : 0) | (mode & 0200 ? QFileDevice::WriteOwner : 0)
+                | (mode & 0040 ? QFileDevice::ReadGroup : 0) | (mode & 0004 ? QFileDevice::ReadOther : 0))));
+    }
+    const QFileDevice::Permissions before = QFileInfo(m_columnFile).permissions();
     auto model = makeModel();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("writing it anew")));
-    model->moveColumn(6, 4);
-    QList<int> expected = naturalOrder();
-    expected[4] = 5;
-    expected[5] = 6;
-    expected[6] = 4;
-    QCOMPARE(indexValues(m_columnFile), expected);
+    model->moveColumn(5, 4);
+
+    QVERIFY(QFile::exists(m_columnFile));
+    QFile file(m_columnFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    if (!rewritten) {
+        QCOMPARE(after, content);
+    } else {
+        QList<int> expected = naturalOrder();
+        if (content.isEmpty()) {
+            expected[4] = 5;
+            expected[5] = 4;
+        }
+        const QList<int> values = indexValues(m_columnFile);
+        QCOMPARE(values.mid(0, DeviceInfoModel::FieldCount), expected);
+        // Entries past the table's columns are not the program's and keep their values.
+        QCOMPARE(values.mid(DeviceInfoModel::FieldCount), original.mid(DeviceInfoModel::FieldCount));
+    }
+    if (!content.isEmpty())
+        QCOMPARE(QFileInfo(m_columnFile).permissions(), before);
+    for (const QByteArray &piece : std::as_const(kept))
+        QVERIFY2(after.contains(piece), after.constData());
 }
 
 QTEST_MAIN(TestDeviceInfoModel)

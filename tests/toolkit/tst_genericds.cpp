@@ -76,6 +76,9 @@ void TestGenericDS::loadFailures_data()
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("malformed") << QByteArray("<Setup><Skin></Setup>") << true;
+    QTest::newRow("nested too deep") << QByteArray("<Setup>" + QByteArray("<a>").repeated(100)
+                                                   + QByteArray("</a>").repeated(100) + "</Setup>")
+                                     << true;
 }
 
 void TestGenericDS::loadFailures()
@@ -85,7 +88,9 @@ void TestGenericDS::loadFailures()
     if (create)
         writeFile(path("Setup.xml"), content);
     CGenericDS root;
-    QVERIFY(!root.LoadXML(path("Setup.xml")));
+    QString error;
+    QVERIFY(!root.LoadXML(path("Setup.xml"), &error));
+    QVERIFY(!error.isEmpty());
     QVERIFY(root.IsNull());
     QCOMPARE(root.GetChildrenCount(), 0);
     QVERIFY(root.GetChild(0).IsNull());

@@ -1,5 +1,7 @@
 #include "XmlNode.h"
 
+#include <KoraGUIToolkit/XmlEncoding.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +40,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// Elements, texts, comments and instructions of the document in a file, declaration aside.
+QString documentOf(const QByteArray &bytes)
+{
+    QDomDocument doc;
+    if (!KoraGUIToolkit::ParseXml(bytes, &doc))
+        return QStringLiteral("(not XML)");
+    if (doc.firstChild().isProcessingInstruction() && doc.firstChild().nodeName() == QLatin1String("xml"))
+        doc.removeChild(doc.firstChild());
+    return doc.toString(-1);
+}
+
 } // namespace
 
 class TestXmlNode : public QObject
@@ -52,6 +65,10 @@ private slots:
     }
 
     void missingFileGivesNullNodes();
+    void failedLoadLeavesNullNode_data();
+    void failedLoadLeavesNullNode();
+    void saveReadsBackAsTheSameDocument_data();
+    void saveReadsBackAsTheSameDocument();
     void unparsableFileLoadsNullAndIsNeverOverwritten();
     void childCountsElementsOnly();
     void childByNameSearchesTheWholeSubtree_data();
@@ -82,6 +99,75 @@ void TestXmlNode::missingFileGivesNullNodes()
     QVERIFY(!root.child(0).setValue(5));
     QVERIFY(!root.save(path("absent.xml")));
     QVERIFY(!QFile::exists(path("absent.xml")));
+}
+
+void TestXmlNode::failedLoadLeavesNullNode_data()
+{
+    QTest::addColumn<QString>("name");  // empty: no path at all
+    QTest::addColumn<QByteArray>("content");  // empty: no file
+    QTest::addColumn<bool>("loads");
+
+    QTest::newRow("missing file") << "absent.xml" << QByteArray() << false;
+    QTest::newRow("empty path") << "" << QByteArray() << false;
+    QTest::newRow("not XML") << "bad.xml" << QByteArray("<Root><Open></Root>") << true;
+    QTest::newRow("nested too deep") << "deep.xml"
+                                     << QByteArray("<R>" + QByteArray("<a>").repeated(100) + "x"
+                                                   + QByteArray("</a>").repeated(100) + "</R>")
+                                     << true;
+}
+
+void TestXmlNode::failedLoadLeavesNullNode()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, loads);
+
+    writeFile(path("ColumnConfig.xml"), kColumns);
+    XmlNode root;
+    QVERIFY(root.load(path("ColumnConfig.xml")));
+    QCOMPARE(root.childCount(), 3);
+    XmlNode earlier = root.child(1);
+
+    if (!content.isEmpty())
+        writeFile(path(name), content);
+    QCOMPARE(root.load(name.isEmpty() ? QString() : path(name)), loads);
+    QVERIFY(root.isNull());
+    QCOMPARE(root.childCount(), 0);
+    QVERIFY(root.childByName("IndexValue").value().isEmpty());
+    QVERIFY(!root.save(path("out.xml")));
+    QVERIFY(!QFile::exists(path("out.xml")));
+    // A node taken before keeps its own document.
+    QCOMPARE(earlier.childByName("IndexValue").value(), QStringLiteral("1"));
+}
+
+void TestXmlNode::saveReadsBackAsTheSameDocument_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QByteArray>("encoding");
+
+    QTest::newRow("Chinese text and comment") << QStringLiteral("<R><!-- 设备 --><V>设备</V></R>")
+                                              << QByteArray("GB2312");
+    QTest::newRow("tag outside GB2312") << QStringLiteral("<R><Straße>1</Straße></R>") << QByteArray("UTF-8");
+    QTest::newRow("emoji in a comment") << QStringLiteral("<R><!-- 😀 --><V>1</V></R>") << QByteArray("UTF-8");
+    QTest::newRow("attribute outside GB2312") << QStringLiteral("<R a=\"ß\"><V>1</V></R>") << QByteArray("UTF-8");
+    QTest::newRow("instruction outside GB2312") << QStringLiteral("<R><?app ß?><V>1</V></R>") << QByteArray("UTF-8");
+}
+
+void TestXmlNode::saveReadsBackAsTheSameDocument()
+{
+    QFETCH(QString, document);
+    QFETCH(QByteArray, encoding);
+
+    const QByteArray original = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + document.toUtf8();
+    writeFile(path("doc.xml"), original);
+    XmlNode root;
+    QVERIFY(root.load(path("doc.xml")));
+    QVERIFY(!root.isNull());
+    QVERIFY(root.save(path("doc.xml")));
+
+    const QByteArray saved = readFile(path("doc.xml"));
+    QCOMPARE(KoraGUIToolkit::DeclaredXmlEncoding(saved), encoding);
+    QCOMPARE(documentOf(saved), documentOf(original));
 }
 
 void TestXmlNode::unparsableFileLoadsNullAndIsNeverOverwritten()

@@ -12,18 +12,26 @@ CGenericDS::CGenericDS(const QDomDocument &doc, const QDomElement &element)
 {
 }
 
-bool CGenericDS::LoadXML(const QString &path)
+bool CGenericDS::LoadXML(const QString &path, QString *error)
 {
     m_document = QDomDocument();
     m_element = QDomElement();
-    if (path.isEmpty())
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return fail(file.errorString());
     QDomDocument doc;
-    if (!ParseXml(file.readAll(), &doc) || doc.documentElement().isNull())
-        return false;
+    QString why;
+    if (!ParseXml(file.readAll(), &doc, &why))
+        return fail(why);
+    if (doc.documentElement().isNull())
+        return fail(QStringLiteral("no root element"));
     m_document = doc;
     m_element = doc.documentElement();
     return true;
@@ -33,16 +41,13 @@ bool CGenericDS::SaveXML(const QString &path) const
 {
     if (m_document.documentElement().isNull() || path.isEmpty())
         return false;
-    QByteArray encoding;
-    const QDomNode first = m_document.firstChild();
-    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml"))
-        encoding = DeclaredXmlEncoding("<?xml " + first.toProcessingInstruction().data().toLatin1() + "?>");
+    QByteArray encoding = DocumentEncoding(m_document);
     if (encoding.isEmpty())
         encoding = "UTF-8";
     QByteArray bytes = SerializeXml(m_document, encoding);
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() && encoding != "UTF-8")
         bytes = SerializeXml(m_document, "UTF-8");
-    return WriteFileAtomically(path, bytes);
+    return !bytes.isEmpty() && WriteFileAtomically(path, bytes);
 }
 
 int CGenericDS::GetChildrenCount() const

@@ -15,8 +15,8 @@ public:
     CGenericDS() = default;
 
     // Reads the file and makes this handle its root element. False when the file cannot be
-    // read or is not well-formed; the handle is then empty.
-    bool LoadXML(const QString &path);
+    // read or is not well-formed (the reason in error); the handle is then empty.
+    bool LoadXML(const QString &path, QString *error = nullptr);
     // Writes the whole document atomically (the old file stays until the new one is complete),
     // in the encoding its declaration names (UTF-8 when none). False when there is no document
     // or the file could not be written.
