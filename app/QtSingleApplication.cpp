@@ -6,8 +6,10 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,7 +27,62 @@ QString userTag()
 #endif
 }
 
+#ifdef Q_OS_UNIX
+bool statPath(const QString &path, struct stat *st)
+{
+    return ::lstat(QFile::encodeName(path).constData(), st) == 0;
+}
+
+// A real directory of this user that nobody else may enter.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat st {};
+    return statPath(path, &st) && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+bool ownedByAnotherUser(const QString &path)
+{
+    struct stat st {};
+    return statPath(path, &st) && st.st_uid != ::getuid();
+}
+#endif
+
 } // namespace
+
+QString QtSingleApplication::privateFolder()
+{
+#ifdef Q_OS_UNIX
+    // The runtime folder is the user's own (mode 0700) where the system provides one.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/vorn-") + userTag();
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
+#else
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (local.isEmpty() || !QDir().mkpath(local))
+        return {};
+    return local;
+#endif
+}
+
+QString QtSingleApplication::lockFilePath(const QString &id)
+{
+    const QString folder = privateFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + instanceKey(id) + QStringLiteral(".lock");
+}
+
+QString QtSingleApplication::serverName(const QString &id)
+{
+#ifdef Q_OS_UNIX
+    // A full path puts the socket in the private folder instead of the shared temporary one.
+    const QString folder = privateFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + instanceKey(id) + QStringLiteral(".socket");
+#else
+    return instanceKey(id);
+#endif
+}
 
 QString QtSingleApplication::instanceKey(const QString &id)
 {
@@ -38,8 +95,23 @@ QtSingleApplication::QtSingleApplication(const QString &id, int &argc, char **ar
     : QApplication(argc, argv)
     , m_id(id)
     , m_key(instanceKey(id))
-    , m_lock(std::make_unique<QLockFile>(QDir::temp().filePath(m_key + QStringLiteral(".lock"))))
+    , m_serverName(serverName(id))
 {
+    const QString lockPath = lockFilePath(id);
+    if (lockPath.isEmpty() || m_serverName.isEmpty()) {
+        // Without a private folder no lock can be trusted: better to start than to refuse for good.
+        qWarning("[QtSingleApplication] no private folder for the lock of %s", qPrintable(m_id));
+        return;
+    }
+#ifdef Q_OS_UNIX
+    // Only this user can write here, but root or a careless copy might have: a lock this user
+    // does not own is never honoured.
+    if (ownedByAnotherUser(lockPath) && !QFile::remove(lockPath)) {
+        qWarning("[QtSingleApplication] cannot remove a foreign lock file for %s", qPrintable(m_id));
+        return;
+    }
+#endif
+    m_lock = std::make_unique<QLockFile>(lockPath);
     // Only a dead owner makes the lock stale; an instance may run for days.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
@@ -49,7 +121,6 @@ QtSingleApplication::QtSingleApplication(const QString &id, int &argc, char **ar
     if (m_lock->error() == QLockFile::LockFailedError) {
         m_running = true;
     } else {
-        // Cannot tell (unwritable temporary folder): better to start than to refuse for good.
         qWarning("[QtSingleApplication] cannot use lock file for %s", qPrintable(m_id));
     }
 }
@@ -75,9 +146,9 @@ void QtSingleApplication::listen()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // We own the lock, so a socket file still present is a crashed instance's leftover.
-    QLocalServer::removeServer(m_key);
-    if (!m_server->listen(m_key)) {
-        qWarning("[QtSingleApplication] cannot listen on %s: %s", qPrintable(m_key),
+    QLocalServer::removeServer(m_serverName);
+    if (!m_server->listen(m_serverName)) {
+        qWarning("[QtSingleApplication] cannot listen on %s: %s", qPrintable(m_serverName),
                  qPrintable(m_server->errorString()));
         return;
     }
@@ -101,7 +172,7 @@ bool QtSingleApplication::sendMessage(const QString &message, int timeoutMs)
     if (!m_running)
         return false;
     QLocalSocket socket;
-    socket.connectToServer(m_key);
+    socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(timeoutMs))
         return false;
     QByteArray line = message.toUtf8();

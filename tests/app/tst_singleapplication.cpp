@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using SharedTools::QtSingleApplication;
 
@@ -45,6 +50,9 @@ private slots:
     void firstInstanceRuns();
     void secondInstanceSeesTheFirstAndTellsIt();
     void crashedInstanceLockIsTakenOver();
+    void lockAndServerLiveInAPrivateFolder();
+    void foreignLocksAreNotHonoured_data();
+    void foreignLocksAreNotHonoured();
     void cleanup();
 
 private:
@@ -83,7 +91,7 @@ bool TestSingleApplication::finished(QProcess *process)
 bool TestSingleApplication::tell(const QString &id, const QByteArray &text)
 {
     QLocalSocket socket;
-    socket.connectToServer(QtSingleApplication::instanceKey(id));
+    socket.connectToServer(QtSingleApplication::serverName(id));
     if (!socket.waitForConnected(5000))
         return false;
     socket.write(text + '\n');
@@ -127,7 +135,7 @@ void TestSingleApplication::secondInstanceSeesTheFirstAndTellsIt()
 void TestSingleApplication::crashedInstanceLockIsTakenOver()
 {
     const QString id = QStringLiteral("tst-crash-%1").arg(QCoreApplication::applicationPid());
-    const QString lockPath = QDir::temp().filePath(QtSingleApplication::instanceKey(id) + QStringLiteral(".lock"));
+    const QString lockPath = QtSingleApplication::lockFilePath(id);
 
     QProcess *crashed = start(id, QString());
     QCOMPARE(line(crashed), QByteArray("running=0"));
@@ -149,6 +157,62 @@ void TestSingleApplication::crashedInstanceLockIsTakenOver()
     QVERIFY(finished(next));
     QCOMPARE(next->exitCode(), 0);
     QVERIFY2(!QFile::exists(lockPath), "a clean exit releases the lock");
+}
+
+void TestSingleApplication::lockAndServerLiveInAPrivateFolder()
+{
+    const QString folder = QtSingleApplication::privateFolder();
+    QVERIFY(!folder.isEmpty());
+    const QFileInfo info(folder);
+    QVERIFY(info.isDir() && !info.isSymLink());
+    // Nobody but the owner may enter, let alone create a lock there.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(info.permissions() & others, QFileDevice::Permissions());
+#ifdef Q_OS_UNIX
+    QCOMPARE(info.ownerId(), uint(::getuid()));
+#endif
+    const QString id = QStringLiteral("tst-where");
+    QCOMPARE(QFileInfo(QtSingleApplication::lockFilePath(id)).absolutePath(), info.absoluteFilePath());
+#ifdef Q_OS_UNIX
+    QCOMPARE(QFileInfo(QtSingleApplication::serverName(id)).absolutePath(), info.absoluteFilePath());
+#endif
+}
+
+void TestSingleApplication::foreignLocksAreNotHonoured_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("empty lock in the shared temporary folder") << "shared";
+    QTest::newRow("lock of another user in the private folder") << "foreign";
+}
+
+void TestSingleApplication::foreignLocksAreNotHonoured()
+{
+    QFETCH(QString, where);
+    const QString id = QStringLiteral("tst-foreign-%1-%2").arg(where).arg(QCoreApplication::applicationPid());
+    const QString lockPath = where == QLatin1String("shared")
+            ? QDir::temp().filePath(QtSingleApplication::instanceKey(id) + QStringLiteral(".lock"))
+            : QtSingleApplication::lockFilePath(id);
+    {
+        QFile planted(lockPath);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+    }
+    if (where == QLatin1String("foreign")) {
+#ifdef Q_OS_UNIX
+        if (::getuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(QFile::encodeName(lockPath).constData(), 65534, 65534), 0);
+#else
+        QSKIP("file owners are a POSIX notion here");
+#endif
+    }
+
+    QProcess *instance = start(id, QString());
+    QCOMPARE(line(instance), QByteArray("running=0"));
+    QVERIFY(tell(id, "quit"));
+    QCOMPARE(line(instance), QByteArray("message=quit"));
+    QVERIFY(finished(instance));
+    QFile::remove(lockPath);
 }
 
 int main(int argc, char **argv)
