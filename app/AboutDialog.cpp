@@ -5,7 +5,6 @@
 #include "Interaction.h"
 #include "XmlNode.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -39,9 +38,9 @@ QString AboutDialog::userManualPath(unsigned translator)
 {
     switch (translator) {
     case 0:
-        return QDir::currentPath() + QStringLiteral("/VORN User Manual.pdf");
+        return aptui::appFilePath(QStringLiteral("VORN User Manual.pdf"));
     case 1:
-        return QDir::currentPath() + QStringLiteral("/VORN User Manual (Chinese).pdf");
+        return aptui::appFilePath(QStringLiteral("VORN User Manual (Chinese).pdf"));
     default:
         return QString();
     }

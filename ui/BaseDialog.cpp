@@ -167,7 +167,8 @@ void BaseDialog::setDefaultText(const QString &text, int pointSize, bool bold)
         : QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:%2pt;\">%1</span></p>"
                          "</body></html>");
     m_labelNULL->setTextFormat(Qt::RichText);
-    m_labelNULL->setText(html.arg(text, QString::number(pointSize)));
+    // The text is shown as it is, whatever markup a device name or path in it holds.
+    m_labelNULL->setText(html.arg(text.toHtmlEscaped(), QString::number(pointSize)));
 }
 
 void BaseDialog::setDefaultText(const QString &text, int pointSize)

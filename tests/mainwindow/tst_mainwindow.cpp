@@ -299,22 +299,26 @@ void TestMainWindow::selectionReachesConfigurationPage()
 void TestMainWindow::helpOpensManual_data()
 {
     QTest::addColumn<QByteArray>("setup");
-    QTest::addColumn<QString>("manual");  // file to place in the working directory, or empty
+    QTest::addColumn<QString>("manual");  // file to place, or empty
+    QTest::addColumn<bool>("besideProgram");  // else in the working folder, which is elsewhere
 
     QTest::newRow("English manual") << QByteArray("<S><Translator><Value>0</Value></Translator></S>")
-                                    << "VORN User Manual.pdf";
+                                    << "VORN User Manual.pdf" << true;
     QTest::newRow("Chinese manual") << QByteArray("<S><Translator><Value>1</Value></Translator></S>")
-                                    << "VORN User Manual (Chinese).pdf";
+                                    << "VORN User Manual (Chinese).pdf" << true;
     QTest::newRow("English manual missing") << QByteArray("<S><Translator><Value>0</Value></Translator></S>")
-                                            << "";
+                                            << "" << true;
+    QTest::newRow("manual only in the working folder")
+            << QByteArray("<S><Translator><Value>0</Value></Translator></S>") << "VORN User Manual.pdf" << false;
     QTest::newRow("no manual for the language") << QByteArray("<S><Translator><Value>9</Value></Translator></S>")
-                                                 << "";
+                                                 << "" << true;
 }
 
 void TestMainWindow::helpOpensManual()
 {
     QFETCH(QByteArray, setup);
     QFETCH(QString, manual);
+    QFETCH(bool, besideProgram);
 
     loadSetup(setup);
     QList<QUrl> opened;
@@ -322,7 +326,13 @@ void TestMainWindow::helpOpensManual()
         opened.append(url);
         return true;
     });
-    const QString path = QDir::current().filePath(manual);
+    // Started from another folder, as from a desktop shortcut or a terminal.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const QString path = besideProgram ? QDir(QCoreApplication::applicationDirPath()).filePath(manual)
+                                       : QDir(elsewhere.path()).filePath(manual);
     if (!manual.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -331,8 +341,10 @@ void TestMainWindow::helpOpensManual()
     QSignalSpy cover(m_window->aboutDialog(), &VornTool::AboutDialog::signalCover);
 
     QTest::keyClick(m_window.get(), Qt::Key_F1);
-    if (!manual.isEmpty()) {
+    QDir::setCurrent(previous);
+    if (!manual.isEmpty())
         QFile::remove(path);
+    if (!manual.isEmpty() && besideProgram) {
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first(), QUrl::fromLocalFile(path));
         QVERIFY(opened.first().isLocalFile());

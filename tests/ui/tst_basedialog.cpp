@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 using aptui::BaseDialog;
@@ -83,14 +84,18 @@ void TestBaseDialog::defaultTextIsPlainUntilContentReplacesIt()
     auto *label = m_dialog->findChild<QLabel *>("m_labelNULL");
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("null content"));
-    setText(QStringLiteral("<b>VORN is already running.</b>"));
+    // Device names and paths end up here; markup in them must not be interpreted.
+    const QString shown = QStringLiteral("<b>VORN is already running.</b> & <img src=\"x.png\">");
+    setText(shown);
     if (overload == 0) {
-        // Device names and paths end up here; markup in them must not be interpreted.
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(label->text(), QStringLiteral("<b>VORN is already running.</b>"));
+        QCOMPARE(label->text(), shown);
     } else {
         QVERIFY(label->text().contains(QStringLiteral("font-size:12pt;")));
         QCOMPARE(label->text().contains(QStringLiteral("font-weight:600;")), overload == 2);
+        QTextDocument rendered;
+        rendered.setHtml(label->text());
+        QCOMPARE(rendered.toPlainText(), shown);
     }
 
     auto *content = new QLabel(QStringLiteral("form"));
