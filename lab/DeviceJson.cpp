@@ -1,6 +1,9 @@
 #include "DeviceJson.h"
 
+#include "DeviceCommands.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -107,6 +110,47 @@ bool failWith(QString *error, const QString &message)
     return false;
 }
 
+// Texts hold the device's bytes one character each (Latin-1), so every accepted text is written
+// back exactly as it was read; anything else would come back as other bytes, and is refused.
+bool readText(const QJsonValue &v, const QString &name, int maxLength, QByteArray *out, QString *error)
+{
+    if (!v.isString())
+        return failWith(error, QStringLiteral("%1 is not a text").arg(name));
+    const QString text = v.toString();
+    for (QChar c : text) {
+        if (c.unicode() == 0 || c.unicode() > 0xff)
+            return failWith(error, QStringLiteral("%1 holds a character outside Latin-1 (texts are the device's "
+                                                  "bytes, one character each)")
+                                       .arg(name));
+    }
+    if (text.size() > maxLength)
+        return failWith(error, QStringLiteral("%1 is longer than %2 characters").arg(name).arg(maxLength));
+    *out = text.toLatin1();
+    return true;
+}
+
+bool readInteger(const QJsonValue &v, const QString &name, qint64 min, qint64 max, qint64 *out, QString *error)
+{
+    const double n = v.toDouble(-1);
+    // Range first: converting an out-of-range double to an integer is undefined.
+    if (!v.isDouble() || !(n >= double(min) && n <= double(max)) || n != std::floor(n))
+        return failWith(error, QStringLiteral("%1 is not a number from %2 to %3").arg(name).arg(min).arg(max));
+    *out = qint64(n);
+    return true;
+}
+
+bool readBase64(const QJsonValue &v, const QString &name, int maxBytes, QByteArray *out, QString *error)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!v.isString() || !decoded)
+        return failWith(error, QStringLiteral("%1 is not base64").arg(name));
+    if (decoded.decoded.size() > maxBytes)
+        return failWith(error, QStringLiteral("%1 holds more than %2 bytes").arg(name).arg(maxBytes));
+    *out = decoded.decoded;
+    return true;
+}
+
 } // namespace
 
 QJsonObject deviceToJson(const VirtualDevice &d)
@@ -139,32 +183,17 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
         const QJsonValue v = o.value(QLatin1String(f.name));
         if (v.isUndefined())
             continue;
-        if (!v.isString())
-            return failWith(error, QStringLiteral("%1 is not a text").arg(QLatin1String(f.name)));
-        const QString text = v.toString();
-        for (QChar c : text) {
-            if (c.unicode() == 0 || c.unicode() > 0xff)
-                return failWith(error, QStringLiteral("%1 holds a character outside Latin-1")
-                                           .arg(QLatin1String(f.name)));
-        }
-        if (text.size() > f.maxLength)
-            return failWith(error, QStringLiteral("%1 is longer than %2 characters")
-                                       .arg(QLatin1String(f.name))
-                                       .arg(f.maxLength));
-        d.*f.member = text.toLatin1();
+        if (!readText(v, QLatin1String(f.name), f.maxLength, &(d.*f.member), error))
+            return false;
     }
     for (const NumberField &f : numberFields()) {
         const QJsonValue v = o.value(QLatin1String(f.name));
         if (v.isUndefined())
             continue;
-        const double n = v.toDouble(-1);
-        // Range first: converting an out-of-range double to an integer is undefined.
-        if (!v.isDouble() || !(n >= double(f.min) && n <= double(f.max)) || n != std::floor(n))
-            return failWith(error, QStringLiteral("%1 is not a number from %2 to %3")
-                                       .arg(QLatin1String(f.name))
-                                       .arg(f.min)
-                                       .arg(f.max));
-        f.set(d, qint64(n));
+        qint64 n = 0;
+        if (!readInteger(v, QLatin1String(f.name), f.min, f.max, &n, error))
+            return false;
+        f.set(d, n);
     }
     d.dhcpEnabled = o.value(QStringLiteral("dhcpEnabled")).toBool(false);
     d.online = o.value(QStringLiteral("online")).toBool(true);
@@ -178,26 +207,49 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
     if (seed.isUndefined()) {
         makeKeyPair(d, "fixture:" + d.serialNumber + ':' + d.mac);
     } else {
-        d.keySeed = QByteArray::fromBase64(seed.toString().toLatin1());
-        if (!derivePublicKey(d))
+        QString why;
+        if (!readBase64(seed, QStringLiteral("keySeed"), 32, &d.keySeed, &why) || !derivePublicKey(d))
             return failWith(error, QStringLiteral("%1: keySeed is not 32 bytes of base64")
                                        .arg(QString::fromLatin1(d.serialNumber)));
     }
     if (d.securityCode.isEmpty())
         d.securityCode = derivedSecurityCode(d.serialNumber);
 
-    d.guid = QByteArray::fromBase64(o.value(QStringLiteral("guid")).toString().toLatin1());
-    const QJsonObject answers = o.value(QStringLiteral("securityAnswers")).toObject();
+    const QJsonValue guid = o.value(QStringLiteral("guid"));
+    if (!guid.isUndefined() && !readBase64(guid, QStringLiteral("guid"), DeviceCommands::kGuidSize, &d.guid, error))
+        return false;
+    const QJsonValue answersValue = o.value(QStringLiteral("securityAnswers"));
+    if (!answersValue.isUndefined() && !answersValue.isObject())
+        return failWith(error, QStringLiteral("securityAnswers is not an object"));
+    const QJsonObject answers = answersValue.toObject();
     for (auto it = answers.constBegin(); it != answers.constEnd(); ++it) {
         bool ok = false;
         const int id = it.key().toInt(&ok);
         if (!ok || id < 1 || id > 15)
             return failWith(error, QStringLiteral("security question id %1 is not 1 to 15").arg(it.key()));
-        d.securityAnswers.insert(id, it.value().toString().toLatin1());
+        QByteArray answer;
+        // The device's answer field holds 256 bytes with a terminator.
+        if (!readText(it.value(), QStringLiteral("securityAnswers %1").arg(id), 255, &answer, error))
+            return false;
+        d.securityAnswers.insert(id, answer);
     }
-    const QJsonObject failure = o.value(QStringLiteral("failure")).toObject();
-    d.failure.refuseCode = uint32_t(failure.value(QStringLiteral("refuseCode")).toDouble(0));
-    d.failure.delayMs = qBound(0, failure.value(QStringLiteral("delayMs")).toInt(0), 600000);
+    const QJsonValue failureValue = o.value(QStringLiteral("failure"));
+    if (!failureValue.isUndefined() && !failureValue.isObject())
+        return failWith(error, QStringLiteral("failure is not an object"));
+    const QJsonObject failure = failureValue.toObject();
+    qint64 number = 0;
+    const QJsonValue refuseCode = failure.value(QStringLiteral("refuseCode"));
+    if (!refuseCode.isUndefined()) {
+        if (!readInteger(refuseCode, QStringLiteral("failure refuseCode"), 0, 0xffffffffLL, &number, error))
+            return false;
+        d.failure.refuseCode = uint32_t(number);
+    }
+    const QJsonValue delayMs = failure.value(QStringLiteral("delayMs"));
+    if (!delayMs.isUndefined()) {
+        if (!readInteger(delayMs, QStringLiteral("failure delayMs"), 0, 600000, &number, error))
+            return false;
+        d.failure.delayMs = int(number);
+    }
     d.failure.silent = failure.value(QStringLiteral("silent")).toBool(false);
     return true;
 }
@@ -250,9 +302,18 @@ bool saveDevices(const QString &path, const QVector<VirtualDevice> &devices, QSt
         list.append(deviceToJson(d));
     QJsonObject root;
     root.insert(QStringLiteral("devices"), list);
+    // The owner's write bit decides: root could otherwise replace a file made read-only.
+    const QFileInfo existing(path);
+    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+        return failWith(error, QStringLiteral("%1: the file is read-only").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failWith(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    // Passwords and key seeds: for the owner's eyes only.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return failWith(error, QStringLiteral("%1: cannot make the file private").arg(path));
+    }
     file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (!file.commit())
         return failWith(error, QStringLiteral("%1: %2").arg(path, file.errorString()));

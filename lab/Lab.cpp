@@ -173,6 +173,8 @@ public:
     LabStats m_stats;
     bool m_dirty = false;
     qint64 m_lastSaveMs = 0;
+    // The last save failure reported, so that a lasting one (a read-only file) is told once.
+    QString m_reportedSaveError;
 
     QString m_statePath;
     bool m_multicast = false;
@@ -730,13 +732,18 @@ bool Lab::Server::saveSnapshot(QString *error)
     }
     QString why;
     if (!saveDevices(path, snapshot, &why)) {
-        qWarning("vorn-lab: cannot save the state: %s", qPrintable(why));
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (why != m_reportedSaveError) {
+            qWarning("vorn-lab: cannot save the state: %s", qPrintable(why));
+            m_reportedSaveError = why;
+        }
         m_dirty = true;
         if (error)
             *error = why;
         return false;
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_reportedSaveError.clear();
     return true;
 }
 

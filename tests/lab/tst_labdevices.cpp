@@ -1,10 +1,13 @@
 // Device generation and the JSON format of fixtures and saved state.
 #include "DeviceGenerator.h"
 #include "DeviceJson.h"
+#include "DeviceCommands.h"
 #include "DeviceRecord.h"
+#include "Lab.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +24,7 @@ private slots:
     void stateRoundTrip();
     void badFiles_data();
     void badFiles();
+    void stateFileIsPrivateAndReadOnlyStaysAlone();
     void sampleFixture();
 };
 
@@ -120,6 +124,16 @@ void TestLabDevices::badFiles_data()
     QTest::newRow("weak admin password") << one(R"(,"adminPassword":"12345678")") << "adminPassword";
     QTest::newRow("character outside Latin-1") << one(R"(,"userName":"\u4e2d")") << "Latin-1";
     QTest::newRow("question id 16") << one(R"(,"securityAnswers":{"16":"x"})") << "16";
+    QTest::newRow("answer outside Latin-1") << one(R"(,"securityAnswers":{"1":"\u6444\u50cf"})") << "Latin-1";
+    QTest::newRow("answer longer than its field")
+        << one(R"(,"securityAnswers":{"2":")" + QByteArray(256, 'a') + R"("})") << "securityAnswers 2";
+    QTest::newRow("answer not a text") << one(R"(,"securityAnswers":{"3":7})") << "securityAnswers 3";
+    QTest::newRow("negative refuse code") << one(R"(,"failure":{"refuseCode":-1})") << "refuseCode";
+    QTest::newRow("huge refuse code") << one(R"(,"failure":{"refuseCode":1e20})") << "refuseCode";
+    QTest::newRow("delay out of range") << one(R"(,"failure":{"delayMs":700000})") << "delayMs";
+    QTest::newRow("GUID larger than the device holds")
+        << one(R"(,"guid":")" + QByteArray(75 * 1024, 'A').toBase64() + R"(")") << "guid";
+    QTest::newRow("GUID not base64") << one(R"(,"guid":"not base64!")") << "guid";
 }
 
 void TestLabDevices::badFiles()
@@ -132,6 +146,48 @@ void TestLabDevices::badFiles()
     QVERIFY(!parseDevices(json, devices, &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(devices, before);
+}
+
+void TestLabDevices::stateFileIsPrivateAndReadOnlyStaysAlone()
+{
+    QVector<VirtualDevice> devices = generateDevices(2, 5);
+    // Answers as a client sent them: bytes of any value, here UTF-8 of a Chinese answer.
+    devices[0].securityAnswers = {{1, QStringLiteral("\u6444\u50cf").toUtf8()}, {4, "\xff\x01 x"}, {9, "z"}};
+    devices[0].failure.refuseCode = 0xffffffffu;
+    devices[0].guid = QByteArray(DeviceCommands::kGuidSize, 'G');
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("state.json");
+    QString error;
+    QVERIFY2(saveDevices(path, devices, &error), qPrintable(error));
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVector<VirtualDevice> loaded;
+    QVERIFY2(loadDevices(path, loaded, &error), qPrintable(error));
+    QCOMPARE(loaded, devices);
+
+    // A read-only state file is the user's decision: it stays, and a lab says so once.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    Lab lab;
+    lab.setStatePath(path);
+    int warnings = 0;
+    static int *counter = nullptr;
+    counter = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
+        if (type == QtWarningMsg)
+            ++*counter;
+    });
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!lab.saveState(&error));
+    qInstallMessageHandler(previous);
+    QVERIFY2(error.contains(QStringLiteral("read-only")), qPrintable(error));
+    QCOMPARE(warnings, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TestLabDevices::sampleFixture()
