@@ -59,9 +59,7 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
     qRegisterMetaType<ModifyPage>("ModifyPage");
 
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
-    connect(handler, &VORN::VornHandler::signalDeviceOnline, m_deviceDisplayPage, &DeviceDisplayPage::onDeviceLogin);
-    connect(handler, &VORN::VornHandler::signalDeviceOffline, m_deviceDisplayPage, &DeviceDisplayPage::onDeviceLogout);
-    connect(handler, &VORN::VornHandler::signalDeviceUpdate, m_deviceDisplayPage, &DeviceDisplayPage::onDeviceUpdate);
+    m_deviceDisplayPage->listenTo(handler);
     connect(m_deviceDisplayPage, &DeviceDisplayPage::signalCurrentSelectionModelChange, m_deviceModifyPage,
             &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
     connect(m_deviceModifyPage, &DeviceModifyPage::signalModifyResult, m_deviceDisplayPage,

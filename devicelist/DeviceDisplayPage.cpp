@@ -58,6 +58,8 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     : QWidget(parent)
 {
     std::memset(&m_currentRecord, 0, sizeof m_currentRecord);
+    m_inbox = std::make_shared<Inbox>();
+    m_inbox->page = this;
     setupUi();
     m_drainTimer = new QTimer(this);
     m_drainTimer->setSingleShot(true);
@@ -109,7 +111,11 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     m_btnUnbundPollex->setEnabled(false);
 }
 
-DeviceDisplayPage::~DeviceDisplayPage() = default;
+DeviceDisplayPage::~DeviceDisplayPage()
+{
+    QMutexLocker locker(&m_inbox->mutex);
+    m_inbox->page = nullptr;
+}
 
 void DeviceDisplayPage::setupUi()
 {
@@ -214,6 +220,44 @@ void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const VornDeviceInfo 
         m_drainTimer->start();
 }
 
+void DeviceDisplayPage::listenTo(VORN::VornHandler *handler)
+{
+    const std::shared_ptr<Inbox> inbox = m_inbox;
+    connect(handler, &VORN::VornHandler::signalDeviceOnline, this,
+            [inbox](const VornDeviceInfo &info) { post(*inbox, DiscoveryEvent::Online, info); }, Qt::DirectConnection);
+    connect(handler, &VORN::VornHandler::signalDeviceOffline, this,
+            [inbox](const VornDeviceInfo &info) { post(*inbox, DiscoveryEvent::Offline, info); }, Qt::DirectConnection);
+    connect(handler, &VORN::VornHandler::signalDeviceUpdate, this,
+            [inbox](const VornDeviceInfo &info) { post(*inbox, DiscoveryEvent::Update, info); }, Qt::DirectConnection);
+}
+
+void DeviceDisplayPage::post(Inbox &inbox, DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
+{
+    QMutexLocker locker(&inbox.mutex);
+    if (!inbox.page)
+        return;
+    inbox.events.push_back({kind, info});
+    if (inbox.wakeupPosted)
+        return;
+    inbox.wakeupPosted = true;
+    QMetaObject::invokeMethod(inbox.page, &DeviceDisplayPage::takeInbox, Qt::QueuedConnection);
+}
+
+void DeviceDisplayPage::takeInbox()
+{
+    std::vector<DiscoveryEvent> arrived;
+    {
+        QMutexLocker locker(&m_inbox->mutex);
+        arrived.swap(m_inbox->events);
+        m_inbox->wakeupPosted = false;
+    }
+    if (arrived.empty())
+        return;
+    m_pending.insert(m_pending.end(), arrived.begin(), arrived.end());
+    if (!m_drainTimer->isActive())
+        m_drainTimer->start();
+}
+
 bool DeviceDisplayPage::withinBudget(const QElapsedTimer &clock) const
 {
     return clock.nsecsElapsed() < qint64(m_passBudgetMs) * 1000000;
@@ -284,6 +328,10 @@ void DeviceDisplayPage::onManualUpdate()
 {
     VORN::VornHandler *vorn = handler();
     // Records that arrived before the refresh belong to the old list.
+    {
+        QMutexLocker locker(&m_inbox->mutex);
+        m_inbox->events.clear();
+    }
     m_pending.clear();
     m_drainTimer->stop();
     vorn->clearUp();

@@ -7,10 +7,13 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QModelIndex>
+#include <QMutex>
 #include <QVector>
 #include <QWidget>
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -23,6 +26,9 @@ class CTableView;
 }
 namespace aptui {
 class TreeViewWithLeftPixmapDelegate;
+}
+namespace VORN {
+class VornHandler;
 }
 
 namespace VornTool {
@@ -47,6 +53,12 @@ public:
     DeviceInfo currentDevice() const { return m_currentDevice; }
     // Discovery records received but not yet applied (see receive()).
     int pendingDiscoveryEvents() const;
+
+    // Takes the handler's three discovery signals on the library's own thread into an inbox that
+    // the GUI thread empties in time-bounded passes. Same effect as connecting the three slots,
+    // but a burst of thousands of records costs the event loop one wake-up instead of one
+    // queued call each.
+    void listenTo(VORN::VornHandler *handler);
 
     // Time one pass of the event loop may spend applying discovery records (about one frame);
     // more records wait for the next passes.
@@ -85,7 +97,20 @@ private:
         VornDeviceInfo info;
     };
 
+    // Shared with the connections of listenTo(), so that a record the library is handing over
+    // while the page goes away lands in the inbox, never in a destroyed page.
+    struct Inbox
+    {
+        QMutex mutex;
+        std::vector<DiscoveryEvent> events;
+        bool wakeupPosted = false;
+        DeviceDisplayPage *page = nullptr;
+    };
+
     void receive(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
+    // Any thread.
+    static void post(Inbox &inbox, DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
+    void takeInbox();
     void drainPending();
     bool withinBudget(const QElapsedTimer &clock) const;
     void apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
@@ -116,6 +141,7 @@ private:
     // A deque: a queue of tens of thousands of records grows without copying itself.
     std::deque<DiscoveryEvent> m_pending;
     QTimer *m_drainTimer = nullptr;
+    std::shared_ptr<Inbox> m_inbox;
     QElapsedTimer m_passClock;
     int m_passBudgetMs = kPassBudgetMs;
     int m_appliedThisPass = 0;

@@ -335,12 +335,38 @@ QVariant DeviceInfoModel::data(const QModelIndex &index, int role) const
     return value;
 }
 
+QString DeviceInfoModel::shared(int field, const QString &text) const
+{
+    // Most columns repeat a handful of texts over thousands of rows ("Yes", " 8000", a firmware
+    // version): one shared copy each instead of one per cell. Texts that differ by device are
+    // not kept, and the pool is bounded, so a hostile network cannot grow it without end.
+    switch (field) {
+    case FieldId:
+    case FieldIpv4Address:
+    case FieldSerialNumber:
+    case FieldMac:
+    case FieldBootTime:
+    case FieldIpv6Address:
+        return text;
+    default:
+        break;
+    }
+    const auto found = m_sharedTexts.constFind(text);
+    if (found != m_sharedTexts.constEnd())
+        return *found;
+    if (m_sharedTexts.size() < kSharedTextLimit)
+        m_sharedTexts.insert(text);
+    return text;
+}
+
 QList<QStandardItem *> DeviceInfoModel::createRow(const VornDeviceInfo &info, int row) const
 {
     QVector<QStandardItem *> cells(FieldCount, nullptr);
     for (int field = 0; field < FieldCount; ++field) {
         QString text;
         const bool hasText = formatField(info, field, &text);
+        if (hasText)
+            text = shared(field, text);
         const bool address = isAddressField(field)
                 && (field != FieldIpv4Gateway || info.extNetInfo == 1);
         QStandardItem *item = address ? new aptui::CIpStandardItem(text) : new QStandardItem;
@@ -471,7 +497,7 @@ void DeviceInfoModel::fillRow(int row, const VornDeviceInfo &info)
             continue;
         QString text;
         if (formatField(info, field, &text) && cell->text() != text)
-            cell->setText(text);
+            cell->setText(shared(field, text));
         if (field == FieldIpv4Address || field == FieldIpv4Mask || field == FieldIpv4Gateway)
             setSortKey(cell, text);
     }

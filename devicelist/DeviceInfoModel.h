@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QVector>
 
@@ -98,6 +99,7 @@ private:
     void loadColumnMap();
     void setupHeaders(int versionType, int type);
     QList<QStandardItem *> createRow(const VornDeviceInfo &info, int row) const;
+    QString shared(int field, const QString &text) const;
     void fillRow(int row, const VornDeviceInfo &info);
     void closeIdGap(int removedId);
     void indexRows(int first, int last);
@@ -110,6 +112,8 @@ private:
     // Key cell (the serial number cell) of every row, by key, so that lookups stay constant-time
     // however large the table grows; a cell knows its current row through sorting and removals.
     QMultiHash<QString, QStandardItem *> m_rowsByKey;
+    static constexpr int kSharedTextLimit = 4096;
+    mutable QSet<QString> m_sharedTexts;
 };
 
 } // namespace VornTool

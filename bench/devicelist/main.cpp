@@ -64,7 +64,7 @@ QByteArray craftRecord(int n)
     return record;
 }
 
-qint64 peakMemoryKiB()
+qint64 memoryKiB(const QByteArray &key)
 {
     // /proc files report no size, so they are read whole rather than line by line.
     QFile status(QStringLiteral("/proc/self/status"));
@@ -72,10 +72,15 @@ qint64 peakMemoryKiB()
         return -1;
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).simplified().split(' ').value(0).toLongLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).simplified().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+qint64 peakMemoryKiB()
+{
+    return memoryKiB("VmHWM:");
 }
 
 const char kUsage[] = "usage: bench-devicelist [COUNT...]\n"
@@ -92,13 +97,15 @@ int runOnce(int count)
     VornTool::DeviceDisplayPage page;
     page.resize(1000, 700);
     page.show();
-    QObject::connect(handler, &VORN::VornHandler::signalDeviceOnline, &page, &VornTool::DeviceDisplayPage::onDeviceLogin);
+    page.listenTo(handler);
 
     std::vector<QByteArray> records;
     records.reserve(count);
     for (int n = 0; n < count; ++n)
         records.push_back(craftRecord(n));
     QCoreApplication::processEvents();
+    // The shown, empty page and the crafted records; what the list costs comes on top.
+    const qint64 baselineKiB = memoryKiB("VmRSS:");
 
     QElapsedTimer clock;
     qint64 lastTick = 0;
@@ -140,9 +147,9 @@ int runOnce(int count)
     else if (count == 30000)
         verdict = doneAt >= 0 && doneAt <= 3'000'000'000LL ? QStringLiteral("  [time target <= 3 s: met]")
                                                            : QStringLiteral("  [time target <= 3 s: MISSED]");
-    std::printf("devices %6d  rows %6d  listed in %8.1f ms  peak memory %7.1f MB (%5.1f KB a device)  "
-                "longest event-loop stall %7.1f ms%s%s\n",
-                count, rows, doneAt / 1e6, peakMiB, peakMiB * 1024.0 / qMax(count, 1), longestGap / 1e6,
+    std::printf("devices %6d  rows %6d  listed in %8.1f ms  peak memory %7.1f MB (%5.1f KB a device above "
+                "the empty page)  longest event-loop stall %7.1f ms%s%s\n",
+                count, rows, doneAt / 1e6, peakMiB, (peakMiB * 1024.0 - baselineKiB) / qMax(count, 1), longestGap / 1e6,
                 qPrintable(verdict), rc == 2 ? "  (gave up after 120 s)" : "");
     std::fflush(stdout);
     return rc == 0 && rows == count ? 0 : 1;

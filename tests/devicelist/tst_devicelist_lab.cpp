@@ -60,9 +60,8 @@ void TestDeviceListLab::initTestCase()
     m_page->resize(1200, 700);
     m_page->show();
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
-    connect(handler, &VORN::VornHandler::signalDeviceOnline, m_page.get(), &DeviceDisplayPage::onDeviceLogin);
-    connect(handler, &VORN::VornHandler::signalDeviceOffline, m_page.get(), &DeviceDisplayPage::onDeviceLogout);
-    connect(handler, &VORN::VornHandler::signalDeviceUpdate, m_page.get(), &DeviceDisplayPage::onDeviceUpdate);
+    // As the main window wires it: straight from the library's thread into the page's inbox.
+    m_page->listenTo(handler);
     QVERIFY(handler->start());
     QVERIFY(handler->sendInquiry());
 }
