@@ -337,6 +337,21 @@ int main(int argc, char *argv[])
         place(coveredWindow(), 1100, 840);
         place(titleBars(), 300, 960);
     }
+    if (scene == QLatin1String("export-messages")) {
+        // The system's reason on a second line, in the taller box; the refused file name.
+        auto *failed = new VornTool::WarningDialog(
+                VornTool::WarningDialog::Error,
+                tr(kExport, "Saving failed.") + QStringLiteral("\nPermission denied"), nullptr);
+        failed->resize(310, 160);
+        windows.emplace_back(failed);
+        failed->move(20, 20);
+        failed->show();
+        auto *refused = new VornTool::WarningDialog(
+                VornTool::WarningDialog::Error, tr(kExport, "The file name cannot contain \"/\" or \"\\\"."), nullptr);
+        windows.emplace_back(refused);
+        refused->move(20, 220);
+        refused->show();
+    }
     if (scene == QLatin1String("about") || scene == QLatin1String("all")) {
         auto *host = new QWidget;
         windows.emplace_back(host);
