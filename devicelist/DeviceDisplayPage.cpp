@@ -267,12 +267,21 @@ void DeviceDisplayPage::drainPending()
 {
     QElapsedTimer clock;
     clock.start();
-    // At least one record per pass, so even a zero budget makes progress.
+    // At least one record per pass, so even a zero budget makes progress. The count and the
+    // selection are told once per pass rather than once per record.
+    m_draining = true;
     do {
         const DiscoveryEvent event = m_pending.front();
         m_pending.pop_front();
         apply(event.kind, event.info);
     } while (!m_pending.empty() && withinBudget(clock));
+    m_draining = false;
+    if (m_countChanged)
+        updateCount();
+    if (m_selectionChanged)
+        announceSelection();
+    m_countChanged = false;
+    m_selectionChanged = false;
     if (!m_pending.empty())
         m_drainTimer->start();
 }
@@ -299,6 +308,11 @@ void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &i
         // A departure of a device that is not listed changes nothing worth announcing.
         if (!listed)
             break;
+        if (m_draining) {
+            m_countChanged = true;
+            m_selectionChanged = true;
+            break;
+        }
         updateCount();
         announceSelection();
         break;
@@ -321,7 +335,10 @@ void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
         return;
     m_model->addDevice(info);
     registry->addDevice(info);
-    updateCount();
+    if (m_draining)
+        m_countChanged = true;
+    else
+        updateCount();
 }
 
 void DeviceDisplayPage::onManualUpdate()

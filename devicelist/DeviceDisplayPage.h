@@ -145,6 +145,9 @@ private:
     QElapsedTimer m_passClock;
     int m_passBudgetMs = kPassBudgetMs;
     int m_appliedThisPass = 0;
+    bool m_draining = false;
+    bool m_countChanged = false;
+    bool m_selectionChanged = false;
     bool m_passStarted = false;
 };
 
