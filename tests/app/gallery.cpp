@@ -1,5 +1,6 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
-//   vorn-gallery [controls|dialogs|about|all] [--zh]
+//   vorn-gallery [controls|dialogs|about|cloud|all] [--zh]
+#include "GalleryCloud.h"
 #include "LanaguageManager.h"
 #include "ToolsApplication.h"
 
@@ -342,6 +343,12 @@ int main(int argc, char *argv[])
         windows.emplace_back(host);
         aptui::Menu *menu = aboutMenu(host);
         QTimer::singleShot(300, menu, [menu] { menu->popup(QPoint(40, 700)); });
+    }
+    if (scene == QLatin1String("cloud")) {
+        for (QWidget *widget : cloudScene()) {
+            windows.emplace_back(widget);
+            widget->show();
+        }
     }
     return app.exec();
 }

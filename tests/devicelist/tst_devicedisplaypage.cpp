@@ -2,6 +2,7 @@
 #include "DeviceFixtures.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
+#include "UnbundPollexDialog.h"
 
 #include "KoraGUIToolkit/CTableView.h"
 
@@ -556,10 +557,21 @@ void TestDeviceDisplayPage::unbundFollowsSelection()
     tick(1, false);
     tick(0);
 
-    const int before = m_selection->count();
+    QStringList shown;
+    aptui::Interaction::setDialogHandler([&shown](QDialog *dialog) {
+        shown.append(dialog->objectName());
+        return int(QDialog::Rejected);
+    });
+    QSignalSpy cover(m_page.get(), &VornTool::DeviceDisplayPage::signalCoverMainPage);
+    QSignalSpy uncover(m_page.get(), &VornTool::DeviceDisplayPage::signalDisCoverMainPage);
     QTest::mouseClick(unbund, Qt::LeftButton);
-    QCOMPARE(m_selection->count(), before + 1);
-    QCOMPARE(m_page->currentDevice().mac, macOf(makeDevice(1)));
+    QTest::mouseClick(unbund, Qt::LeftButton);
+    aptui::Interaction::resetHandlers();
+    QCOMPARE(shown, QStringList({"UnbundPollexDialog", "UnbundPollexDialog"}));
+    QVERIFY(m_page->unbundPollexDialog());
+    QCOMPARE(m_page->unbundPollexDialog()->parentWidget(), m_page.get());
+    QCOMPARE(cover.count(), 2);
+    QCOMPARE(uncover.count(), 2);
 }
 
 QTEST_MAIN(TestDeviceDisplayPage)
