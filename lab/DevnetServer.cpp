@@ -83,6 +83,12 @@ public:
         m_accounts[serial][name] = Account{password, level};
     }
 
+    void setConfigRefusal(const QByteArray &serial, quint32 error)
+    {
+        std::lock_guard<std::mutex> lock(m_accountsMutex);
+        m_configRefusals[serial] = error;
+    }
+
     std::atomic<int> m_openSessions{0};
     std::atomic<int> m_loginsAccepted{0};
 
@@ -318,6 +324,11 @@ private:
             devnetwire::putU32(answer, 0);
             return answer;
         };
+        {
+            std::lock_guard<std::mutex> lock(m_accountsMutex);
+            if (const quint32 refusal = m_configRefusals.value(device.serialNumber))
+                return refuse(refusal);
+        }
         if (command != DEVNET_GET_USERCFG)
             return refuse(DEVNET_NOT_SUPPORT);
         if (channel != 0)
@@ -356,6 +367,7 @@ private:
     QList<QTcpServer *> m_servers;
     std::mutex m_accountsMutex;
     QMap<QByteArray, QMap<QByteArray, Account>> m_accounts;
+    QMap<QByteArray, quint32> m_configRefusals;
 };
 
 DevnetServer::DevnetServer(Lab &lab)
@@ -380,6 +392,11 @@ void DevnetServer::addUser(const QByteArray &serialNumber, const QByteArray &nam
                            int level)
 {
     d->addUser(serialNumber, name, password, level);
+}
+
+void DevnetServer::setConfigRefusal(const QByteArray &serialNumber, quint32 error)
+{
+    d->setConfigRefusal(serialNumber, error);
 }
 
 int DevnetServer::openSessions() const

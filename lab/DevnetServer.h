@@ -31,6 +31,9 @@ public:
     // password. Levels: 2 administrator, 1 operator, 0 user.
     void addUser(const QByteArray &serialNumber, const QByteArray &name, const QByteArray &password, int level);
 
+    // From now on the device refuses to hand out its configuration, with this SDK error (0: it does not).
+    void setConfigRefusal(const QByteArray &serialNumber, quint32 error);
+
     // Logged-in connections not yet closed, over all devices.
     int openSessions() const;
     int loginsAccepted() const;

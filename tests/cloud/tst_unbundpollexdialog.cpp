@@ -12,6 +12,8 @@
 #include "RecordText.h"
 #include "WarningDialog.h"
 
+#include <DevNetSDK.h>
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -206,6 +208,8 @@ void TestUnbundPollexDialog::unbind_data()
                                   << "Incorrect username or password." << false;
     QTest::newRow("not administrator") << QByteArray("operator") << QByteArray("Oper4tor!") << true << numeric << ""
                                        << "The user is not administrator." << false;
+    QTest::newRow("accounts unreadable") << QByteArray("admin") << kPassword << true << numeric << "accounts refused"
+                                         << "Connect the device failed." << false;
     QTest::newRow("device gone") << QByteArray("admin") << kPassword << true << numeric << "device silent"
                                  << "Connect the device failed." << false;
     QTest::newRow("wrong picture code") << QByteArray("admin") << kPassword << false << numeric << ""
@@ -264,6 +268,8 @@ void TestUnbundPollexDialog::unbind()
         m_lab->changeDevice(device.serialNumber, [](vornlab::VirtualDevice &d) { d.softwareVersion.clear(); });
 
     openFor(0);
+    if (setup == "accounts refused")
+        m_devnet->setConfigRefusal(device.serialNumber, DEVNET_NETWORK_RECV_ERROR);
     if (setup == "device silent")
         m_lab->setFailure(device.serialNumber, vornlab::FailureMode{0, 0, true});
     m_dialog->setServiceSettings([this] {
