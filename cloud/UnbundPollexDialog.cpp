@@ -6,6 +6,7 @@
 #include "ConfigureManager.h"
 #include "MultiStateLineEdit.h"
 #include "RecordText.h"
+#include "BusyBar.h"
 #include "WarningDialog.h"
 
 #include <DevNetSDK.h>
@@ -20,7 +21,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -138,12 +138,7 @@ void UnbundPollexDialog::setupForm()
     grid->setColumnMinimumWidth(2, 18);
     grid->setRowStretch(4, 1);
 
-    m_progressBusy = new QProgressBar(this);
-    m_progressBusy->setObjectName(QStringLiteral("m_progressBusy"));
-    m_progressBusy->setRange(0, 0);
-    m_progressBusy->setTextVisible(false);
-    m_progressBusy->setFixedSize(120, 8);
-    m_progressBusy->hide();
+    m_progressBusy = new aptui::BusyBar(this);
     customButtonLayout()->addWidget(m_progressBusy);
 
     setContentWidget(content);

@@ -12,10 +12,10 @@
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QProgressBar;
 class QPushButton;
 
 namespace aptui {
+class BusyBar;
 class MultiStateLineEdit;
 }
 
@@ -97,7 +97,7 @@ private:
     aptui::MultiStateLineEdit *verifyCodeEdit = nullptr;
     QLabel *verifyCodePicLabel = nullptr;
     QPushButton *m_btnChangeOne = nullptr;
-    QProgressBar *m_progressBusy = nullptr;
+    aptui::BusyBar *m_progressBusy = nullptr;
 };
 
 } // namespace VornTool

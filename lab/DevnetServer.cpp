@@ -1,6 +1,7 @@
 #include "DevnetServer.h"
 
 #include "Lab.h"
+#include "LabThreadObject.h"
 
 #include <DevNetSDK.h>
 #include <DevNetWire.h>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -47,34 +47,31 @@ QByteArray adminName(const VirtualDevice &device)
 
 } // namespace
 
-class DevnetServer::Worker : public QObject
+class DevnetServer::Worker : public LabThreadObject
 {
 public:
     explicit Worker(Lab &lab)
-        : m_lab(lab)
+        : LabThreadObject(QStringLiteral("devnet-lab"))
+        , m_lab(lab)
     {
-        m_thread.setObjectName(QStringLiteral("devnet-lab"));
-        moveToThread(&m_thread);
-        m_thread.start();
     }
 
     ~Worker() override
     {
-        QMetaObject::invokeMethod(this, [this] { closeAll(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+        stop();
+        stopThread();
     }
 
     bool start(QString *error)
     {
         bool ok = false;
-        QMetaObject::invokeMethod(this, [&] { ok = listenAll(error); }, Qt::BlockingQueuedConnection);
+        call([&] { ok = listenAll(error); });
         return ok;
     }
 
     void stop()
     {
-        QMetaObject::invokeMethod(this, [this] { closeAll(); }, Qt::BlockingQueuedConnection);
+        call([this] { closeAll(); });
     }
 
     void addUser(const QByteArray &serial, const QByteArray &name, const QByteArray &password, int level)
@@ -363,7 +360,6 @@ private:
     }
 
     Lab &m_lab;
-    QThread m_thread;
     QList<QTcpServer *> m_servers;
     std::mutex m_accountsMutex;
     QMap<QByteArray, QMap<QByteArray, Account>> m_accounts;

@@ -1,5 +1,7 @@
 #include "LabHttpServer.h"
 
+#include "LabThreadObject.h"
+
 #include <QFile>
 #include <QPointer>
 #include <QSslCertificate>
@@ -9,7 +11,6 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <atomic>
 #include <optional>
@@ -58,34 +59,31 @@ std::optional<HttpRequest> parseHead(const QByteArray &head)
 
 } // namespace
 
-class LabHttpServer::Worker : public QObject
+class LabHttpServer::Worker : public LabThreadObject
 {
 public:
     explicit Worker(Handler handler)
-        : m_handler(std::move(handler))
+        : LabThreadObject(QStringLiteral("lab-http"))
+        , m_handler(std::move(handler))
     {
-        m_thread.setObjectName(QStringLiteral("lab-http"));
-        moveToThread(&m_thread);
-        m_thread.start();
     }
 
     ~Worker() override
     {
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+        stop();
+        stopThread();
     }
 
     bool start(quint16 port, QString *error)
     {
         bool ok = false;
-        QMetaObject::invokeMethod(this, [&] { ok = listen(port, error); }, Qt::BlockingQueuedConnection);
+        call([&] { ok = listen(port, error); });
         return ok;
     }
 
     void stop()
     {
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
+        call([this] { close(); });
     }
 
     std::optional<QSslConfiguration> m_tls;
@@ -177,7 +175,6 @@ private:
     }
 
     Handler m_handler;
-    QThread m_thread;
     QTcpServer *m_server = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "UpgradeTool.h"
 
+#include "BusyBar.h"
 #include "Interaction.h"
 #include "WarningDialog.h"
 #include "XmlNode.h"
@@ -12,7 +13,6 @@
 #include <QFutureWatcher>
 #include <QGridLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
@@ -87,12 +87,7 @@ void UpgradeTool::setupForm()
     grid->addWidget(checkBox, 2, 1);
     grid->setColumnStretch(1, 1);
 
-    m_progressBusy = new QProgressBar(this);
-    m_progressBusy->setObjectName(QStringLiteral("m_progressBusy"));
-    m_progressBusy->setRange(0, 0);
-    m_progressBusy->setTextVisible(false);
-    m_progressBusy->setFixedSize(120, 8);
-    m_progressBusy->hide();
+    m_progressBusy = new aptui::BusyBar(this);
     customButtonLayout()->addWidget(m_progressBusy);
 
     setContentWidget(content);

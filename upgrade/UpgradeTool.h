@@ -9,7 +9,10 @@
 #include <memory>
 
 class QLabel;
-class QProgressBar;
+
+namespace aptui {
+class BusyBar;
+}
 
 namespace KoraGUIToolkit {
 class CCheckBox;
@@ -71,7 +74,7 @@ private:
     QLabel *label_2 = nullptr;
     QLabel *versionLabel = nullptr;
     KoraGUIToolkit::CCheckBox *checkBox = nullptr;
-    QProgressBar *m_progressBusy = nullptr;
+    aptui::BusyBar *m_progressBusy = nullptr;
 };
 
 } // namespace VornTool

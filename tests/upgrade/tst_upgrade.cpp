@@ -44,7 +44,6 @@ private slots:
     void check();
     void download_data();
     void download();
-    void downloadWithoutCheck();
 };
 
 void TestUpgrade::compareVersions_data()
@@ -129,21 +128,25 @@ void TestUpgrade::check()
 
 void TestUpgrade::download_data()
 {
+    QTest::addColumn<QString>("published");
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("error");
 
-    QTest::newRow("sound package") << int(UpdateServer::Fault::None) << int(Upgrade::NoError);
-    QTest::newRow("wrong hash") << int(UpdateServer::Fault::WrongHash) << int(Upgrade::HashMismatch);
-    QTest::newRow("longer than announced") << int(UpdateServer::Fault::ShortSize) << int(Upgrade::SizeMismatch);
+    QTest::newRow("sound package") << "3.0.1.5" << int(UpdateServer::Fault::None) << int(Upgrade::NoError);
+    QTest::newRow("wrong hash") << "3.0.1.5" << int(UpdateServer::Fault::WrongHash) << int(Upgrade::HashMismatch);
+    QTest::newRow("longer than announced") << "3.0.1.5" << int(UpdateServer::Fault::ShortSize)
+                                           << int(Upgrade::SizeMismatch);
+    QTest::newRow("no newer version") << "3.0.0.21" << int(UpdateServer::Fault::None) << int(Upgrade::NothingToFetch);
 }
 
 void TestUpgrade::download()
 {
+    QFETCH(QString, published);
     QFETCH(int, fault);
     QFETCH(int, error);
 
     UpdateServer lab;
-    lab.publish("3.0.1.5", package());
+    lab.publish(published, package());
     lab.setFault(UpdateServer::Fault(fault));
     QVERIFY(lab.start());
     QTemporaryDir downloads;
@@ -151,11 +154,11 @@ void TestUpgrade::download()
     library.setServerAddr(lab.baseUrl().toStdString());
     library.setDownloadDirectory(downloads.path());
     std::string latest;
-    QVERIFY(library.checkUpdate(latest, appProperty("3.0.0.21")));
+    QCOMPARE(library.checkUpdate(latest, appProperty("3.0.0.21")), error != Upgrade::NothingToFetch);
 
     QCOMPARE(library.dowmloadPackage(), error == Upgrade::NoError);
     QCOMPARE(int(library.error()), error);
-    QCOMPARE(lab.packageDownloads(), 1);
+    QCOMPARE(lab.packageDownloads(), error == Upgrade::NothingToFetch ? 0 : 1);
     const QStringList left = QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden);
     if (error != Upgrade::NoError) {
         QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
@@ -167,22 +170,6 @@ void TestUpgrade::download()
     QFile file(library.packagePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), package());
-}
-
-void TestUpgrade::downloadWithoutCheck()
-{
-    UpdateServer lab;
-    lab.publish("3.0.0.21", package());
-    QVERIFY(lab.start());
-    QTemporaryDir downloads;
-    Upgrade library;
-    library.setServerAddr(lab.baseUrl().toStdString());
-    library.setDownloadDirectory(downloads.path());
-    std::string latest;
-    QVERIFY(!library.checkUpdate(latest, appProperty("3.0.0.21")));
-    QVERIFY(!library.dowmloadPackage());
-    QCOMPARE(int(library.error()), int(Upgrade::NothingToFetch));
-    QCOMPARE(lab.packageDownloads(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

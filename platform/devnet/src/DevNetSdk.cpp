@@ -44,6 +44,19 @@ bool fail(uint32_t error)
     return false;
 }
 
+// The session of a handle, taken out of the table when remove is set; null for an unknown handle.
+Session *findSession(int32_t handle, bool remove)
+{
+    std::lock_guard<std::mutex> lock(g_sessionsMutex);
+    const auto it = g_sessions.find(handle);
+    if (it == g_sessions.end())
+        return nullptr;
+    Session *session = it->second;
+    if (remove)
+        g_sessions.erase(it);
+    return session;
+}
+
 bool isLoopback(in_addr_t address)
 {
     return (ntohl(address) >> 24) == 127;
@@ -203,7 +216,9 @@ int connectTo(const char *address, uint16_t port)
 bool login(int fd, const std::string &user, const std::string &password, DEVNET_DEVICEINFO *info)
 {
     const devnetwire::Nonce clientNonce = devnetwire::randomNonce();
-    Bytes hello{devnetwire::kVersion};
+    Bytes hello;
+    hello.reserve(2 + clientNonce.size() + user.size());
+    hello.push_back(devnetwire::kVersion);
     hello.insert(hello.end(), clientNonce.begin(), clientNonce.end());
     hello.push_back(uint8_t(user.size()));
     hello.insert(hello.end(), user.begin(), user.end());
@@ -291,14 +306,9 @@ int DEVNET_GetConfig(int32_t handle, uint32_t command, int32_t channel, void *bu
         return fail(DEVNET_NOINIT);
     if (!buffer && size > 0)
         return fail(DEVNET_PARAMETER_ERROR);
-    Session *session = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(g_sessionsMutex);
-        const auto it = g_sessions.find(handle);
-        if (it == g_sessions.end())
-            return fail(DEVNET_ILLEGAL_USER_ID);
-        session = it->second;
-    }
+    Session *session = findSession(handle, false);
+    if (!session)
+        return fail(DEVNET_ILLEGAL_USER_ID);
     std::lock_guard<std::mutex> io(session->io);
     Bytes request;
     devnetwire::putU32(request, command);
@@ -327,15 +337,9 @@ int DEVNET_GetConfig(int32_t handle, uint32_t command, int32_t channel, void *bu
 
 int DEVNET_Logout(int32_t handle)
 {
-    Session *session = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(g_sessionsMutex);
-        const auto it = g_sessions.find(handle);
-        if (it == g_sessions.end())
-            return fail(DEVNET_ILLEGAL_USER_ID);
-        session = it->second;
-        g_sessions.erase(it);
-    }
+    Session *session = findSession(handle, true);
+    if (!session)
+        return fail(DEVNET_ILLEGAL_USER_ID);
     {
         std::lock_guard<std::mutex> io(session->io);
         sendFrame(session->fd, Type::Logout, {});
