@@ -134,7 +134,7 @@ private:
         for (QTcpServer *server : std::as_const(m_servers))
             delete server;
         m_servers.clear();
-        const auto sockets = findChildren<QTcpSocket *>();
+        const auto sockets = findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
         for (QTcpSocket *socket : sockets) {
             socket->abort();
             delete socket;

@@ -120,7 +120,7 @@ private:
         delete m_server;
         m_server = nullptr;
         m_port = 0;
-        const auto sockets = findChildren<QTcpSocket *>();
+        const auto sockets = findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
         for (QTcpSocket *socket : sockets) {
             socket->abort();
             delete socket;
