@@ -14,6 +14,8 @@
 
 #include <DevNetSDK.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -87,6 +89,7 @@ private slots:
     void silentServiceTimesOut();
     void secondUseStartsAfresh();
     void passwordNeverTravelsInClear();
+    void passwordTakesNoPaste();
 
 private:
     void openFor(int device);
@@ -436,6 +439,18 @@ void TestUnbundPollexDialog::passwordNeverTravelsInClear()
     QVERIFY(relay.captured().contains("admin")); // the capture did see the login
     QVERIFY(!relay.captured().contains(kPassword));
     QVERIFY(!m_cloud->lastUnbindBody().contains(kPassword));
+}
+
+void TestUnbundPollexDialog::passwordTakesNoPaste()
+{
+    openFor(0);
+    QApplication::clipboard()->setText(QStringLiteral("Pasted!123"));
+    auto *user = m_dialog->findChild<QLineEdit *>("usernameEdit");
+    auto *password = m_dialog->findChild<QLineEdit *>("passwordEdit");
+    QTest::keySequence(user, QKeySequence::Paste);
+    QCOMPARE(user->text(), QStringLiteral("Pasted!123")); // the clipboard works here
+    QTest::keySequence(password, QKeySequence::Paste);
+    QVERIFY(password->text().isEmpty());
 }
 
 QTEST_MAIN(TestUnbundPollexDialog)
