@@ -6,11 +6,11 @@
 
 #include "BatchProgressDialog.h"
 #include "DeviceDisplayPage.h"
-#include "DeviceGenerator.h"
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "Lab.h"
+#include "ModifyLabFixture.h"
 #include "VornHandler.h"
 #include "WarningDialog.h"
 #include "XmlNode.h"
@@ -32,7 +32,7 @@ using namespace VornTool;
 
 namespace {
 
-const char kPassword[] = "Vorn12345";
+using modifylab::kPassword;
 
 // Measures the longest time the event loop went without running a 1 ms timer.
 class StallMeter
@@ -123,20 +123,7 @@ int main(int argc, char **argv)
     DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
                                      DeviceInfoModel::naturalColumnMap());
 
-    QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 256256);
-    for (int i = 0; i < devices.size(); ++i) {
-        vornlab::VirtualDevice &d = devices[i];
-        d.adminPassword = kPassword;
-        d.deviceClass = 0x2031;
-        d.deviceFamily = vornlab::kOwnFamily;
-        d.capabilityFlags = 0x07;
-        d.extNetInfo = 1;
-        d.port = 8000;
-        d.httpPort = 80;
-        d.ipv4Address = QStringLiteral("192.168.%1.%2").arg(i / 200).arg(i % 200 + 10).toLatin1();
-        d.ipv4SubnetMask = "255.255.0.0";
-        d.ipv4Gateway = "192.168.0.1";
-    }
+    const QVector<vornlab::VirtualDevice> devices = modifylab::modifiableDevices(count, 256256);
     vornlab::Lab lab;
     QString error;
     if (!lab.start(devices, 0, &error)) {
@@ -151,15 +138,10 @@ int main(int argc, char **argv)
     list->setGeometry(0, 0, 980, 760);
     auto *page = new DeviceModifyPage(&window);
     page->setGeometry(990, 0, 410, 760);
-    QObject::connect(list, &DeviceDisplayPage::signalCurrentSelectionModelChange, page,
-                     &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
-    QObject::connect(page, &DeviceModifyPage::signalModifyResult, list, &DeviceDisplayPage::onDevicesModifyResult);
+    modifylab::wire(list, page);
     window.show();
 
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
-    QObject::connect(handler, &VORN::VornHandler::signalDeviceOnline, list, &DeviceDisplayPage::onDeviceLogin);
-    QObject::connect(handler, &VORN::VornHandler::signalDeviceOffline, list, &DeviceDisplayPage::onDeviceLogout);
-    QObject::connect(handler, &VORN::VornHandler::signalDeviceUpdate, list, &DeviceDisplayPage::onDeviceUpdate);
     handler->start();
     handler->sendInquiry();
     if (!QTest::qWaitFor([&] { return list->model()->rowCount() == count; }, 30000)) {

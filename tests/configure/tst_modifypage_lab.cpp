@@ -1,7 +1,7 @@
 #include "DialogRecorder.h"
+#include "ModifyLabFixture.h"
 
 #include "DeviceDisplayPage.h"
-#include "DeviceGenerator.h"
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
 #include "DeviceNetParaPage.h"
@@ -28,37 +28,7 @@ using VornTool::DeviceModifyPage;
 namespace {
 
 constexpr int DeviceCount = 40;
-const char kPassword[] = "Vorn12345";
-
-// Every device an activated camera the form offers every field for, on 192.168.7.x.
-QVector<vornlab::VirtualDevice> labDevices()
-{
-    QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(DeviceCount, 7007);
-    for (int i = 0; i < devices.size(); ++i) {
-        vornlab::VirtualDevice &d = devices[i];
-        d.adminPassword = kPassword;
-        d.deviceClass = 0x2031;
-        d.deviceFamily = vornlab::kOwnFamily;
-        d.capabilityFlags = 0x07;
-        d.dhcpEnabled = false;
-        d.extNetInfo = 1;
-        d.ipv4Address = "192.168.7." + QByteArray::number(10 + i);
-        d.ipv4SubnetMask = "255.255.255.0";
-        d.ipv4Gateway = "192.168.7.1";
-        d.ipv6Address = "fe80::" + QByteArray::number(10 + i);
-        d.ipv6Gateway = "fe80::1";
-        d.ipv6PrefixLength = 64;
-        d.port = 8000;
-        d.httpPort = 80;
-        d.sdkServicePort = 8443;
-        d.cloudSupport = 1;
-        d.cloudStatus = 2;
-        d.verifyCodeRequired = 0;
-        d.failedAttempts = 0;
-        d.lockedUntilMs = 0;
-    }
-    return devices;
-}
+using modifylab::kPassword;
 
 } // namespace
 
@@ -134,7 +104,7 @@ void TestModifyPageLab::initTestCase()
     qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
     QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
-    m_devices = labDevices();
+    m_devices = modifylab::modifiableDevices(DeviceCount, 7007);
     m_lab = std::make_unique<vornlab::Lab>();
     QString error;
     QVERIFY2(m_lab->start(m_devices, 0, &error), qPrintable(error));
@@ -146,15 +116,10 @@ void TestModifyPageLab::initTestCase()
     m_list->setGeometry(0, 0, 980, 760);
     m_modify = new DeviceModifyPage(m_window.get());
     m_modify->setGeometry(990, 0, 410, 760);
-    connect(m_list, &DeviceDisplayPage::signalCurrentSelectionModelChange, m_modify,
-            &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
-    connect(m_modify, &DeviceModifyPage::signalModifyResult, m_list, &DeviceDisplayPage::onDevicesModifyResult);
+    modifylab::wire(m_list, m_modify);
     m_window->show();
 
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
-    connect(handler, &VORN::VornHandler::signalDeviceOnline, m_list, &DeviceDisplayPage::onDeviceLogin);
-    connect(handler, &VORN::VornHandler::signalDeviceOffline, m_list, &DeviceDisplayPage::onDeviceLogout);
-    connect(handler, &VORN::VornHandler::signalDeviceUpdate, m_list, &DeviceDisplayPage::onDeviceUpdate);
     QVERIFY(handler->start());
     QVERIFY(handler->sendInquiry());
     QTRY_COMPARE_WITH_TIMEOUT(m_list->model()->rowCount(), DeviceCount, 30000);
@@ -193,7 +158,7 @@ void TestModifyPageLab::select(const QList<int> &indexes)
 void TestModifyPageLab::singleModifyChangesDeviceAndRow()
 {
     select({0});
-    QCOMPARE(edit("m_lineEditIpAddress")->text(), QStringLiteral("192.168.7.10"));
+    QCOMPARE(edit("m_lineEditIpAddress")->text(), QStringLiteral("192.168.0.10"));
     type("m_lineEditIpAddress", QStringLiteral("10.20.30.40"));
     type("m_lineEditPort", QStringLiteral("8100"));
     type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
@@ -204,7 +169,7 @@ void TestModifyPageLab::singleModifyChangesDeviceAndRow()
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Modify network parameters succeed."));
     QCOMPARE(now(0).ipv4Address, QByteArray("10.20.30.40"));
     QCOMPARE(now(0).port, quint16(8100));
-    QCOMPARE(now(0).ipv4Gateway, QByteArray("192.168.7.1"));
+    QCOMPARE(now(0).ipv4Gateway, QByteArray("192.168.0.1"));
 
     QCOMPARE(m_results->size(), 1);
     const auto handed = m_results->first().first().value<QVector<DeviceInfo>>();
@@ -424,7 +389,7 @@ void TestModifyPageLab::cancelStopsDevicesNotStarted()
             QCOMPARE(address, QStringLiteral("172.16.0.%1").arg(10 + i).toLatin1());
         } else {
             QCOMPARE(handed.at(i).modifyResult, QStringLiteral("Cancelled"));
-            QVERIFY(address.startsWith("192.168.7."));
+            QVERIFY(address.startsWith("192.168.0."));
         }
     }
     QCOMPARE(m_dialogs->results.first().failCount, QStringLiteral("Failed Number: 4"));
@@ -464,8 +429,8 @@ void TestModifyPageLab::dhcpOffRestoresPresentValues()
     QVERIFY(!edit("m_lineEditGateway")->isEnabled());
     dhcp->click();
     QVERIFY(edit("m_lineEditIpAddress")->isEnabled());
-    QCOMPARE(edit("m_lineEditIpAddress")->text(), QStringLiteral("192.168.7.40"));
-    QCOMPARE(edit("m_lineEditGateway")->text(), QStringLiteral("192.168.7.1"));
+    QCOMPARE(edit("m_lineEditIpAddress")->text(), QStringLiteral("192.168.0.40"));
+    QCOMPARE(edit("m_lineEditGateway")->text(), QStringLiteral("192.168.0.1"));
 
     dhcp->click();
     type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
