@@ -46,7 +46,7 @@ private slots:
     void batchOffersOnlyWhatAllDevicesAllow_data();
     void batchOffersOnlyWhatAllDevicesAllow();
     void batchDhcpEmptiesAddressFields();
-    void emptySelectionClearsEverything();
+    void emptySelectionClearsEverythingAndForgetPasswordExplains();
 
 private:
     template <typename T = QLineEdit>
@@ -348,7 +348,7 @@ void TestDeviceNetParaPage::batchDhcpEmptiesAddressFields()
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Please input IP Address."));
 }
 
-void TestDeviceNetParaPage::emptySelectionClearsEverything()
+void TestDeviceNetParaPage::emptySelectionClearsEverythingAndForgetPasswordExplains()
 {
     showSingle(makeDevice(1));
     m_page->onCurrentSelectionChange(SingleModify, {});
@@ -362,6 +362,13 @@ void TestDeviceNetParaPage::emptySelectionClearsEverything()
     QVERIFY(!field<QPushButton>("m_btnLostPassword")->isEnabled());
     m_page->onModifyNetParas();
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Sorry, please select the equipment."));
+    m_page->onForgetPassword();
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Please select a device."));
+
+    showSingle(makeDevice(2));
+    QTest::mouseClick(field<QPushButton>("m_btnLostPassword"), Qt::LeftButton);
+    QCOMPARE(m_dialogs->messages.last().kind, int(VornTool::WarningDialog::Info));
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Password recovery is not available in this version yet."));
 }
 
 QTEST_MAIN(TestDeviceNetParaPage)
