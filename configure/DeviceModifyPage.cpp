@@ -298,6 +298,10 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
             outcome.errorCode = vorn->lastError();
         return outcome;
     });
+    if (result.cancelled) {
+        setBusy(false);
+        return;
+    }
     if (!result.ok) {
         setBusy(false);
         const QString message = ModifyResultText::singleFailure(result.errorCode, result.attemptsLeft(),
@@ -343,6 +347,8 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
         return outcome;
     });
     setBusy(false);
+    if (cloud.cancelled)
+        return;
     if (cloud.ok) {
         vorn->sendInquiry();
         registry->lock();
@@ -405,6 +411,12 @@ void DeviceModifyPage::modifyBatch()
         loop.exec();
     }
     emit signalDisCoverMainPage();
+    if (runner.isRunning()) {
+        // The application is quitting: start nothing more and report nothing.
+        runner.cancel();
+        setBusy(false);
+        return;
+    }
 
     plan.applyResults(runner.results(), *registry);
     const QVector<DeviceInfo> selection = plan.devices();
