@@ -45,6 +45,7 @@ enum Device {
     WrongAnswerDevice,
     WrongCodeDevice,
     LockDevice,
+    RefusingDevice,
     DeviceCount
 };
 
@@ -67,6 +68,8 @@ private slots:
     void wrongProofsCountDown_data();
     void wrongProofsCountDown();
     void lockAfterTheLastAttempt();
+    void refusals_data();
+    void refusals();
 
 private:
     QString serial(Device d) const { return QString::fromLatin1(m_devices.at(d).serialNumber); }
@@ -430,6 +433,39 @@ void TestResetPasswordLab::lockAfterTheLastAttempt()
     dialog->confirmButton()->click();
     QCOMPARE(lastMessage(), QStringLiteral("Reset password Succeed."));
     QCOMPARE(devicePassword(LockDevice), QByteArray("Wrong2026x"));
+}
+
+void TestResetPasswordLab::refusals_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("device deny") << 2009u << false << "Reset password failed,device deny.";
+    QTest::newRow("locked, no time given") << 2018u << false << "Reset password failed,device locked.";
+    QTest::newRow("any other code") << 2030u << false << "Reset password failed,error id:2030";
+    QTest::newRow("no answer") << 0u << true << "Reset password failed,time out.";
+}
+
+void TestResetPasswordLab::refusals()
+{
+    QFETCH(uint, code);
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    const QByteArray serialNumber = m_devices.at(RefusingDevice).serialNumber;
+    vornlab::FailureMode failure;
+    failure.refuseCode = code;
+    failure.silent = silent;
+    m_lab.lab.setFailure(serialNumber, failure);
+    auto dialog = open(RefusingDevice);
+    child<QLineEdit>(dialog.get(), "m_lineEditFilePath")->setText(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    m_secrets << "0123456789ABCDEF0123456789ABCDEF";
+    setPasswords(*dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", QStringLiteral("Refused2026x"));
+    dialog->confirmButton()->click();
+    m_lab.lab.setFailure(serialNumber, vornlab::FailureMode());
+    QCOMPARE(lastMessage(), message);
+    QVERIFY(dialog->result() != QDialog::Accepted);
+    // Nothing typed is lost.
+    QCOMPARE(child<QLineEdit>(dialog.get(), "m_lineEditNewPassword")->text(), QStringLiteral("Refused2026x"));
 }
 
 QTEST_MAIN(TestResetPasswordLab)
