@@ -36,6 +36,9 @@ using KoraGUIToolkit::ConvertFromUnicode;
 
 namespace {
 
+// One label column for every page, wide enough for the longest label in either language.
+constexpr int kLabelWidth = 140;
+
 QString &lastGuidDirectory()
 {
     static QString directory;
@@ -124,7 +127,7 @@ void GuidAndQustionDialog::setupUi()
     m_cmbSecurityMode->setObjectName(QStringLiteral("m_cmbSecurityMode"));
     m_cmbSecurityMode->setFixedWidth(220);
     auto *modeLabel = fieldLabel(tr("Mode:"));
-    modeLabel->setFixedWidth(120);
+    modeLabel->setFixedWidth(kLabelWidth);
     modeRow->addWidget(modeLabel);
     modeRow->addWidget(m_cmbSecurityMode);
     modeRow->addStretch();
@@ -144,7 +147,7 @@ void GuidAndQustionDialog::setupUi()
     m_btnFilePath->setObjectName(QStringLiteral("m_btnFilePath"));
     m_labelHintGuidFile = hintLabel(QStringLiteral("m_labelHintGuidFile"));
     auto *guidLabel = fieldLabel(tr("Export GUID File:"));
-    guidLabel->setFixedWidth(120);
+    guidLabel->setFixedWidth(kLabelWidth);
     auto *pathRow = new QHBoxLayout;
     pathRow->setSpacing(4);
     pathRow->addWidget(m_lineEditFilePath);
@@ -161,7 +164,7 @@ void GuidAndQustionDialog::setupUi()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    grid->setColumnMinimumWidth(0, 120);
+    grid->setColumnMinimumWidth(0, kLabelWidth);
     const QString questionLabels[] = {tr("Security Question 1:"), tr("Security Question 2:"),
                                       tr("Security Question 3:")};
     const QString answerLabels[] = {tr("Answer 1:"), tr("Answer 2:"), tr("Answer 3:")};
@@ -188,7 +191,7 @@ void GuidAndQustionDialog::setupUi()
     emailGrid->setHorizontalSpacing(8);
     emailGrid->setVerticalSpacing(10);
     auto *emailTitle = fieldLabel(tr("Set Reserved Email\uFF1A"));
-    emailTitle->setFixedWidth(120);
+    emailTitle->setFixedWidth(kLabelWidth);
     emailEdit = new QLineEdit;
     emailEdit->setObjectName(QStringLiteral("emailEdit"));
     emailLabel = new QLabel(tr("Used for resetting password. When resetting password, send the QR code to the server "

@@ -518,7 +518,12 @@ QWidget *ResetPasswordDialog::buildEmailPage()
     companyEmailLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     companyEmailLabel->setIndent(18);
     steps->addWidget(companyEmailLabel);
-    steps->addWidget(wrapped(tr("as attachment.")));
+    auto indented = [&wrapped](const QString &text) {
+        QLabel *label = wrapped(text);
+        label->setIndent(18);
+        return label;
+    };
+    steps->addWidget(indented(tr("as attachment.")));
     steps->addWidget(wrapped(tr("2.  You will receive a verification code within 5 Min in")));
     auto *reservedRow = new QHBoxLayout;
     reservedRow->addSpacing(18);
@@ -527,7 +532,7 @@ QWidget *ResetPasswordDialog::buildEmailPage()
     reservedEmailLabel->setObjectName(QStringLiteral("reservedEmailLabel"));
     reservedRow->addWidget(reservedEmailLabel, 1);
     steps->addLayout(reservedRow);
-    steps->addWidget(wrapped(tr("after the request is sent. ")));
+    steps->addWidget(indented(tr("after the request is sent. ")));
     steps->addWidget(wrapped(tr("3.  Enter verification code into the following text field.")));
     layout->addLayout(steps, 0, 0, 1, 2);
 

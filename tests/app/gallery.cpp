@@ -1,6 +1,8 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
 //   vorn-gallery [controls|dialogs|about|all] [--zh]
+//   vorn-gallery password 1|2|3 [--zh]   (the password-recovery dialogs, against a lab on loopback)
 #include "LanaguageManager.h"
+#include "PasswordScenes.h"
 #include "ToolsApplication.h"
 
 #include <BaseDialog.h>
@@ -336,6 +338,11 @@ int main(int argc, char *argv[])
             place(new VornTool::WarningDialog(kinds[i], texts[i], nullptr), 760, 420 + i * 140);
         place(coveredWindow(), 1100, 840);
         place(titleBars(), 300, 960);
+    }
+    if (scene == QLatin1String("password")) {
+        const int page = args.size() > 2 ? args.at(2).toInt() : 1;
+        for (auto &window : passwordScene(page))
+            windows.push_back(std::move(window));
     }
     if (scene == QLatin1String("about") || scene == QLatin1String("all")) {
         auto *host = new QWidget;
