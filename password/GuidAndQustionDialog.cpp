@@ -1,9 +1,9 @@
 #include "GuidAndQustionDialog.h"
 
 #include "DeviceCall.h"
+#include "RecoveryForm.h"
 #include "RecoveryRecords.h"
 #include "SecurityQuestions.h"
-#include "Singleton.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
@@ -15,7 +15,6 @@
 #include <KoraGUIToolkit/CComboBox.h>
 #include <KoraGUIToolkit/GuiCodec.h>
 
-#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -32,6 +31,9 @@ namespace VornTool {
 
 namespace RR = RecoveryRecords;
 using aptui::MultiStateLineEdit;
+using RecoveryForm::fieldLabel;
+using RecoveryForm::handler;
+using RecoveryForm::hintLabel;
 using KoraGUIToolkit::ConvertFromUnicode;
 
 namespace {
@@ -45,25 +47,7 @@ QString &lastGuidDirectory()
     return directory;
 }
 
-VORN::VornHandler *handler()
-{
-    return Singleton::CSingleton<VORN::VornHandler>::Instance();
-}
 
-QLabel *hintLabel(const QString &name)
-{
-    auto *label = new QLabel;
-    label->setObjectName(name);
-    label->setFixedSize(24, 24);
-    return label;
-}
-
-QLabel *fieldLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 } // namespace
 
@@ -279,11 +263,7 @@ void GuidAndQustionDialog::exportGuids()
         QString directory = m_lineEditFilePath->text();
         if (!directory.endsWith(QLatin1Char('/')))
             directory += QLatin1Char('/');
-        QString stem = device.serialNumber;
-        stem.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
-        const QDateTime now = QDateTime::currentDateTime();
-        QFile file(directory + stem + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd"))
-                   + now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml"));
+        QFile file(RecoveryForm::exportFileStem(directory, device.serialNumber) + QStringLiteral(".xml"));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || file.write(out->constData() + 4, RR::kGuidFileSize) != RR::kGuidFileSize) {
             if (single)

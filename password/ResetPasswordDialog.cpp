@@ -1,9 +1,9 @@
 #include "ResetPasswordDialog.h"
 
 #include "EmailSecurityTipDialog.h"
+#include "RecoveryForm.h"
 #include "RecoveryRecords.h"
 #include "SecurityQuestions.h"
-#include "Singleton.h"
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
 
@@ -18,7 +18,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -36,6 +35,9 @@ namespace VornTool {
 
 namespace RR = RecoveryRecords;
 using aptui::MultiStateLineEdit;
+using RecoveryForm::fieldLabel;
+using RecoveryForm::handler;
+using RecoveryForm::hintLabel;
 using KoraGUIToolkit::ConvertFromUnicode;
 
 namespace {
@@ -59,25 +61,7 @@ QString &lastGuidFile()
     return file;
 }
 
-VORN::VornHandler *handler()
-{
-    return Singleton::CSingleton<VORN::VornHandler>::Instance();
-}
 
-QLabel *hintLabel(const QString &name)
-{
-    auto *label = new QLabel;
-    label->setObjectName(name);
-    label->setFixedSize(24, 24);
-    return label;
-}
-
-QLabel *fieldLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 template <class Edit>
 Edit *passwordEdit(const QString &name, bool fixedWidth)
@@ -770,11 +754,7 @@ void ResetPasswordDialog::onMaualAutoChanged()
 
 QString ResetPasswordDialog::fileStem(const QString &directory) const
 {
-    QString serial = m_serialNumber;
-    serial.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QDateTime now = QDateTime::currentDateTime();
-    return directory + serial + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd"))
-        + now.toString(QStringLiteral("hhmm"));
+    return RecoveryForm::exportFileStem(directory, m_serialNumber);
 }
 
 void ResetPasswordDialog::onGenerateQRcode()
