@@ -70,6 +70,7 @@ private slots:
     void lockAfterTheLastAttempt();
     void refusals_data();
     void refusals();
+    void windowStaysLiveDuringTheCall();
 
 private:
     QString serial(Device d) const { return QString::fromLatin1(m_devices.at(d).serialNumber); }
@@ -466,6 +467,33 @@ void TestResetPasswordLab::refusals()
     QVERIFY(dialog->result() != QDialog::Accepted);
     // Nothing typed is lost.
     QCOMPARE(child<QLineEdit>(dialog.get(), "m_lineEditNewPassword")->text(), QStringLiteral("Refused2026x"));
+}
+
+// A slow device: the dialog's event loop keeps running (timers fire, the window paints) while the
+// call waits, and the dialog takes no input until it returns.
+void TestResetPasswordLab::windowStaysLiveDuringTheCall()
+{
+    const QByteArray serialNumber = m_devices.at(RefusingDevice).serialNumber;
+    vornlab::FailureMode slow;
+    slow.delayMs = 800;
+    m_lab.lab.setFailure(serialNumber, slow);
+    auto dialog = open(RefusingDevice);
+    dialog->show();
+    int ticks = 0;
+    bool enabledDuringCall = true;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        enabledDuringCall = enabledDuringCall && dialog->isEnabled();
+    });
+    timer.start(20);
+    child<QPushButton>(dialog.get(), "m_btnQRcode")->click();
+    timer.stop();
+    m_lab.lab.setFailure(serialNumber, vornlab::FailureMode());
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY(!enabledDuringCall);
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(!child<QLabel>(dialog.get(), "m_labelQcCode")->pixmap().isNull());
 }
 
 QTEST_MAIN(TestResetPasswordLab)

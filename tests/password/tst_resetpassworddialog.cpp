@@ -2,8 +2,10 @@
 // password checks, the strength meters and the GUID page's character check.
 #include "PasswordStrength.h"
 #include "RecoveryLab.h"
+#include "EmailSecurityTipDialog.h"
 #include "ResetPasswordDialog.h"
 
+#include <Interaction.h>
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
 
@@ -32,6 +34,7 @@ private slots:
     void sharedChecks();
     void guidPageCharacters_data();
     void guidPageCharacters();
+    void privacyTip();
 
 private:
     RecoveryLab m_operator; // answers the message boxes; no device is reached in these tests
@@ -194,6 +197,27 @@ void TestResetPasswordDialog::guidPageCharacters()
     QCOMPARE(shown.first().text.startsWith(QLatin1String("8 to 16 digits.")), refused);
     if (!refused)
         QCOMPARE(shown.first().text, QStringLiteral("Open file failed."));
+}
+
+void TestResetPasswordDialog::privacyTip()
+{
+    QList<QUrl> opened;
+    aptui::Interaction::setUrlHandler([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    VornTool::EmailSecurityTipDialog tip;
+    tip.show();
+    QTest::mouseClick(tip.findChild<QLabel *>(QStringLiteral("urlLabel")), Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().path(), QStringLiteral("/en/legal/privacy-policy"));
+    QVERIFY(tip.isVisible());
+    tip.findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+    QCOMPARE(tip.result(), int(QDialog::Rejected));
+    tip.show();
+    tip.findChild<QPushButton *>(QStringLiteral("nextBtn"))->click();
+    QCOMPARE(tip.result(), int(QDialog::Accepted));
+    aptui::Interaction::setUrlHandler(nullptr);
 }
 
 QTEST_MAIN(TestResetPasswordDialog)
