@@ -99,7 +99,7 @@ QByteArray keyFileFor(const QByteArray &request)
 bool parseKeyFile(const QByteArray &file, QByteArray &serial, QByteArray &nonce, QByteArray &keyText)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        "^<\\?xml[^>]*\\?>\\s*<Key serial=\"([!-~]{1,47})\" nonce=\"([0-9A-F]{32})\">([0-9A-Fa-f]{32})</Key>\\s*$"));
+        "^<\\?xml[^>]*\\?>\\s*<Key serial=\"([!-~]{1,47})\" nonce=\"([0-9A-F]{32})\">([0-9A-Fa-f]{32})</Key>$"));
     const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(file));
     if (!m.hasMatch())
         return false;

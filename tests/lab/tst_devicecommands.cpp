@@ -609,6 +609,7 @@ void TestDeviceCommands::resetWithKeyFile_data()
     QTest::newRow("file for another device") << "other device" << uint(VORN_ERR_FILE_EXPIRED);
     QTest::newRow("key changed in the file") << "tampered" << uint(VORN_ERR_FILE_EXPIRED);
     QTest::newRow("not a key file") << "garbage" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("line break left at the end") << "line break" << uint(VORN_ERR_FILE_EXPIRED);
     QTest::newRow("file used twice") << "twice" << uint(VORN_ERR_FILE_EXPIRED);
 }
 
@@ -621,7 +622,7 @@ void TestDeviceCommands::resetWithKeyFile()
     auto requestKeyFile = [](VirtualDevice &device) {
         const CommandResult r = DeviceCommands::getConfig(device, 1, QByteArray(), 260, kNow);
         const int length = int(uint8_t(r.out.at(0)) | uint8_t(r.out.at(1)) << 8);
-        return Maker::keyFileFor(r.out.mid(4, length));
+        return Maker::keyFileFor(r.out.mid(4, length)).trimmed(); // as the tool sends it
     };
     const QByteArray earlier = requestKeyFile(d);
     QByteArray keyFile = requestKeyFile(d);
@@ -633,12 +634,14 @@ void TestDeviceCommands::resetWithKeyFile()
         other.capabilityFlags |= 0x40;
         other.serialNumber = "VC2120FI20240101CCWR000000002";
         other.keyNonce = d.keyNonce; // even for the same request number
-        keyFile = Maker::keyFile(other.serialNumber, other.keyNonce);
+        keyFile = Maker::keyFile(other.serialNumber, other.keyNonce).trimmed();
     } else if (use == "tampered") {
         const int at = keyFile.indexOf("</Key>") - 1;
         keyFile[at] = keyFile.at(at) == '0' ? '1' : '0';
     } else if (use == "garbage") {
         keyFile = "<Key/>";
+    } else if (use == "line break") {
+        keyFile += "\r\n";
     }
     QByteArray request = resetRequest(DeviceCommands::kResetByKeyFile, "Reset2024x");
     if (use == "twice") {

@@ -182,8 +182,13 @@ void TestResetPasswordLab::keyFile()
                                                        .arg(QDir(exportDir).filePath(files.first()), keyPath)),
              QStringLiteral("ok"));
     QFile keyFile(keyPath);
-    QVERIFY(keyFile.open(QIODevice::ReadOnly));
-    const QByteArray keyBytes = keyFile.readAll();
+    QVERIFY(keyFile.open(QIODevice::ReadWrite));
+    const QByteArray keyBytes = keyFile.readAll().trimmed();
+    // Saved by an editor that ends lines with CR LF, and one empty line more: the tool sends the key
+    // without the line breaks at its end, as the device takes it.
+    keyFile.resize(0);
+    keyFile.write(keyBytes + "\r\n\r\n");
+    keyFile.close();
     m_secrets << keyBytes << keyPath.toUtf8();
     QRegularExpressionMatch key = QRegularExpression(QStringLiteral(">([0-9A-F]{32})<")).match(QString::fromLatin1(keyBytes));
     QVERIFY(key.hasMatch());
