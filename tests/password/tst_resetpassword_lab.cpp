@@ -211,13 +211,32 @@ void TestResetPasswordLab::keyFile()
     QVERIFY(QDir(privateTemp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
     // The same key file a second time: the request it answered is used up. Its copy goes too.
+    // While the (slowed) call runs, the copy sits in a folder only its owner may enter.
     auto again = open(KeyFileDevice);
     m_lab.nextFile = keyPath;
     child<QToolButton>(again.get(), "m_btnFilePath")->click();
     qputenv("TMPDIR", QFile::encodeName(privateTemp.path()));
     setPasswords(*again, "m_lineEditNewPassword", "m_lineEditConfirmPassword", QStringLiteral("KeyFile2027x"));
+    vornlab::FailureMode slow;
+    slow.delayMs = 400;
+    m_lab.lab.setFailure(m_devices.at(KeyFileDevice).serialNumber, slow);
+    QList<QFileDevice::Permissions> foldersSeen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (const QFileInfo &entry : QDir(privateTemp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (QFileInfo::exists(entry.filePath() + QStringLiteral("/copy.xml")))
+                foldersSeen << QFileInfo(entry.filePath()).permissions();
+    });
+    watch.start(20);
     again->confirmButton()->click();
+    watch.stop();
+    m_lab.lab.setFailure(m_devices.at(KeyFileDevice).serialNumber, vornlab::FailureMode());
     qputenv("TMPDIR", oldTemp);
+    QVERIFY(!foldersSeen.isEmpty());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(foldersSeen.first() & QFileDevice::ExeOwner);
+    QCOMPARE(foldersSeen.first() & others, QFileDevice::Permissions());
     QCOMPARE(lastMessage(), QStringLiteral("Reset password failed,error id:2023"));
     QVERIFY(again->isVisible() || again->result() != QDialog::Accepted);
     QVERIFY(QDir(privateTemp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
