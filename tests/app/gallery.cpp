@@ -1,11 +1,13 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
 //   vorn-gallery [controls|dialogs|about|modify|cloud|all] [--zh]
+//   vorn-gallery password 1|2|3 [--zh]   (the password-recovery dialogs, against a lab on loopback)
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "GalleryCloud.h"
 #include "LanaguageManager.h"
+#include "PasswordScenes.h"
 #include "RecordText.h"
 #include "ToolsApplication.h"
 #include "VornDeviceInfoManager.h"
@@ -454,6 +456,11 @@ int main(int argc, char *argv[])
         results->hideColumn(VornTool::DeviceModifyResultPage::ColumnCloud);
         results->hideColumn(VornTool::DeviceModifyResultPage::ColumnWifi);
         place(results, 860, 260);
+    }
+    if (scene == QLatin1String("password")) {
+        const int page = args.size() > 2 ? args.at(2).toInt() : 1;
+        for (auto &window : passwordScene(page))
+            windows.push_back(std::move(window));
     }
     if (scene == QLatin1String("about") || scene == QLatin1String("all")) {
         auto *host = new QWidget;
