@@ -85,6 +85,11 @@ const Configure *ConfigureManager::item(int key) const
     const QString name = keyName(key);
     if (name.isEmpty())
         return nullptr;
+    return item(name);
+}
+
+const Configure *ConfigureManager::item(const QString &name) const
+{
     for (const auto &setting : m_items) {
         if (setting->key() == name)
             return setting.get();

@@ -43,6 +43,8 @@ public:
 
     // The first setting named like key number key, or null.
     const Configure *item(int key) const;
+    // The first setting with that tag, or null: deployment settings the key numbers do not name.
+    const Configure *item(const QString &key) const;
 
     unsigned translator() const;
     int versionType() const;

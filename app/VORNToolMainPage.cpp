@@ -13,10 +13,13 @@
 #include "ModifyPage.h"
 #include "PinButton.h"
 #include "TipDialog.h"
+#include "UpgradeTool.h"
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
+#include "WarningDialog.h"
 #include "WindowTitle.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
@@ -46,6 +49,7 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
     // Owned by the window, so the panel goes with it rather than outliving it.
     m_aboutDialog = new AboutDialog(this);
     m_aboutMenu->addAction(m_aboutDialog);
+    prepareUpdate();
 
     connect(m_windowTitle, &aptui::WindowTitle::signalSystemMenu, this, &VORNToolMainPage::OnBtnSystemMenu,
             Qt::DirectConnection);
@@ -76,7 +80,76 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
     startDiscovery();
 }
 
-VORNToolMainPage::~VORNToolMainPage() = default;
+VORNToolMainPage::~VORNToolMainPage()
+{
+    if (m_manualCheck)
+        QApplication::restoreOverrideCursor();
+}
+
+void VORNToolMainPage::prepareUpdate()
+{
+    if (setupVersionType() != 0)
+        return;
+    upgrade::tagAppProperty property;
+    property.reserved = 0;
+    property.versionType = 0;
+    property.appName = "VORNTool";
+    property.version = UpgradeTool::versionFromAboutText(m_aboutDialog->versionText()).toStdString();
+    m_upgradeTool = std::make_unique<UpgradeTool>(property);
+    connect(m_upgradeTool.get(), &UpgradeTool::signalUpdateCheckOver, this, &VORNToolMainPage::onUpdateCheckOver);
+    connect(m_aboutDialog, &aptui::CDlgAbout::siganlBtn1Clicked, this, &VORNToolMainPage::onCheckUpdate);
+    m_aboutDialog->setButton1Visible(true);
+}
+
+void VORNToolMainPage::onCheckUpdate()
+{
+    if (!m_upgradeTool || m_upgradeTool->isChecking() || m_upgradeTool->isDownloading())
+        return;
+    m_aboutMenu->hide();
+    m_manualCheck = true;
+    // The check runs on a worker thread; the cursor says one is under way.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_upgradeTool->checkUpdate();
+}
+
+void VORNToolMainPage::onUpdateCheckOver(bool found)
+{
+    const bool manual = m_manualCheck;
+    if (manual)
+        QApplication::restoreOverrideCursor();
+    m_manualCheck = false;
+    if (!found) {
+        if (!manual)
+            return;
+        const QString failure = m_upgradeTool->lastError();
+        if (failure.isEmpty())
+            WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Info,
+                                       tr("Currently the latest version."), this);
+        else
+            WarningDialog::showWarningTall(WarningDialog::centredOver(this), WarningDialog::Error, failure, this);
+        return;
+    }
+    // "No Prompt" silences checks the operator did not ask for, not the one just asked for.
+    if (m_upgradeTool->isNoPrompt() && !manual)
+        return;
+    const QString latest = m_upgradeTool->latestVersion();
+    if (latest.compare(QLatin1String("V"), Qt::CaseInsensitive) == 0 || latest.isEmpty())
+        return;
+    setCover(true);
+    aptui::Interaction::exec(m_upgradeTool.get());
+    setCover(false);
+}
+
+void VORNToolMainPage::showEvent(QShowEvent *event)
+{
+    if (!m_firstShown) {
+        m_firstShown = true;
+        if (m_manualCheck)
+            QApplication::restoreOverrideCursor();
+        m_manualCheck = false;
+    }
+    QMainWindow::showEvent(event);
+}
 
 void VORNToolMainPage::setupUi()
 {

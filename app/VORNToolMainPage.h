@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QGridLayout;
 class QVBoxLayout;
 class QWidget;
@@ -18,6 +20,7 @@ namespace VornTool {
 class AboutDialog;
 class DeviceDisplayPage;
 class DeviceModifyPage;
+class UpgradeTool;
 
 // The one top-level window: title bar, the device list on the left and the configuration page
 // on the right, which the pin button folds away.
@@ -37,6 +40,9 @@ public:
     bool isCovered() const { return m_coverShown; }
     AboutDialog *aboutDialog() const { return m_aboutDialog; }
     aptui::Menu *aboutMenu() const { return m_aboutMenu; }
+    // The update dialog; null unless Setup.xml's "VersionType" reads as 0.
+    UpgradeTool *upgradeTool() const { return m_upgradeTool.get(); }
+    bool isManualCheck() const { return m_manualCheck; }
 
 signals:
     void signalGetHelp();
@@ -48,15 +54,19 @@ public slots:
     void setCover(bool on);
     void enableCover();
     void disableCover();
+    void onCheckUpdate();
+    void onUpdateCheckOver(bool found);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setupUi();
     void startDiscovery();
+    void prepareUpdate();
 
     QWidget *centralWidget = nullptr;
     QGridLayout *gridLayout = nullptr;
@@ -72,6 +82,9 @@ private:
     bool m_coverShown = false;
     aptui::Menu *m_aboutMenu = nullptr;
     AboutDialog *m_aboutDialog = nullptr;
+    std::unique_ptr<UpgradeTool> m_upgradeTool;
+    bool m_firstShown = false;
+    bool m_manualCheck = false;
 };
 
 } // namespace VornTool

@@ -2,6 +2,7 @@
 
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
+#include "UnbundPollexDialog.h"
 
 #include "ConfigureManager.h"
 #include "Interaction.h"
@@ -541,9 +542,8 @@ bool DeviceDisplayPage::eventFilter(QObject *watched, QEvent *event)
 
 void DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)
 {
-    const QString succeed = tr("Succeed");
     for (const DeviceInfo &device : devices) {
-        if (device.modifyResult != succeed)
+        if (device.modifyOutcome != DeviceOutcome::Succeeded)
             continue;
         bool found = false;
         const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac, &found);
@@ -575,10 +575,20 @@ void DeviceDisplayPage::onSaveDeviceInfoToExcel()
 
 void DeviceDisplayPage::onUnbundPollex()
 {
-    // The unbind dialog itself is not part of the tool yet; the button refreshes the current
-    // device so the dialog can take it over.
-    if (checkedRows().size() == 1)
-        announceSelection();
+    const QVector<int> rows = checkedRows();
+    if (rows.size() != 1)
+        return;
+    // The registry may have a newer record (a changed port) than the one of the last selection.
+    const DeviceInfo device = deviceInfoOfRow(rows.first());
+    const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac);
+    if (!m_unbundPollexDialog) {
+        m_unbundPollexDialog = new UnbundPollexDialog(this);
+        m_unbundPollexDialog->setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    }
+    m_unbundPollexDialog->setDevice(device, record);
+    emit signalCoverMainPage();
+    aptui::Interaction::exec(m_unbundPollexDialog);
+    emit signalDisCoverMainPage();
 }
 
 } // namespace VornTool

@@ -34,6 +34,7 @@ class VornHandler;
 namespace VornTool {
 
 class DeviceInfoModel;
+class UnbundPollexDialog;
 
 // The left part of the main window: the live table of discovered devices, their count, and the
 // Refresh, Export and Unbund buttons. The ticked rows are the selection the configuration page
@@ -51,6 +52,7 @@ public:
     // Model rows whose check box is ticked, top to bottom.
     QVector<int> checkedRows() const;
     DeviceInfo currentDevice() const { return m_currentDevice; }
+    UnbundPollexDialog *unbundPollexDialog() const { return m_unbundPollexDialog; }
     // Discovery records received but not yet applied (see receive()).
     int pendingDiscoveryEvents() const;
 
@@ -126,6 +128,7 @@ private:
     QLabel *m_labelDeviceCountValue = nullptr;
     QFrame *m_countLine = nullptr;
     QPushButton *m_btnUnbundPollex = nullptr;
+    UnbundPollexDialog *m_unbundPollexDialog = nullptr; // made on first use, kept
     QPushButton *m_btnExportDeviceInfo = nullptr;
     QPushButton *m_btnRefreshDeviceInfo = nullptr;
     KoraGUIToolkit::CTableView *m_tableViewVorn = nullptr;

@@ -72,9 +72,11 @@ CommandResult modifyNetParam(VirtualDevice &device, const QByteArray &password,
                              const QByteArray &netParam, qint64 nowMs);
 CommandResult resetDefaultPassword(VirtualDevice &device, const QByteArray &securityCode,
                                    qint64 nowMs);
-// Methods 3 (key text), 4 (GUID), 5 (answers) and 6 (e-mail code); method 2 names a file on the
-// caller's machine and is refused (2009).
-CommandResult resetPassword(VirtualDevice &device, const QByteArray &request, qint64 nowMs);
+// Methods 2 (the maker's key file, whose bytes travel beside the request: the request's path field
+// names a file on the caller's machine and is never opened), 3 (key text), 4 (GUID), 5 (answers)
+// and 6 (e-mail code).
+CommandResult resetPassword(VirtualDevice &device, const QByteArray &request, qint64 nowMs,
+                            const QByteArray &keyFile = QByteArray());
 CommandResult getConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,
                         uint32_t outSize, qint64 nowMs);
 CommandResult setConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,

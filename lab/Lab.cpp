@@ -168,6 +168,7 @@ public:
     QHash<QByteArray, Hosted *> m_byMac;
     std::map<vornwire::PublicKey, Hosted *> m_byKey;
     std::map<Endpoint, Inquirer> m_inquirers;
+    QHash<QByteArray, QVector<QByteArray>> m_mail;
     std::map<vornwire::PublicKey, ClientSession> m_sessions;
     std::multimap<qint64, Pending> m_pending; // by steady-clock due time
     LabStats m_stats;
@@ -659,7 +660,7 @@ CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
         r.out.clear();
         return r;
     case vornwire::Op::ResetPassword:
-        return DeviceCommands::resetPassword(d, data, now);
+        return DeviceCommands::resetPassword(d, data, now, toQt(c.secret));
     case vornwire::Op::GetConfig:
         return DeviceCommands::getConfig(d, c.configCommand, data, c.outCapacity, now);
     case vornwire::Op::SetConfig:
@@ -869,6 +870,18 @@ std::optional<VirtualDevice> Lab::device(const QByteArray &serialNumber) const
     if (const Hosted *h = d->findLocked(serialNumber))
         return h->dev;
     return std::nullopt;
+}
+
+void Lab::deliverMail(const QByteArray &address, const QByteArray &message)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    d->m_mail[address.trimmed().toLower()].append(message);
+}
+
+QVector<QByteArray> Lab::mailbox(const QByteArray &address) const
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    return d->m_mail.value(address.trimmed().toLower());
 }
 
 std::optional<VirtualDevice> Lab::deviceByMac(const QByteArray &mac) const

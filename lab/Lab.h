@@ -66,6 +66,11 @@ public:
     // The record the device sends now, with the given event.
     QByteArray record(const QByteArray &serialNumber, int32_t event) const;
 
+    // The lab's mail server: what the maker's service sent to an address (compared without case),
+    // oldest first.
+    void deliverMail(const QByteArray &address, const QByteArray &message);
+    QVector<QByteArray> mailbox(const QByteArray &address) const;
+
     // Moves the device clock (password locks) forward; commands keep the real clock.
     void advanceClock(qint64 ms);
     LabStats stats() const;

@@ -66,22 +66,63 @@ QByteArray emailCode(const QByteArray &serial, const QByteArray &nonce)
     return code;
 }
 
-QByteArray keyFor(const QByteArray &request)
+static bool parseKeyRequest(const QByteArray &request, QByteArray &serial, QByteArray &nonce)
 {
     static const QRegularExpression xml(
         QStringLiteral("^<\\?xml[^>]*\\?>\\s*<KeyRequest serial=\"([!-~]{1,47})\" nonce=\"([0-9A-F]{32})\"/>\\s*$"));
     static const QRegularExpression qr(QStringLiteral("^VORN-KEY:([!-~]{1,47}):([0-9A-F]{32})$"));
+    return parse(xml, request, serial, nonce) || parse(qr, request.trimmed(), serial, nonce);
+}
+
+QByteArray keyFor(const QByteArray &request)
+{
     QByteArray serial, nonce;
-    if (!parse(xml, request, serial, nonce) && !parse(qr, request, serial, nonce))
+    if (!parseKeyRequest(request, serial, nonce))
         return QByteArray();
     return key(serial, nonce);
+}
+
+QByteArray keyFile(const QByteArray &serial, const QByteArray &nonce)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Key serial=\"" + serial + "\" nonce=\"" + nonce
+        + "\">" + key(serial, nonce) + "</Key>\n";
+}
+
+QByteArray keyFileFor(const QByteArray &request)
+{
+    QByteArray serial, nonce;
+    if (!parseKeyRequest(request, serial, nonce))
+        return QByteArray();
+    return keyFile(serial, nonce);
+}
+
+bool parseKeyFile(const QByteArray &file, QByteArray &serial, QByteArray &nonce, QByteArray &keyText)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^<\\?xml[^>]*\\?>\\s*<Key serial=\"([!-~]{1,47})\" nonce=\"([0-9A-F]{32})\">([0-9A-Fa-f]{32})</Key>$"));
+    const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(file));
+    if (!m.hasMatch())
+        return false;
+    serial = m.captured(1).toLatin1();
+    nonce = m.captured(2).toLatin1();
+    keyText = m.captured(3).toLatin1().toUpper();
+    return true;
+}
+
+QByteArray serialOf(const QByteArray &requestOrPayload)
+{
+    static const QRegularExpression mail(QStringLiteral("^VORN-MAIL:([!-~]{1,47}):([0-9A-F]{32})$"));
+    QByteArray serial, nonce;
+    if (parseKeyRequest(requestOrPayload, serial, nonce) || parse(mail, requestOrPayload.trimmed(), serial, nonce))
+        return serial;
+    return QByteArray();
 }
 
 QByteArray emailCodeFor(const QByteArray &payload)
 {
     static const QRegularExpression pattern(QStringLiteral("^VORN-MAIL:([!-~]{1,47}):([0-9A-F]{32})$"));
     QByteArray serial, nonce;
-    if (!parse(pattern, payload, serial, nonce))
+    if (!parse(pattern, payload.trimmed(), serial, nonce))
         return QByteArray();
     return emailCode(serial, nonce);
 }

@@ -1,6 +1,7 @@
 // vorn-lab: simulated network video devices on 127.0.0.1, until killed.
 #include "DeviceGenerator.h"
 #include "DeviceJson.h"
+#include "DevnetServer.h"
 #include "Lab.h"
 #include "LabControl.h"
 #include "LabOptions.h"
@@ -102,6 +103,10 @@ int main(int argc, char **argv)
     }
     if (!options.state.isEmpty())
         lab.saveState(nullptr);
+    // Devices at loopback addresses also take device logins (the unbind dialog's).
+    DevnetServer devnet(lab);
+    if (!devnet.start(&error))
+        std::fprintf(stderr, "vorn-lab: device logins not served: %s\n", qPrintable(error));
 
     if (options.controlPort) {
         const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);

@@ -160,6 +160,8 @@ private slots:
     void resetWithKey_data();
     void resetWithKey();
     void resetWithEmailCode();
+    void resetWithKeyFile_data();
+    void resetWithKeyFile();
 };
 
 void TestDeviceCommands::passwordRules_data()
@@ -596,6 +598,61 @@ void TestDeviceCommands::resetWithEmailCode()
     put(request, 24, code);
     QCOMPARE(DeviceCommands::resetPassword(d, request, kNow).error, 0u);
     QCOMPARE(d.adminPassword, QByteArray("Reset2024x"));
+}
+
+void TestDeviceCommands::resetWithKeyFile_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<uint>("error");
+    QTest::newRow("the maker's file for the last request") << "current" << 0u;
+    QTest::newRow("file for an earlier request") << "earlier" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("file for another device") << "other device" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("key changed in the file") << "tampered" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("not a key file") << "garbage" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("line break left at the end") << "line break" << uint(VORN_ERR_FILE_EXPIRED);
+    QTest::newRow("file used twice") << "twice" << uint(VORN_ERR_FILE_EXPIRED);
+}
+
+void TestDeviceCommands::resetWithKeyFile()
+{
+    QFETCH(QString, use);
+    QFETCH(uint, error);
+    VirtualDevice d = activeDevice();
+    d.capabilityFlags |= 0x40;
+    auto requestKeyFile = [](VirtualDevice &device) {
+        const CommandResult r = DeviceCommands::getConfig(device, 1, QByteArray(), 260, kNow);
+        const int length = int(uint8_t(r.out.at(0)) | uint8_t(r.out.at(1)) << 8);
+        return Maker::keyFileFor(r.out.mid(4, length)).trimmed(); // as the tool sends it
+    };
+    const QByteArray earlier = requestKeyFile(d);
+    QByteArray keyFile = requestKeyFile(d);
+    QVERIFY(keyFile.contains(d.serialNumber));
+    if (use == "earlier") {
+        keyFile = earlier;
+    } else if (use == "other device") {
+        VirtualDevice other = activeDevice();
+        other.capabilityFlags |= 0x40;
+        other.serialNumber = "VC2120FI20240101CCWR000000002";
+        other.keyNonce = d.keyNonce; // even for the same request number
+        keyFile = Maker::keyFile(other.serialNumber, other.keyNonce).trimmed();
+    } else if (use == "tampered") {
+        const int at = keyFile.indexOf("</Key>") - 1;
+        keyFile[at] = keyFile.at(at) == '0' ? '1' : '0';
+    } else if (use == "garbage") {
+        keyFile = "<Key/>";
+    } else if (use == "line break") {
+        keyFile += "\r\n";
+    }
+    QByteArray request = resetRequest(DeviceCommands::kResetByKeyFile, "Reset2024x");
+    if (use == "twice") {
+        QCOMPARE(DeviceCommands::resetPassword(d, request, kNow, keyFile).error, 0u);
+        d.adminPassword = "Good1234";
+    }
+    const CommandResult r = DeviceCommands::resetPassword(d, request, kNow, keyFile);
+    QCOMPARE(r.error, error);
+    QCOMPARE(d.adminPassword, QByteArray(error ? "Good1234" : "Reset2024x"));
+    if (error && use != "twice")
+        QCOMPARE(int(r.out.at(0)), kMaxPasswordAttempts - 1);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceCommands)

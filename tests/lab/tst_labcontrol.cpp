@@ -19,6 +19,9 @@ private slots:
     void controlCommands_data();
     void controlCommands();
     void makerKeyOfTheLastRequest();
+    void keyService_data();
+    void keyService();
+    void mailServiceDeliversToTheReservedAddress();
 };
 
 void TestLabControl::commandLine_data()
@@ -112,6 +115,61 @@ void TestLabControl::makerKeyOfTheLastRequest()
     lab.changeDevice(device.serialNumber, [&](VirtualDevice &d) { d.keyNonce = nonce; });
     QCOMPARE(runControlCommand(lab, "key " + QString::fromLatin1(device.serialNumber)).toLatin1(),
              Maker::keyFor(Maker::keyRequestQr(device.serialNumber, nonce)));
+}
+
+void TestLabControl::keyService_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("exported request file") << "file";
+    QTest::newRow("QR text") << "qr";
+}
+
+void TestLabControl::keyService()
+{
+    QFETCH(QString, form);
+    const VirtualDevice device = generateDevices(1, 3).first();
+    Lab lab;
+    QVERIFY(lab.start({device}));
+    const QByteArray nonce(32, 'D');
+    QTemporaryDir dir;
+    QString request = QString::fromLatin1(Maker::keyRequestQr(device.serialNumber, nonce));
+    if (form == "file") {
+        request = dir.filePath("request.xml");
+        QFile file(request);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Maker::keyRequestXml(device.serialNumber, nonce));
+    }
+    const QString keyPath = dir.filePath("key.xml");
+    QCOMPARE(runControlCommand(lab, "keyservice " + request + " " + keyPath), QString("ok"));
+    QFile key(keyPath);
+    QVERIFY(key.open(QIODevice::ReadOnly));
+    QCOMPARE(key.readAll(), Maker::keyFile(device.serialNumber, nonce));
+    QCOMPARE(runControlCommand(lab, "keytext " + request).toLatin1(), Maker::key(device.serialNumber, nonce));
+
+    QVERIFY(runControlCommand(lab, "keyservice " + dir.filePath("absent.xml") + " " + keyPath).startsWith("error:"));
+    QVERIFY(runControlCommand(lab, "keytext VORN-KEY:forged").startsWith("error:"));
+}
+
+void TestLabControl::mailServiceDeliversToTheReservedAddress()
+{
+    VirtualDevice device = generateDevices(1, 3).first();
+    device.reservedEmail = "Owner@Example.org";
+    VirtualDevice noMail = generateDevices(2, 4).last();
+    noMail.reservedEmail.clear();
+    Lab lab;
+    QVERIFY(lab.start({device, noMail}));
+    const QByteArray nonce(32, 'E');
+    const QString payload = QString::fromLatin1(Maker::emailPayload(device.serialNumber, nonce));
+    QCOMPARE(runControlCommand(lab, "mailbox owner@example.org"), QString("0 messages"));
+    QCOMPARE(runControlCommand(lab, "mailservice " + payload), QString("ok: sent to Owner@Example.org"));
+    const QVector<QByteArray> mail = lab.mailbox("owner@example.org");
+    QCOMPARE(mail.size(), 1);
+    QVERIFY(mail.first().endsWith(": " + Maker::emailCode(device.serialNumber, nonce)));
+    QVERIFY(runControlCommand(lab, "mailbox OWNER@example.org").contains(Maker::emailCode(device.serialNumber, nonce)));
+
+    const QString other = QString::fromLatin1(Maker::emailPayload(noMail.serialNumber, nonce));
+    QVERIFY(runControlCommand(lab, "mailservice " + other).startsWith("error:"));
+    QVERIFY(runControlCommand(lab, "mailservice VORN-MAIL:x:y").startsWith("error:"));
 }
 
 QTEST_GUILESS_MAIN(TestLabControl)

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStackedWidget>
 #include <QTest>
 #include <QUrl>
 
@@ -289,6 +290,11 @@ void TestMainWindow::selectionReachesConfigurationPage()
     QCOMPARE(int(configuration->currentPage()), page);
     QCOMPARE(configuration->currentDevices().size(), states.size());
     QCOMPARE(configuration->summaryText(), summary);
+    // Activated devices get the network form, the others their selection in words.
+    const bool form = page == SingleModify || page == BatchModify;
+    QCOMPARE(configuration->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"))->currentIndex(),
+             form ? 0 : 1);
+    QCOMPARE(configuration->findChild<QWidget *>(QStringLiteral("m_frameModifyPara"))->isVisible(), form);
 
     for (int row = 0; row < states.size(); ++row)
         list->model()->fieldItem(row, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);

@@ -355,6 +355,62 @@ private slots:
         }
     }
 
+    // A key-file reset names a file on this machine: its bytes travel (sealed), its path never does.
+    void keyFileSentAsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("sent");
+        const QByteArray key = "<?xml version=\"1.0\"?>\n<Key>0123</Key>\n";
+        QTest::newRow("readable file") << key << "key.xml" << true;
+        QTest::newRow("binary bytes") << QByteArray("a\0b\r\n", 5) << "key.bin" << true;
+        QTest::newRow("missing file") << QByteArray() << "absent.xml" << false;
+        QTest::newRow("empty file") << QByteArray("") << "empty.xml" << false;
+        QTest::newRow("larger than a key file can be") << QByteArray(1025, 'k') << "big.xml" << false;
+        QTest::newRow("no path") << key << "" << false;
+    }
+
+    void keyFileSentAsItsBytes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, path);
+        QFETCH(bool, sent);
+        m_device->addUnit(kSerial, kMac);
+        m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply{}); });
+        startAndLearn(1);
+        QTemporaryDir dir;
+        QString filePath;
+        if (!path.isEmpty()) {
+            filePath = dir.filePath(path);
+            if (!content.isNull()) {
+                QFile file(filePath);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(content);
+            }
+        }
+        QByteArray request(int(kResetRequestSize), 0);
+        request[0] = char(kResetRequestSize & 0xff);
+        request[1] = char(kResetRequestSize >> 8);
+        request[4] = 2;
+        request.replace(8, 10, "Reset2024x");
+        const QByteArray encodedPath = QFile::encodeName(filePath);
+        request.replace(280, encodedPath.size(), encodedPath);
+        QByteArray out(256, 0);
+        QCOMPARE(VORN_ResetPasswd_V40(kSerial, request.constData(), out.data()), sent ? 1 : 0);
+        const std::vector<Command> seen = m_device->commands();
+        if (!sent) {
+            QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_PARAMETER));
+            QVERIFY(seen.empty());
+            return;
+        }
+        QCOMPARE(seen.size(), size_t(1));
+        QCOMPARE(QByteArray::fromStdString(seen.front().secret), content);
+        QByteArray expected = request;
+        expected.replace(280, 260, QByteArray(260, 0));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(seen.front().data.data()), int(seen.front().data.size())),
+                 expected);
+    }
+
     void silentDeviceTimesOut()
     {
         m_device->addUnit(kSerial, kMac);

@@ -56,6 +56,8 @@ Command command(Op op)
     case Op::ResetPassword:
         c.data.assign(kResetRequestSize, 0);
         writeU32(c.data.data(), kResetRequestSize);
+        c.data[4] = 2;
+        c.secret = "<Key serial=\"VC\">00FF</Key>\r\n"; // a key file travels as its bytes
         c.outCapacity = 256;
         break;
     case Op::GetConfig:

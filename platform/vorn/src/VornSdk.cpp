@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -198,6 +199,39 @@ int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode)
     return run(c, nullptr, 0);
 }
 
+namespace {
+
+constexpr size_t kResetMethodOffset = 4;
+constexpr uint8_t kResetByKeyFile = 2;
+constexpr size_t kKeyFilePathOffset = 280;
+constexpr size_t kKeyFilePathSize = 260;
+
+/* Method 2 names the key file on this machine: the library reads it here and sends its bytes, sealed
+ * like every secret. The path itself never leaves the machine. */
+bool takeKeyFile(vornwire::Command &c)
+{
+    const auto first = c.data.begin() + kKeyFilePathOffset;
+    const auto last = first + kKeyFilePathSize;
+    const auto end = std::find(first, last, uint8_t(0));
+    if (end == first || end == last)
+        return false;
+    const std::string path(first, end);
+    std::fill(first, last, uint8_t(0));
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::string content(vornwire::kMaxTextSize + 1, '\0');
+    file.read(&content[0], std::streamsize(content.size()));
+    const std::streamsize n = file.gcount();
+    if (file.bad() || n <= 0 || size_t(n) > vornwire::kMaxTextSize)
+        return false;
+    content.resize(size_t(n));
+    c.secret = std::move(content);
+    return true;
+}
+
+} // namespace
+
 int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo)
 {
     constexpr uint32_t kResponseSize = VORN_RESET_RESPONSE_SIZE;
@@ -207,6 +241,8 @@ int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *ou
         return fail(VORN_ERR_PARAMETER);
     const auto *p = static_cast<const uint8_t *>(request);
     c.data.assign(p, p + vornwire::kResetRequestSize);
+    if (c.data[kResetMethodOffset] == kResetByKeyFile && !takeKeyFile(c))
+        return fail(VORN_ERR_PARAMETER);
     c.outCapacity = outInfo ? kResponseSize : 0;
     if (outInfo)
         std::memset(outInfo, 0, kResponseSize);

@@ -123,7 +123,7 @@ bool putArguments(Bytes &b, const Command &c)
         if (c.data.size() != kResetRequestSize)
             return false;
         b.insert(b.end(), c.data.begin(), c.data.end());
-        return true;
+        return putStr(b, c.secret);
     case Op::GetConfig:
     case Op::SetConfig:
         if (c.data.size() > kMaxConfigSize)
@@ -148,7 +148,7 @@ bool readArguments(Reader &r, Command &c)
     case Op::ModifyNetParam:
         return r.str(c.secret) && r.bytes(kNetParamSize, c.data);
     case Op::ResetPassword:
-        return r.bytes(kResetRequestSize, c.data);
+        return r.bytes(kResetRequestSize, c.data) && r.str(c.secret);
     case Op::GetConfig:
     case Op::SetConfig: {
         uint32_t n = 0;

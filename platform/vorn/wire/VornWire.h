@@ -176,7 +176,8 @@ struct Command {
     std::string serialNumber;   // at most 47 bytes
     std::string mac;            // at most 19 bytes
     uint32_t outCapacity = 0;   // at most kMaxConfigSize
-    std::string secret;         // password (Activate, ModifyNetParam), security code, Wi-Fi passphrase
+    std::string secret;         // password (Activate, ModifyNetParam), security code, Wi-Fi passphrase,
+                                // key file content (ResetPassword, method 2; empty otherwise)
     std::string networkName;    // WifiConfigure, WifiCheck
     uint32_t configCommand = 0; // GetConfig, SetConfig
     Bytes data;                 // net parameters (316), reset request (14256) or config input

@@ -1,0 +1,69 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 for the lab's service stand-ins, over TLS when given a
+// certificate. One request per connection. Runs on a thread of its own; the handler is called
+// there.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QSslConfiguration;
+
+namespace vornlab {
+
+struct HttpRequest
+{
+    QByteArray method;
+    QByteArray path;
+    QByteArray query;                  // after '?', as sent
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+    QHostAddress peer;
+};
+
+struct HttpResponse
+{
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+    bool silent = false; // never answer: the connection stays open until the client gives up
+};
+
+class LabHttpServer final
+{
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest &)>;
+
+    explicit LabHttpServer(Handler handler);
+    ~LabHttpServer();
+    LabHttpServer(const LabHttpServer &) = delete;
+    LabHttpServer &operator=(const LabHttpServer &) = delete;
+
+    // Before start(): serve over TLS with this configuration (certificate, key, protocols).
+    void setTls(const QSslConfiguration &configuration);
+    bool start(quint16 port = 0, QString *error = nullptr);
+    void stop();
+    quint16 port() const;
+    // The scheme, host and port to reach it, e.g. "https://127.0.0.1:4433".
+    QString baseUrl() const;
+
+    // Limits on what a request may be before it is refused with 400.
+    static constexpr int kMaxHeaderBytes = 16 * 1024;
+    static constexpr int kMaxBodyBytes = 64 * 1024;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> d;
+};
+
+// Reads a lab certificate/key pair of lab/tls/ ("server" or "untrusted") into a TLS server
+// configuration allowing TLS 1.2 and later only.
+QSslConfiguration labTlsConfiguration(const QString &name, QString *error = nullptr);
+// The lab's test certificate authority, lab/tls/ca.crt.
+QString labCaCertificatePath();
+
+} // namespace vornlab

@@ -1,0 +1,59 @@
+// vorn-services: the lab's cloud service and update server on 127.0.0.1, until killed.
+#include "CloudService.h"
+#include "DeviceJson.h"
+#include "UpdateServer.h"
+
+#include "LabHttpServer.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace vornlab;
+
+int main(int argc, char **argv)
+{
+    // Pictures are drawn off screen; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The lab's cloud service (HTTPS) and update server (HTTP), on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption devices(QStringLiteral("devices"),
+                                     QStringLiteral("Devices bound to the cloud service (a vorn-lab fixture or state file)."),
+                                     QStringLiteral("file"));
+    const QCommandLineOption publish(QStringLiteral("publish"),
+                                     QStringLiteral("Version the update server offers (default 3.0.1.5)."),
+                                     QStringLiteral("version"), QStringLiteral("3.0.1.5"));
+    parser.addOption(devices);
+    parser.addOption(publish);
+    parser.process(app);
+
+    CloudService cloud;
+    QString error;
+    if (parser.isSet(devices)) {
+        QVector<VirtualDevice> list;
+        if (!loadDevices(parser.value(devices), list, &error)) {
+            std::fprintf(stderr, "vorn-services: %s\n", qPrintable(error));
+            return 1;
+        }
+        for (const VirtualDevice &device : std::as_const(list))
+            cloud.addDevice(CloudService::Device{device.serialNumber, device.mac, device.deviceDescription});
+    }
+    if (!cloud.start(QStringLiteral("server"), &error)) {
+        std::fprintf(stderr, "vorn-services: cloud service: %s\n", qPrintable(error));
+        return 1;
+    }
+    UpdateServer update;
+    update.publish(parser.value(publish), QByteArray("VORN Tool package of the lab\n").repeated(4096));
+    if (!update.start(&error)) {
+        std::fprintf(stderr, "vorn-services: update server: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("vorn-services: cloud service %s (CA %s)\nvorn-services: update server %s\n", qPrintable(cloud.baseUrl()),
+                qPrintable(labCaCertificatePath()), qPrintable(update.baseUrl()));
+    std::fflush(stdout);
+    return app.exec();
+}

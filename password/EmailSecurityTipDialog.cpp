@@ -1,0 +1,97 @@
+#include "EmailSecurityTipDialog.h"
+
+#include <Interaction.h>
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace VornTool {
+
+EmailSecurityTipDialog::EmailSecurityTipDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Email_SecurityTip_Dialog"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(568, 300);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 28, 28, 20);
+    layout->setSpacing(12);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(16);
+    iconLabel = new QLabel;
+    iconLabel->setObjectName(QStringLiteral("iconLabel"));
+    iconLabel->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/VORNTool/Images/VORNTool/TipDialog/warn.png")));
+    iconLabel->setAlignment(Qt::AlignTop);
+    tipLabel = new QLabel;
+    tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    tipLabel->setTextFormat(Qt::PlainText);
+    tipLabel->setWordWrap(true);
+    tipLabel->setText(
+        tr("To reset the password by Reserved Email, you should provide your email address and the requesting "
+           "information to Tuvcorp. Please click on the link and read our <Privacy Policy> carefully , you will be "
+           "deemed to have been fully accepted it by clicking Next. If you have any questions, please close this "
+           "page and choose other types."));
+    top->addWidget(iconLabel, 0, Qt::AlignTop);
+    top->addWidget(tipLabel, 1);
+    layout->addLayout(top);
+
+    auto *linkRow = new QHBoxLayout;
+    linkRow->addSpacing(48);
+    linkRow->addWidget(new QLabel(tr("Privacy policy")));
+    urlLabel = new QLabel(privacyPolicyUrl());
+    urlLabel->setObjectName(QStringLiteral("urlLabel"));
+    urlLabel->setStyleSheet(QStringLiteral(
+        "color: #059af8;\nborder: 1px solid #059af8;\nborder-top: none;\nborder-left: none;\nborder-right: none;"));
+    urlLabel->setWordWrap(false);
+    urlLabel->setCursor(Qt::PointingHandCursor);
+    urlLabel->installEventFilter(this);
+    linkRow->addWidget(urlLabel);
+    linkRow->addStretch();
+    layout->addLayout(linkRow);
+    layout->addStretch();
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    nextBtn = new QPushButton(tr("NEXT"));
+    nextBtn->setObjectName(QStringLiteral("nextBtn"));
+    closeBtn = new QPushButton(tr("CLOSE"));
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    for (QPushButton *button : {nextBtn, closeBtn})
+        button->setMinimumSize(72, 30);
+    buttons->addWidget(nextBtn);
+    buttons->addWidget(closeBtn);
+    layout->addLayout(buttons);
+
+    connect(nextBtn, &QPushButton::clicked, this, &EmailSecurityTipDialog::onNextBtnClicked);
+    connect(closeBtn, &QPushButton::clicked, this, &EmailSecurityTipDialog::onCloseBtnClicked);
+}
+
+QString EmailSecurityTipDialog::privacyPolicyUrl()
+{
+    return QStringLiteral("https://www.vorn.example/en/legal/privacy-policy");
+}
+
+void EmailSecurityTipDialog::onNextBtnClicked()
+{
+    accept();
+}
+
+void EmailSecurityTipDialog::onCloseBtnClicked()
+{
+    reject();
+}
+
+bool EmailSecurityTipDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == urlLabel && event->type() == QEvent::MouseButtonPress)
+        aptui::Interaction::openUrl(QUrl(urlLabel->text().trimmed()));
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace VornTool

@@ -1,0 +1,389 @@
+#include "GuidAndQustionDialog.h"
+
+#include "DeviceCall.h"
+#include "RecoveryForm.h"
+#include "RecoveryRecords.h"
+#include "SecurityQuestions.h"
+#include "VornDeviceInfo.h"
+#include "VornDeviceInfoManager.h"
+#include "VornHandler.h"
+
+#include <FilePathButton.h>
+#include <Interaction.h>
+#include <MultiStateLineEdit.h>
+#include <WarningDialog.h>
+#include <KoraGUIToolkit/CComboBox.h>
+#include <KoraGUIToolkit/GuiCodec.h>
+
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace VornTool {
+
+namespace RR = RecoveryRecords;
+using aptui::MultiStateLineEdit;
+using RecoveryForm::fieldLabel;
+using RecoveryForm::handler;
+using RecoveryForm::hintLabel;
+using KoraGUIToolkit::ConvertFromUnicode;
+
+namespace {
+
+// One label column for every page, wide enough for the longest label in either language.
+constexpr int kLabelWidth = 140;
+
+QString &lastGuidDirectory()
+{
+    static QString directory;
+    return directory;
+}
+
+
+
+} // namespace
+
+GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bool questionOffered,
+                                           bool emailOffered)
+    : aptui::BaseDialog(false, false, false, false, true, true, true, parent)
+    , m_guidOffered(guidOffered)
+    , m_questionOffered(questionOffered)
+    , m_emailOffered(emailOffered)
+{
+    setupUi();
+    if (m_guidOffered)
+        m_cmbSecurityMode->AddItem(tr("guid"), QString(), int(GuidExport));
+    if (m_questionOffered)
+        m_cmbSecurityMode->AddItem(tr("question"), QString(), int(Questions));
+    if (m_emailOffered)
+        m_cmbSecurityMode->AddItem(tr("email"), QString(), int(ReservedEmail));
+    if (m_cmbSecurityMode->count() == 0)
+        return;
+
+    if (m_cmbSecurityMode->count() == 1)
+        m_cmbSecurityMode->setEnabled(false);
+    setFixedDialogSize(460, 400);
+    m_cmbSecurityMode->setCurrentIndex(0);
+    OnSecurityModeChanged(0);
+    setConfirmAccepts(false);
+    setTitle(tr("Export Guid File/Set Question/Email"));
+
+    const QMap<int, QString> questions = SecurityQuestions::all();
+    for (KoraGUIToolkit::CComboBox *combo : m_cmbQuestion) {
+        for (auto it = questions.cbegin(); it != questions.cend(); ++it)
+            combo->AddItem(it.value(), QString(), it.key());
+        combo->setCurrentIndex(0);
+    }
+    // Answers are free text: operators answer in their own language (Chinese included), and the
+    // device compares the bytes, so nothing is restricted beyond the field's size.
+    m_lineEditFilePath->setMaxLength(128);
+    emailEdit->setMaxLength(128);
+    for (QObject *watched : std::initializer_list<QObject *>{m_lineEditAnswer[0], m_lineEditAnswer[1],
+                                                               m_lineEditAnswer[2], m_lineEditFilePath})
+        watched->installEventFilter(this);
+
+    connect(m_cmbSecurityMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &GuidAndQustionDialog::OnSecurityModeChanged);
+    connect(m_btnFilePath, &QToolButton::clicked, this, &GuidAndQustionDialog::onSelectionFilePath);
+    connect(this, &BaseDialog::signalConfirmButtonClicked, this, &GuidAndQustionDialog::onOkClicked,
+            Qt::DirectConnection);
+    setEnableDefaultConnections(true, true, true, false, true);
+}
+
+void GuidAndQustionDialog::setupUi()
+{
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("CSecurityQuestionsDlg"));
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(20, 14, 20, 6);
+    layout->setSpacing(10);
+
+    auto *modeRow = new QHBoxLayout;
+    m_cmbSecurityMode = new KoraGUIToolkit::CComboBox;
+    m_cmbSecurityMode->setObjectName(QStringLiteral("m_cmbSecurityMode"));
+    m_cmbSecurityMode->setFixedWidth(220);
+    auto *modeLabel = fieldLabel(tr("Mode:"));
+    modeLabel->setFixedWidth(kLabelWidth);
+    modeRow->addWidget(modeLabel);
+    modeRow->addWidget(m_cmbSecurityMode);
+    modeRow->addStretch();
+    layout->addLayout(modeRow);
+
+    stackedWidget = new QStackedWidget;
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+
+    m_frameGUID = new QFrame;
+    m_frameGUID->setObjectName(QStringLiteral("m_frameGUID"));
+    auto *guidGrid = new QGridLayout(m_frameGUID);
+    guidGrid->setContentsMargins(0, 0, 0, 0);
+    guidGrid->setHorizontalSpacing(8);
+    m_lineEditFilePath = new MultiStateLineEdit;
+    m_lineEditFilePath->setObjectName(QStringLiteral("m_lineEditFilePath"));
+    m_btnFilePath = new aptui::FilePathButton;
+    m_btnFilePath->setObjectName(QStringLiteral("m_btnFilePath"));
+    m_labelHintGuidFile = hintLabel(QStringLiteral("m_labelHintGuidFile"));
+    auto *guidLabel = fieldLabel(tr("Export GUID File:"));
+    guidLabel->setFixedWidth(kLabelWidth);
+    auto *pathRow = new QHBoxLayout;
+    pathRow->setSpacing(4);
+    pathRow->addWidget(m_lineEditFilePath);
+    pathRow->addWidget(m_btnFilePath);
+    guidGrid->addWidget(guidLabel, 0, 0);
+    guidGrid->addLayout(pathRow, 0, 1);
+    guidGrid->addWidget(m_labelHintGuidFile, 0, 2);
+    guidGrid->setRowStretch(1, 1);
+    stackedWidget->addWidget(m_frameGUID);
+
+    m_frameSecurityQuestion = new QFrame;
+    m_frameSecurityQuestion->setObjectName(QStringLiteral("m_frameSecurityQuestion"));
+    auto *grid = new QGridLayout(m_frameSecurityQuestion);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->setColumnMinimumWidth(0, kLabelWidth);
+    const QString questionLabels[] = {tr("Security Question 1:"), tr("Security Question 2:"),
+                                      tr("Security Question 3:")};
+    const QString answerLabels[] = {tr("Answer 1:"), tr("Answer 2:"), tr("Answer 3:")};
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        m_cmbQuestion[i] = new KoraGUIToolkit::CComboBox;
+        m_cmbQuestion[i]->setObjectName(QStringLiteral("m_cmbQuestion") + n);
+        m_lineEditAnswer[i] = new MultiStateLineEdit;
+        m_lineEditAnswer[i]->setObjectName(QStringLiteral("m_lineEditAnswer") + n);
+        m_labelHintAnswer[i] = hintLabel(QStringLiteral("m_labelHintAnswer") + n);
+        grid->addWidget(fieldLabel(questionLabels[i]), 2 * i, 0);
+        grid->addWidget(m_cmbQuestion[i], 2 * i, 1);
+        grid->addWidget(fieldLabel(answerLabels[i]), 2 * i + 1, 0);
+        grid->addWidget(m_lineEditAnswer[i], 2 * i + 1, 1);
+        grid->addWidget(m_labelHintAnswer[i], 2 * i + 1, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(6, 1);
+    stackedWidget->addWidget(m_frameSecurityQuestion);
+
+    auto *emailPage = new QWidget;
+    auto *emailGrid = new QGridLayout(emailPage);
+    emailGrid->setContentsMargins(0, 0, 0, 0);
+    emailGrid->setHorizontalSpacing(8);
+    emailGrid->setVerticalSpacing(10);
+    auto *emailTitle = fieldLabel(tr("Set Reserved Email\uFF1A"));
+    emailTitle->setFixedWidth(kLabelWidth);
+    emailEdit = new QLineEdit;
+    emailEdit->setObjectName(QStringLiteral("emailEdit"));
+    emailLabel = new QLabel(tr("Used for resetting password. When resetting password, send the QR code to the server "
+                               "and a verification code will be sent to your reserved email address. Use that code "
+                               "to reset the admin password."));
+    emailLabel->setObjectName(QStringLiteral("emailLabel"));
+    emailLabel->setWordWrap(true);
+    emailGrid->addWidget(emailTitle, 0, 0);
+    emailGrid->addWidget(emailEdit, 0, 1);
+    emailGrid->addWidget(emailLabel, 1, 1);
+    emailGrid->setRowStretch(2, 1);
+    stackedWidget->addWidget(emailPage);
+
+    layout->addWidget(stackedWidget, 1);
+    setContentWidget(form);
+}
+
+void GuidAndQustionDialog::OnSecurityModeChanged(int index)
+{
+    stackedWidget->setCurrentIndex(m_cmbSecurityMode->itemData(index).toInt());
+}
+
+void GuidAndQustionDialog::onSelectionFilePath()
+{
+    const QString directory = aptui::Interaction::existingDirectory(this, QString(), lastGuidDirectory());
+    if (directory.isEmpty())
+        return;
+    lastGuidDirectory() = directory;
+    m_lineEditFilePath->setText(directory);
+    m_lineEditFilePath->setCursorPosition(0);
+}
+
+void GuidAndQustionDialog::onClearFilePathError()
+{
+    m_lineEditFilePath->setLineEditState(MultiStateLineEdit::NORMAL);
+    m_labelHintGuidFile->clear();
+}
+
+void GuidAndQustionDialog::onOkClicked()
+{
+    switch (m_cmbSecurityMode->currentData().toInt()) {
+    case GuidExport:
+        exportGuids();
+        break;
+    case Questions:
+        setQuestions();
+        break;
+    case ReservedEmail:
+        setReservedEmail();
+        break;
+    }
+}
+
+void GuidAndQustionDialog::exportGuids()
+{
+    if (m_lineEditFilePath->text().isEmpty()) {
+        warn(WarningDialog::Error, tr("File path cannot be empty."), m_lineEditFilePath, m_labelHintGuidFile);
+        return;
+    }
+    const QByteArray password = ConvertFromUnicode(m_password);
+    const bool single = m_devices.size() == 1;
+    for (DeviceInfo &device : m_devices) {
+        VornDeviceInfo info{};
+        if (!VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, info)
+            || !(info.capabilityFlags2 & 0x04)) {
+            device.guidResult = tr("Not Suport");
+            continue;
+        }
+        auto in = std::make_shared<QByteArray>(RR::kGuidExportInSize, '\0');
+        auto out = std::make_shared<QByteArray>(RR::kGuidExportOutSize, '\0');
+        RR::putText(*in, 0, RR::kPasswordWidth, password);
+        RR::putU32(*out, 0, RR::kGuidExportOutSize);
+        const QString serial = QString::fromLatin1(ConvertFromUnicode(device.serialNumber));
+        const DeviceCallResult r = runDeviceCall(this, [serial, in, out] {
+            return handler()->getDeviceConfig(serial, RR::CmdExportGuid, in->constData(), RR::kGuidExportInSize,
+                                              out->data(), RR::kGuidExportOutSize);
+        });
+        in->fill('\0');
+        if (!r.ok) {
+            if (single)
+                warn(WarningDialog::Error, tr("Get GUID file failed.") + QStringLiteral("(%1)").arg(r.error));
+            device.guidResult = tr("Export Failed");
+            continue;
+        }
+        QString directory = m_lineEditFilePath->text();
+        if (!directory.endsWith(QLatin1Char('/')))
+            directory += QLatin1Char('/');
+        QFile file(RecoveryForm::exportFileStem(directory, device.serialNumber) + QStringLiteral(".xml"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(out->constData() + 4, RR::kGuidFileSize) != RR::kGuidFileSize) {
+            if (single)
+                warn(WarningDialog::Error, tr("Export failed."));
+            device.guidResult = tr("Export Failed");
+            continue;
+        }
+        file.close();
+        if (single)
+            warn(WarningDialog::Success, tr("Export completed."));
+        device.guidResult = tr("Export completed");
+    }
+    if (m_devices.size() > 1)
+        accept();
+}
+
+bool GuidAndQustionDialog::fits(const QByteArray &text, int width, QWidget *field, QLabel *hint)
+{
+    if (text.size() <= width)
+        return true;
+    warn(WarningDialog::Error, tr("The text is too long: at most %1 bytes fit.").arg(width), field, hint);
+    return false;
+}
+
+void GuidAndQustionDialog::setQuestions()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (m_lineEditAnswer[i]->text().trimmed().isEmpty()) {
+            warn(WarningDialog::Error, tr("Answer cannot be empty."), m_lineEditAnswer[i], m_labelHintAnswer[i]);
+            return;
+        }
+    }
+    const int q1 = m_cmbQuestion[0]->currentIndex();
+    const int q2 = m_cmbQuestion[1]->currentIndex();
+    const int q3 = m_cmbQuestion[2]->currentIndex();
+    if (q1 == q2 || q1 == q3 || q2 == q3) {
+        warn(WarningDialog::Error, tr("The security questions cannot be same."));
+        return;
+    }
+    auto record = std::make_shared<QByteArray>(RR::kQuestionRecordSize, '\0');
+    RR::putU32(*record, 0, RR::kQuestionRecordSize);
+    RR::putText(*record, RR::kQuestionPasswordOffset, RR::kPasswordWidth, ConvertFromUnicode(m_password));
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray answer = ConvertFromUnicode(m_lineEditAnswer[i]->text());
+        if (!fits(answer, RR::kAnswerWidth, m_lineEditAnswer[i], m_labelHintAnswer[i]))
+            return;
+        const int id = m_cmbQuestion[i]->currentData().toInt();
+        const int entry = 8 + RR::kQuestionEntrySize * id;
+        RR::putU32(*record, entry, quint32(id));
+        RR::putText(*record, entry + 4, RR::kAnswerWidth, answer);
+        (*record)[entry + 260] = 1;
+    }
+    if (m_devices.isEmpty())
+        return;
+    const QString serial = QString::fromLatin1(ConvertFromUnicode(m_devices.first().serialNumber));
+    const DeviceCallResult r = runDeviceCall(this, [serial, record] {
+        QByteArray out(RR::kQuestionSetOutSize, '\0');
+        return handler()->setDeviceConfig(serial, RR::CmdSetQuestions, record->constData(), RR::kQuestionRecordSize,
+                                          out.data(), RR::kQuestionSetOutSize);
+    });
+    record->fill('\0');
+    if (r.ok)
+        warn(WarningDialog::Success, tr("Set security questions successed."));
+    else
+        warn(WarningDialog::Error, tr("Set security questions failed."));
+}
+
+void GuidAndQustionDialog::setReservedEmail()
+{
+    const QString address = emailEdit->text().trimmed();
+    if (address.isEmpty()) {
+        warn(WarningDialog::Error, tr("The Email cannot be empty."));
+        return;
+    }
+    const QByteArray addressBytes = ConvertFromUnicode(address);
+    if (!fits(addressBytes, RR::kEmailWidth, nullptr, nullptr))
+        return;
+    auto record = std::make_shared<QByteArray>(RR::kEmailRecordSize, '\0');
+    RR::putU32(*record, 0, RR::kEmailRecordSize);
+    RR::putText(*record, 4, RR::kPasswordWidth, ConvertFromUnicode(m_password));
+    RR::putText(*record, 20, RR::kEmailWidth, addressBytes);
+    const bool single = m_devices.size() == 1;
+    for (DeviceInfo &device : m_devices) {
+        const QString serial = QString::fromLatin1(ConvertFromUnicode(device.serialNumber));
+        const DeviceCallResult r = runDeviceCall(this, [serial, record] {
+            QByteArray out(RR::kEmailOutSize, '\0');
+            return handler()->setDeviceConfig(serial, RR::CmdSetReservedEmail, record->constData(),
+                                              RR::kEmailRecordSize, out.data(), RR::kEmailOutSize);
+        });
+        if (r.ok) {
+            device.emailResult = tr("successed.");
+            if (single)
+                warn(WarningDialog::Success, tr("Set reserved email successed."));
+        } else {
+            device.emailResult = tr("failed.") + QString::number(r.error);
+            if (single)
+                warn(WarningDialog::Error, tr("Set reserved email failed."));
+        }
+    }
+    record->fill('\0');
+}
+
+void GuidAndQustionDialog::warn(int kind, const QString &text, QWidget *field, QLabel *hint)
+{
+    WarningDialog::showWarning(WarningDialog::centredOver(this), kind, text, this, field, hint);
+}
+
+bool GuidAndQustionDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == m_lineEditAnswer[i]) {
+                m_labelHintAnswer[i]->clear();
+                m_lineEditAnswer[i]->setLineEditState(MultiStateLineEdit::NORMAL);
+            }
+        }
+        if (watched == m_lineEditFilePath)
+            onClearFilePathError();
+    }
+    return aptui::BaseDialog::eventFilter(watched, event);
+}
+
+} // namespace VornTool

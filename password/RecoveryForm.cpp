@@ -1,0 +1,42 @@
+#include "RecoveryForm.h"
+
+#include "Singleton.h"
+#include "VornHandler.h"
+
+#include <QDateTime>
+#include <QLabel>
+
+namespace VornTool {
+namespace RecoveryForm {
+
+QLabel *hintLabel(const QString &objectName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setFixedSize(24, 24);
+    return label;
+}
+
+QLabel *fieldLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+VORN::VornHandler *handler()
+{
+    return Singleton::CSingleton<VORN::VornHandler>::Instance();
+}
+
+QString exportFileStem(const QString &directory, const QString &serialNumber)
+{
+    QString serial = serialNumber;
+    serial.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QDateTime now = QDateTime::currentDateTime();
+    return directory + serial + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd"))
+        + now.toString(QStringLiteral("hhmm"));
+}
+
+} // namespace RecoveryForm
+} // namespace VornTool

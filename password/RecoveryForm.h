@@ -1,0 +1,26 @@
+#pragma once
+// Pieces the password-recovery dialogs share: their form's labels, the handler they call, and
+// the name of the files they export for a device.
+
+#include <QString>
+
+class QLabel;
+
+namespace VORN {
+class VornHandler;
+}
+
+namespace VornTool {
+namespace RecoveryForm {
+
+// A 24 x 24 label beside a field, for its error icon.
+QLabel *hintLabel(const QString &objectName);
+// A field's caption, right-aligned.
+QLabel *fieldLabel(const QString &text);
+VORN::VornHandler *handler();
+// directory (ending in "/") + the serial number with "\" and "/" made "_" + "-yyyyMMddhhmm"; the
+// caller adds the extension.
+QString exportFileStem(const QString &directory, const QString &serialNumber);
+
+} // namespace RecoveryForm
+} // namespace VornTool
