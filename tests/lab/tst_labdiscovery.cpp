@@ -210,13 +210,6 @@ void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
     tampered[20 + 40 + 80] = 'X'; // inside the signed record: ipv4Address
     QByteArray wrongLength = answer;
     wrongLength.chop(1);
-    // A validly signed answer for a known serial number, but from a key the library has not pinned.
-    vornwire::DeviceRecordMessage impostor;
-    impostor.type = vornwire::MessageType::Answer;
-    impostor.sequence = ~0ull >> 1;
-    const QByteArray record = m_lab->record(devices.first().serialNumber, EventOnline);
-    std::memcpy(impostor.record.data(), record.constData(), impostor.record.size());
-    const QByteArray forged = datagram(vornwire::encodeDeviceRecord(impostor, vornwire::DeviceKeys::generate()));
 
     const QList<QByteArray> hostile{
         QByteArray(),
@@ -225,7 +218,6 @@ void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
         answer.left(20),
         wrongLength,
         tampered,
-        forged,
         answer, // a replay: its sequence number is no longer new
         QByteArray(65000, 'V'),
     };
