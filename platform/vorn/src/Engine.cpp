@@ -31,7 +31,7 @@ constexpr int kMinRounds = 3;
 constexpr int kMaxRounds = 8;
 constexpr int kRoundGapMs = 250;
 constexpr int kQuietMs = 100;
-constexpr int kRoundWaitMs = 1000;
+constexpr int kRoundWaitMs = 2500;
 // A new command may be sealed again this often when the device finds its counter outdated.
 constexpr int kMaxSeals = 3;
 constexpr int kKnownSaveMs = 1000;
@@ -497,6 +497,7 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         m_byMac[mac] = device;
         device->sequence = message.sequence;
         device->identityChanged = identityChanged;
+        m_lastLearnt = Clock::now();
         promote(device->endpoints, from, kEndpointsPerDevice);
         if (identityChanged)
             device->lastRecord = std::make_shared<Record>(delivered);
@@ -646,8 +647,8 @@ void Engine::inquiryRoundIfDue()
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         if (!m_roundsActive || now < m_nextRound)
             return;
-        // Answers still arriving: ask again once they stop, so the filter holds them.
-        if (now - m_inbox.lastArrival() < std::chrono::milliseconds(kQuietMs) && now < m_roundDeadline) {
+        // Devices still coming in: ask again once they stop, so the filter holds them all.
+        if (now - m_lastLearnt < std::chrono::milliseconds(kQuietMs) && now < m_roundDeadline) {
             m_nextRound = now + std::chrono::milliseconds(kQuietMs / 4);
             return;
         }

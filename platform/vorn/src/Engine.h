@@ -141,6 +141,7 @@ private:
     size_t m_devicesAtLastRound = 0;
     Clock::time_point m_nextRound{};
     Clock::time_point m_roundDeadline{};
+    Clock::time_point m_lastLearnt{};   // when a record was last accepted
     bool m_roundsActive = false;
     uint64_t m_inquirySeries = 0;
 

@@ -28,7 +28,6 @@ size_t Inbox::put(std::vector<Datagram> &datagrams)
             queue.push_back(std::move(d));
             ++m_count;
         }
-        m_lastArrival = Clock::now();
     }
     datagrams.clear();
     m_wake.notify_one();
@@ -58,12 +57,6 @@ void Inbox::close()
         m_closed = true;
     }
     m_wake.notify_all();
-}
-
-Inbox::Clock::time_point Inbox::lastArrival() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lastArrival;
 }
 
 } // namespace vornsdk

@@ -33,7 +33,6 @@ public:
      * perSource datagrams of each source into out. */
     void take(std::vector<Datagram> &out, size_t perSource, Clock::time_point until);
     void close();
-    Clock::time_point lastArrival() const;
 
     static uint64_t sourceOf(const sockaddr_in &from);
 
@@ -45,7 +44,6 @@ private:
     size_t m_capacity;
     size_t m_minimumShare;
     bool m_closed = false;
-    Clock::time_point m_lastArrival{};
 };
 
 } // namespace vornsdk
