@@ -56,6 +56,13 @@ public:
     bool setChannelDefaultPassword(const QString &serialNumber, const QString &adminPassword,
                                    const QString &channelPassword);
 
+    // An activated device takes a Wi-Fi network only with its administrator password.
+    bool wifiParamCfg(const QString &mac, const QString &networkName, const QString &passphrase,
+                      const QString &adminPassword);
+    // The operator's word that a device whose identity changed is the one they mean; the
+    // library then delivers its record again, without the mark.
+    bool acceptDeviceIdentity(const QString &serialNumber);
+
     QString errorText(int code) const;
 
 signals:
