@@ -6,8 +6,8 @@
  *
  * Every function but VORN_GetLastError returns 1 on success and 0 on failure,
  * leaving the code for VORN_GetLastError on the calling thread (0 after a
- * success). Commands are sent to the endpoint a device answered from, retried
- * every 300 ms, and fail with VORN_ERR_TIMEOUT after 3 s; a device not heard
+ * success). Commands are sent to the endpoints a device was heard from (up to
+ * three), retried every 300 ms, and fail with VORN_ERR_TIMEOUT after 3 s; a device not heard
  * since the last VORN_Clearup fails at once with VORN_ERR_DEVICE_NOT_FOUND.
  * The wire protocol is described in platform/vorn/PROTOCOL.md.
  *
