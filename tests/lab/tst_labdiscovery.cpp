@@ -39,6 +39,7 @@ private slots:
     void init();
     void cleanup();
     void everyDeviceDeliveredOnceWithItsRecord();
+    void lostDatagramsRecovered();
     void changeIsAnnounced_data();
     void changeIsAnnounced();
     void departureIsAnnounced_data();
@@ -79,6 +80,24 @@ void TestLabDiscovery::everyDeviceDeliveredOnceWithItsRecord()
         QCOMPARE(r, m_lab->record(serial, EventOnline));
     }
     QCOMPARE(serials.size(), 500);
+}
+
+// A tenth of the datagrams lost each way, the inquiry's among them: the library asks again, only
+// the devices it has not heard answer, and in the end every device is there, delivered once.
+void TestLabDiscovery::lostDatagramsRecovered()
+{
+    QVERIFY(m_lab->start(generateDevices(80, 12)));
+    m_lab->setDropRate(0.1);
+    DiscoverySession session(m_lab->port());
+    QVERIFY(VORN_SendInquiry() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, 20000);
+    QSet<QByteArray> serials;
+    for (const QByteArray &r : session.records().all())
+        serials.insert(recordSerial(r));
+    QCOMPARE(serials.size(), 80);
+    // Answered devices kept quiet: far fewer answers than rounds times devices.
+    QTRY_VERIFY_WITH_TIMEOUT(m_lab->stats().inquiries >= 4, 10000);
+    QVERIFY2(m_lab->stats().answers < 80 * 2, qPrintable(QString::number(m_lab->stats().answers)));
 }
 
 void TestLabDiscovery::changeIsAnnounced_data()

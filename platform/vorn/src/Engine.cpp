@@ -25,10 +25,11 @@ constexpr size_t kBatch = 64;
 constexpr int kReceiveBuffer = 16 * 1024 * 1024;
 // Datagrams of one source checked before the next source's turn.
 constexpr size_t kTakePerSource = 64;
-// Inquiry rounds: at least kMinRounds, at most kMaxRounds, kRoundGapMs apart at least; a round
+// Inquiry rounds: kRounds in all, the gap before round i at least kRoundGapMs << (i / 2); a round
 // waits until answers have been quiet for kQuietMs, but not longer than kRoundWaitMs.
-constexpr int kMinRounds = 3;
-constexpr int kMaxRounds = 8;
+// Every round is sent: one that finds nothing may only have lost its own inquiry, and each costs
+// one datagram plus the answers of the devices still missing.
+constexpr int kRounds = 8;
 constexpr int kRoundGapMs = 250;
 constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
@@ -621,7 +622,6 @@ void Engine::forgetDevices()
     m_byMac.clear();
     m_devicesPerSource.clear();
     m_deviceCount = 0;
-    m_devicesAtLastRound = 0;
     m_limitLogged = false;
 }
 
@@ -632,7 +632,6 @@ uint32_t Engine::sendInquiry()
         ++m_inquirySeries;
         m_roundsActive = true;
         m_roundsSent = 1;
-        m_devicesAtLastRound = m_deviceCount;
         m_nextRound = Clock::now() + std::chrono::milliseconds(kRoundGapMs);
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
@@ -652,16 +651,14 @@ void Engine::inquiryRoundIfDue()
             m_nextRound = now + std::chrono::milliseconds(kQuietMs / 4);
             return;
         }
-        const size_t found = m_deviceCount > m_devicesAtLastRound ? m_deviceCount - m_devicesAtLastRound : 0;
-        if (m_roundsSent >= kMaxRounds || (m_roundsSent >= kMinRounds && found == 0)) {
+        if (m_roundsSent >= kRounds) {
             m_roundsActive = false;
             VORN_LOG(LogLevel::Info, "inquiry rounds done: %d sent, %zu device(s) known", m_roundsSent,
                      m_deviceCount);
             return;
         }
         ++m_roundsSent;
-        m_devicesAtLastRound = m_deviceCount;
-        m_nextRound = now + std::chrono::milliseconds(kRoundGapMs);
+        m_nextRound = now + std::chrono::milliseconds(kRoundGapMs << (m_roundsSent / 2));
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
     sendInquiryRound(true);

@@ -138,7 +138,6 @@ private:
 
     /* Inquiry rounds: guarded by m_devicesMutex. */
     int m_roundsSent = 0;
-    size_t m_devicesAtLastRound = 0;
     Clock::time_point m_nextRound{};
     Clock::time_point m_roundDeadline{};
     Clock::time_point m_lastLearnt{};   // when a record was last accepted
