@@ -203,7 +203,12 @@ private slots:
         m_device->sendToClient(m_device->recordDatagram(0, MessageType::Announce, 4));
         QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), before + 1, 5000);
         QCOMPARE(eventOf(m_collector->at(before)), 4);
-        QVERIFY(readAll(newestLog(m_logDir.path())).contains(logged));
+        // The newest drop in the log is this one's, for the reason expected.
+        QByteArray lastDrop;
+        for (const QByteArray &line : readAll(newestLog(m_logDir.path())).split('\n'))
+            if (line.contains("dropped "))
+                lastDrop = line;
+        QVERIFY2(lastDrop.contains(logged), lastDrop.constData());
     }
 
     // The filter travels in the inquiry, and what arrives is filtered too, so a device that ignores
