@@ -167,7 +167,7 @@ struct Outcome
 
 // Starts the library against the lab (and the listener, when given), sends one inquiry, and
 // waits until every device is listed or nothing new came for `quietMs`.
-Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::function<void()> &afterInquiry,
+Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::function<void(Arrivals &)> &afterInquiry,
                  int quietMs = 3000)
 {
     Arrivals arrivals;
@@ -182,7 +182,7 @@ Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::fu
     const auto sent = Clock::now();
     VORN_SendInquiry();
     if (afterInquiry)
-        afterInquiry();
+        afterInquiry(arrivals);
     {
         std::unique_lock<std::mutex> lock(arrivals.mutex);
         while (arrivals.serials.size() < count) {
@@ -217,7 +217,7 @@ void plain(int count, int answerRate)
     vornlab::Lab lab;
     lab.setAnswerRate(answerRate);
     startLab(lab, devices);
-    const Outcome o = discover(lab, count, nullptr, {});
+    const Outcome o = discover(lab, count, nullptr, nullptr);
     std::printf("%6d devices (lab up in %.0f ms): %d listed, the last %.0f ms after the inquiry (%llu inquiries)\n",
                 count, ms(Clock::now() - t0) - o.lastMs, o.listed, o.lastMs, (unsigned long long)o.inquiries);
     std::fflush(stdout);
@@ -232,7 +232,7 @@ void loss(int count, double percent, int runs)
         vornlab::Lab lab;
         lab.setDropRate(percent / 100.0);
         startLab(lab, devices);
-        const Outcome o = discover(lab, count, nullptr, {});
+        const Outcome o = discover(lab, count, nullptr, nullptr);
         complete += o.listed == count;
         within3s += o.listed == count && o.lastMs <= 3000;
         times.push_back(o.lastMs);
@@ -274,15 +274,17 @@ void burst(int count)
     const std::vector<vornwire::Bytes> answers = signedAnswers(hosted, lab);
     lab.setDropRate(1.0);
     Listener listener;
-    const Outcome o = discover(lab, count, &listener, [&] {
+    const Outcome o = discover(lab, count, &listener, [&](Arrivals &) {
         if (!listener.learnClient())
             die("no inquiry reached the bench");
         listener.blast(answers);
         lab.setDropRate(0.0);
     });
-    std::printf("burst of %d answers: %d listed in the end, the last %.0f ms after the inquiry "
-                "(the lab answered %llu later inquiries)\n",
-                count, o.listed, o.lastMs, (unsigned long long)o.inquiries);
+    // Devices the library still asked for after the burst are the answers the burst lost.
+    std::printf("burst of %d answers: %d listed in the end, the last %.0f ms after the inquiry; "
+                "%llu answers lost in the burst were asked for again (%llu later inquiries)\n",
+                count, o.listed, o.lastMs, (unsigned long long)lab.stats().answers,
+                (unsigned long long)o.inquiries);
 }
 
 void floods(int count)
@@ -294,7 +296,7 @@ void floods(int count)
         Listener listener;
         std::atomic<bool> stop{false};
         std::thread attacker;
-        auto flood = [&] {
+        auto flood = [&](Arrivals &) {
             if (!listener.learnClient())
                 die("no inquiry reached the bench");
             const std::string what = kind;
@@ -335,7 +337,7 @@ void floods(int count)
                 }
             });
         };
-        const Outcome o = discover(lab, count, &listener, std::string(kind) == "none" ? std::function<void()>{} : flood);
+        const Outcome o = discover(lab, count, &listener, std::string(kind) == "none" ? std::function<void(Arrivals &)>{} : flood);
         stop = true;
         if (attacker.joinable())
             attacker.join();
