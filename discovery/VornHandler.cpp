@@ -314,6 +314,11 @@ bool VornHandler::wifiParamCfg(const QString &mac, const QString &networkName, c
         == 1;
 }
 
+bool VornHandler::setDeviceLimit(int maxDevices)
+{
+    return maxDevices > 0 && VORN_SetDeviceLimit(quint32(maxDevices)) == 1;
+}
+
 bool VornHandler::acceptDeviceIdentity(const QString &serialNumber)
 {
     return VORN_AcceptDeviceIdentity(serialNumber.toLatin1().constData()) == 1;

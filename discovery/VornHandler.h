@@ -32,6 +32,8 @@ public:
     // A null directory leaves the choice to the library.
     bool setLogToFile(const QString &directory, int level, int autoDelete);
     bool setFilterRule(bool on);
+    // The most devices discovery learns (the library's default: 65,536).
+    bool setDeviceLimit(int maxDevices);
     int lastError() const;
 
     bool modifyNetParam(const QString &mac, const QString &password, const VornNetParam &param,

@@ -209,6 +209,11 @@ int VORN_WifiParamCfg_V40(const char *mac, const char *networkName, const char *
                                       {text(mac), text(networkName), text(wifiPassword), text(adminPassword)}});
 }
 
+int VORN_SetDeviceLimit(uint32_t maxDevices)
+{
+    return RecordingVorn::record(Call{"VORN_SetDeviceLimit", {}, {qint64(maxDevices)}});
+}
+
 int VORN_AcceptDeviceIdentity(const char *serialNumber)
 {
     return RecordingVorn::record(Call{"VORN_AcceptDeviceIdentity", {text(serialNumber)}});
