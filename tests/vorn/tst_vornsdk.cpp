@@ -656,21 +656,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("bad record signature"), 2000);
     }
 
-    // Someone forwards a fresh genuine record of the device from an endpoint of their own and
-    // then keeps quiet: commands still reach the device and succeed.
+    // Someone forwards fresh genuine records of the device from endpoints of their own (more of
+    // them than the library keeps) and then keeps quiet: commands still reach the device.
     void relayedRecordDoesNotCaptureCommands()
     {
         m_device->addUnit(kSerial, kMac);
         m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
         startAndLearn(1);
-        LoopbackDevice relay;
-        relay.adoptUnit(*m_device, 0);
-        relay.adoptClient(*m_device);
-        relay.sendToClient(relay.recordDatagram(0, MessageType::Announce, 2));
-        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+        m_device->setAnswering(false); // its later answers would put its endpoint back in front
+        std::vector<std::unique_ptr<LoopbackDevice>> relays;
+        for (int i = 0; i < 4; ++i) {
+            relays.push_back(std::make_unique<LoopbackDevice>());
+            LoopbackDevice &relay = *relays.back();
+            relay.adoptUnit(*m_device, 0);
+            relay.adoptClient(*m_device);
+            relay.sendToClient(m_device->recordDatagram(0, MessageType::Announce, 2));
+            // One at a time: the library checks sources in turn, not in order of arrival.
+            QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(i + 2), 5000);
+        }
         QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
         QCOMPARE(m_device->commands().size(), size_t(1));
-        QTRY_COMPARE_WITH_TIMEOUT(relay.commandDatagrams(), 1, 2000); // it got a sealed copy, no more
     }
 
     // A device the library has learnt and then heard again under another key (a factory reset,

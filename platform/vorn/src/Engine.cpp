@@ -88,13 +88,21 @@ bool sameEndpoint(const sockaddr_in &a, const sockaddr_in &b)
     return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
 }
 
-/* Puts the endpoint first, keeping at most `keep` of them. */
-void promote(std::vector<sockaddr_in> &endpoints, const sockaddr_in &endpoint, size_t keep)
+/* Keeps the endpoint a device was first heard from in front, where nothing displaces it, and the
+ * most recent others after it, at most `keep` in all: forwarding records from endpoints of one's
+ * own pushes out only one's own. */
+void remember(std::vector<sockaddr_in> &endpoints, const sockaddr_in &endpoint, size_t keep)
 {
-    endpoints.erase(std::remove_if(endpoints.begin(), endpoints.end(),
+    if (endpoints.empty()) {
+        endpoints.push_back(endpoint);
+        return;
+    }
+    if (sameEndpoint(endpoints.front(), endpoint))
+        return;
+    endpoints.erase(std::remove_if(endpoints.begin() + 1, endpoints.end(),
                                    [&](const sockaddr_in &e) { return sameEndpoint(e, endpoint); }),
                     endpoints.end());
-    endpoints.insert(endpoints.begin(), endpoint);
+    endpoints.insert(endpoints.begin() + 1, endpoint);
     if (endpoints.size() > keep)
         endpoints.resize(keep);
 }
@@ -499,7 +507,7 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         device->sequence = message.sequence;
         device->identityChanged = identityChanged;
         m_lastLearnt = Clock::now();
-        promote(device->endpoints, from, kEndpointsPerDevice);
+        remember(device->endpoints, from, kEndpointsPerDevice);
         if (identityChanged)
             device->lastRecord = std::make_shared<Record>(delivered);
         else
