@@ -13,7 +13,8 @@ namespace apt {
 namespace {
 
 const char *const kKeyNames[] = {"Translator", "Languages",  "LogLevel", "VersionType", "PingThread",
-                                 "TaskThread", "LogSaveDay", "Skin",     "Filter",      "Type"};
+                                 "TaskThread", "LogSaveDay", "Skin",     "Filter",      "Type",
+                                 "MaxDevices"};
 
 } // namespace
 
@@ -136,6 +137,11 @@ QString ConfigureManager::skin() const
 bool ConfigureManager::filterEnabled() const
 {
     return item(Filter) && intValue(Filter, 0) == 1;
+}
+
+int ConfigureManager::maxDevices() const
+{
+    return qMax(0, intValue(MaxDevices, 0));
 }
 
 } // namespace apt

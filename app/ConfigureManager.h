@@ -26,6 +26,7 @@ public:
         Skin = 7,
         Filter = 8,
         Type = 9,
+        MaxDevices = 10,
     };
 
     static ConfigureManager *Instance();
@@ -52,6 +53,8 @@ public:
     // The "Skin" text; null when the file has none.
     QString skin() const;
     bool filterEnabled() const;
+    // "MaxDevices": the most devices discovery learns; 0 when absent or unusable (the library's own).
+    int maxDevices() const;
 
     ~ConfigureManager() override;
 

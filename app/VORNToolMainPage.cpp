@@ -205,6 +205,8 @@ void VORNToolMainPage::startDiscovery()
 {
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
     handler->setFilterRule(apt::ConfigureManager::Instance()->filterEnabled());
+    if (const int maxDevices = apt::ConfigureManager::Instance()->maxDevices())
+        handler->setDeviceLimit(maxDevices);
     if (handler->start()) {
         // Starting only listens; the first inquiry is what makes the devices answer.
         handler->sendInquiry();

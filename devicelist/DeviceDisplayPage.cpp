@@ -23,6 +23,7 @@
 #include <QHostAddress>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -96,6 +97,8 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     connect(m_btnUnbundPollex, &QPushButton::clicked, this, &DeviceDisplayPage::onUnbundPollex);
     connect(m_model, &QStandardItemModel::itemChanged, this, &DeviceDisplayPage::onItemCheckChanged);
     connect(m_tableViewVorn, &QAbstractItemView::doubleClicked, this, &DeviceDisplayPage::onDoubleClickAction);
+    m_tableViewVorn->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tableViewVorn, &QWidget::customContextMenuRequested, this, &DeviceDisplayPage::onIdentityMenu);
     connect(this, &DeviceDisplayPage::signalCurrentSelectionModelChange, this,
             &DeviceDisplayPage::onSelectionNumChange, Qt::DirectConnection);
 
@@ -302,6 +305,7 @@ void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &i
     switch (kind) {
     case DiscoveryEvent::Online:
         addArrival(info);
+        m_model->markIdentity(info);
         break;
     case DiscoveryEvent::Offline: {
         const bool listed = m_model->removeDevice(info);
@@ -321,6 +325,7 @@ void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &i
     case DiscoveryEvent::Update:
         m_model->updateDevice(info);
         VornDeviceInfoManager::Instance()->updateDevice(info);
+        m_model->markIdentity(info);
         break;
     }
 }
@@ -332,6 +337,11 @@ void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
     registry->lock();
     const bool known = registry->containsMac(mac);
     registry->unlock();
+    // A device heard under another key is news even for a known MAC: its row must show it.
+    if (known && info.identityChanged) {
+        m_model->updateDevice(info);
+        registry->updateDevice(info);
+    }
     if (known)
         return;
     m_model->addDevice(info);
@@ -538,6 +548,22 @@ bool DeviceDisplayPage::eventFilter(QObject *watched, QEvent *event)
         setCursor(overAddress ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void DeviceDisplayPage::onIdentityMenu(const QPoint &position)
+{
+    const QModelIndex index = m_tableViewVorn->indexAt(position);
+    if (!index.isValid() || !m_model->identityChanged(index.row()))
+        return;
+    const QString serial = m_model->fieldText(index.row(), DeviceInfoModel::FieldSerialNumber);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("m_menuIdentity"));
+    QAction *accept = menu.addAction(tr("Accept new identity"));
+    if (menu.exec(m_tableViewVorn->viewport()->mapToGlobal(position)) != accept)
+        return;
+    if (!handler()->acceptDeviceIdentity(serial))
+        qDebug() << "[DeviceDisplayPage]accepting the identity of" << serial << "failed:"
+                 << handler()->errorText(handler()->lastError());
 }
 
 void DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)

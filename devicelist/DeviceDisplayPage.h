@@ -88,6 +88,8 @@ public slots:
     void onDevicesModifyResult(QVector<DeviceInfo> devices);
     void onDevicesActiveResult(QVector<DeviceInfo> devices);
     void onSelectionNumChange(ModifyPage page, QVector<DeviceInfo> devices);
+    // A row whose device changed its identity offers to accept the new one.
+    void onIdentityMenu(const QPoint &position);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

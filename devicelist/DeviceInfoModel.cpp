@@ -8,7 +8,10 @@
 #include "IPToFullString.h"
 #include "XmlNode.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QIcon>
+#include <QStyle>
 #include <QColor>
 #include <QDebug>
 #include <QFileInfo>
@@ -487,6 +490,38 @@ void DeviceInfoModel::updateDevice(const VornDeviceInfo &info)
     if (row < 0)
         return;
     fillRow(row, info);
+}
+
+namespace {
+constexpr int IdentityChangedRole = Qt::UserRole + 41;
+}
+
+void DeviceInfoModel::markIdentity(const VornDeviceInfo &info)
+{
+    const int row = rowOf(latin1(info.serialNumber), latin1(info.mac));
+    if (row < 0)
+        return;
+    const bool changed = info.identityChanged != 0;
+    QStandardItem *id = item(row, columnIndex(FieldId));
+    if (!id || id->data(IdentityChangedRole).toBool() == changed)
+        return;
+    id->setData(changed, IdentityChangedRole);
+    id->setData(changed ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon(),
+                Qt::DecorationRole);
+    const QString why = changed ? tr("This device answers under another identity (key) than before: it was "
+                                     "reset to its factory state, or another device poses as it. Commands to it "
+                                     "are refused until you accept the new identity (right-click the row).")
+                                : QString();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (QStandardItem *cell = item(row, column))
+            cell->setToolTip(why);
+    }
+}
+
+bool DeviceInfoModel::identityChanged(int row) const
+{
+    const QStandardItem *id = item(row, columnIndex(FieldId));
+    return id && id->data(IdentityChangedRole).toBool();
 }
 
 void DeviceInfoModel::fillRow(int row, const VornDeviceInfo &info)

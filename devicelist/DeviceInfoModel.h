@@ -79,6 +79,9 @@ public:
     // False when no row has the record's key; nothing changes then.
     bool removeDevice(const VornDeviceInfo &info);
     void updateDevice(const VornDeviceInfo &info);
+    // Shows on the device's row whether its identity changed (a warning icon and an explanation).
+    void markIdentity(const VornDeviceInfo &info);
+    bool identityChanged(int row) const;
     void moveColumn(int oldVisual, int newVisual);
 
     // Model row of the device with this key (first from the top), or -1.

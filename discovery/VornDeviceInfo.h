@@ -60,7 +60,7 @@ struct VornDeviceInfo
     quint8 emailResetMode;
     quint8 userKind;
     char userName[33];
-    quint8 reserved;
+    quint8 identityChanged; // 1: the device answers under another key than the one remembered for it
 };
 #pragma pack(pop)
 
@@ -110,6 +110,6 @@ static_assert(offsetof(VornDeviceInfo, sdkServicePort) == 500);
 static_assert(offsetof(VornDeviceInfo, emailResetMode) == 504);
 static_assert(offsetof(VornDeviceInfo, userKind) == 505);
 static_assert(offsetof(VornDeviceInfo, userName) == 506);
-static_assert(offsetof(VornDeviceInfo, reserved) == 539);
+static_assert(offsetof(VornDeviceInfo, identityChanged) == 539);
 
 Q_DECLARE_METATYPE(VornDeviceInfo)

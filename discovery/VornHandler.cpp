@@ -121,6 +121,7 @@ void VornHandler::deviceFound(const void *record, void *userData)
     info.emailResetMode = bytes[VORN_RECORD_EMAIL_RESET_MODE];
     info.userKind = bytes[VORN_RECORD_USER_KIND];
     std::memcpy(info.userName, bytes + VORN_RECORD_USER_NAME, sizeof info.userName);
+    info.identityChanged = bytes[VORN_RECORD_IDENTITY_CHANGED] ? 1 : 0;
 
     auto *handler = static_cast<VornHandler *>(userData);
     switch (info.event) {
@@ -305,6 +306,24 @@ bool VornHandler::setChannelDefaultPassword(const QString &serialNumber,
     return false;
 }
 
+bool VornHandler::wifiParamCfg(const QString &mac, const QString &networkName, const QString &passphrase,
+                               const QString &adminPassword)
+{
+    return VORN_WifiParamCfg_V40(mac.toLatin1().constData(), toGuiCodec(networkName).constData(),
+                                 passphrase.toLatin1().constData(), toGuiCodec(adminPassword).constData())
+        == 1;
+}
+
+bool VornHandler::setDeviceLimit(int maxDevices)
+{
+    return maxDevices > 0 && VORN_SetDeviceLimit(quint32(maxDevices)) == 1;
+}
+
+bool VornHandler::acceptDeviceIdentity(const QString &serialNumber)
+{
+    return VORN_AcceptDeviceIdentity(serialNumber.toLatin1().constData()) == 1;
+}
+
 QString VornHandler::errorText(int code) const
 {
     switch (code) {
@@ -336,6 +355,10 @@ QString VornHandler::errorText(int code) const
         return tr("Setting the number of security questions failed.");
     case VORN_ERR_INVALID_VERIFY_CODE:
         return tr("Invalid verification code.");
+    case VORN_ERR_STALE_COMMAND:
+        return tr("The device refused an outdated command.");
+    case VORN_ERR_IDENTITY_CHANGED:
+        return tr("The device's identity has changed. Accept its new identity in the device list first.");
     default:
         return tr("Error%1:others").arg(code);
     }

@@ -34,6 +34,8 @@ public:
     // A null directory leaves the choice to the library.
     bool setLogToFile(const QString &directory, int level, int autoDelete);
     bool setFilterRule(bool on);
+    // The most devices discovery learns (the library's default: 65,536).
+    bool setDeviceLimit(int maxDevices);
     int lastError() const;
 
     bool modifyNetParam(const QString &mac, const QString &password, const VornNetParam &param,
@@ -57,6 +59,13 @@ public:
                             void *out);
     bool setChannelDefaultPassword(const QString &serialNumber, const QString &adminPassword,
                                    const QString &channelPassword);
+
+    // An activated device takes a Wi-Fi network only with its administrator password.
+    bool wifiParamCfg(const QString &mac, const QString &networkName, const QString &passphrase,
+                      const QString &adminPassword);
+    // The operator's word that a device whose identity changed is the one they mean; the
+    // library then delivers its record again, without the mark.
+    bool acceptDeviceIdentity(const QString &serialNumber);
 
     QString errorText(int code) const;
 

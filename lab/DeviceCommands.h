@@ -81,10 +81,14 @@ CommandResult getConfig(VirtualDevice &device, uint32_t command, const QByteArra
                         uint32_t outSize, qint64 nowMs);
 CommandResult setConfig(VirtualDevice &device, uint32_t command, const QByteArray &in,
                         uint32_t outSize, qint64 nowMs);
+// An activated device takes a new Wi-Fi network only with its admin password.
 CommandResult wifiParamCfg(VirtualDevice &device, const QByteArray &networkName,
-                           const QByteArray &passphrase);
+                           const QByteArray &passphrase, const QByteArray &adminPassword, qint64 nowMs);
+// A wrong passphrase counts towards the lock like a wrong password.
 CommandResult wifiParamCheck(VirtualDevice &device, const QByteArray &networkName,
-                             const QByteArray &passphrase);
+                             const QByteArray &passphrase, qint64 nowMs);
+// "o***@example.org": what a device shows of its reserved address to someone without its password.
+QByteArray maskedEmail(const QByteArray &email);
 
 // A text field of a request record: up to its first NUL, never past its width.
 QByteArray fieldText(const QByteArray &record, int offset, int width);

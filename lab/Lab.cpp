@@ -21,6 +21,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace vornlab {
@@ -28,8 +29,13 @@ namespace {
 
 constexpr qint64 kInquirerMemoryMs = 600'000;
 constexpr qint64 kSessionMemoryMs = 600'000;
-constexpr qint64 kClockToleranceMs = 300'000;
+// A command's counter may run at most this far ahead of the device clock (microseconds), so
+// nobody can push the counter to its end; a device starts its counter there, above any
+// counter it could have executed before it restarted.
+constexpr uint64_t kCounterLeadUs = 1'000'000;
 constexpr size_t kCachedReplies = 64;
+// Inquiries answered per second and inquirer; the others are dropped unanswered.
+constexpr int kInquiriesPerSecond = 5;
 // Anyone on loopback can make up endpoints and client keys; these bound what they can make us keep.
 constexpr size_t kMaxInquirers = 1024;
 constexpr size_t kMaxSessions = 256;
@@ -100,12 +106,15 @@ struct Hosted
     VirtualDevice dev;
     vornwire::DeviceKeys keys;
     uint64_t sequence = 0;
+    uint64_t commandCounter = 0; // the highest counter executed (or the start value)
 };
 
 struct Inquirer
 {
     qint64 lastMs = 0;
     uint32_t family = 0;
+    qint64 windowStartMs = 0;
+    int answeredInWindow = 0;
 };
 
 struct CachedReply
@@ -151,6 +160,8 @@ public:
     void queueLocked(qint64 dueMs, Endpoint to, vornwire::Bytes bytes);
 
     void handleDatagram(const uint8_t *data, size_t size, Endpoint from);
+    bool injectedDrop() const;
+    bool admitInquiryLocked(Endpoint from, uint32_t family);
     void handleInquiry(const uint8_t *data, size_t size, Endpoint from);
     void handleCommand(const uint8_t *data, size_t size, Endpoint from);
     CommandResult execute(Hosted &h, const vornwire::Command &command);
@@ -180,6 +191,7 @@ public:
     QString m_statePath;
     bool m_multicast = false;
     int m_answerRate = 0;
+    std::atomic<double> m_dropRate{0.0};
     std::atomic<qint64> m_clockOffsetMs{0};
 
     int m_socket = -1;
@@ -217,6 +229,7 @@ bool Lab::Server::addLocked(const VirtualDevice &device, QString *error)
         return false;
     }
     h->sequence = wallUs();
+    h->commandCounter = wallUs() + kCounterLeadUs;
     m_bySerial.insert(h->dev.serialNumber, h.get());
     m_byMac.insert(h->dev.mac.toLower(), h.get());
     m_byKey[h->keys.signPublic] = h.get();
@@ -368,6 +381,8 @@ void Lab::Server::stop()
 
 void Lab::Server::sendDatagram(Endpoint to, const vornwire::Bytes &bytes)
 {
+    if (injectedDrop())
+        return;
     const sockaddr_in a = addressOf(to);
     // Blocking socket: a full send buffer makes us wait rather than lose the datagram here.
     while (::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr *>(&a),
@@ -465,7 +480,8 @@ void Lab::Server::run()
                     ++m_stats.dropped;
                     continue;
                 }
-                handleDatagram(buffer.data(), size_t(got), endpointOf(from));
+                if (!injectedDrop())
+                    handleDatagram(buffer.data(), size_t(got), endpointOf(from));
             }
         }
         flushDue();
@@ -508,21 +524,18 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
             return;
         }
         ++m_stats.inquiries;
-        if (m_inquirers.size() >= kMaxInquirers && !m_inquirers.count(from)) {
-            auto oldest = m_inquirers.begin();
-            for (auto it = m_inquirers.begin(); it != m_inquirers.end(); ++it) {
-                if (it->second.lastMs < oldest->second.lastMs)
-                    oldest = it;
-            }
-            m_inquirers.erase(oldest);
+        if (!admitInquiryLocked(from, inquiry.filterFamily)) {
+            ++m_stats.dropped;
+            return;
         }
-        m_inquirers[from] = Inquirer{steadyMs(), inquiry.filterFamily};
         jobs.reserve(m_hosted.size());
         for (auto &h : m_hosted) {
             const VirtualDevice &d = h->dev;
             if (!d.online || d.failure.silent)
                 continue;
             if (inquiry.filterFamily != 0 && d.deviceFamily != inquiry.filterFamily)
+                continue;
+            if (vornwire::knownFilterHas(inquiry, h->keys.signPublic))
                 continue;
             AnswerJob job;
             const QByteArray record = deviceRecord(d, EventOnline);
@@ -580,8 +593,7 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
         return;
     vornwire::Command command;
     vornwire::PublicKey clientKey{};
-    if (vornwire::openCommand(data, size, h.keys, command, clientKey) != vornwire::Error::None
-        || std::llabs(qint64(command.timestampMs) - wallMs()) > kClockToleranceMs) {
+    if (vornwire::openCommand(data, size, h.keys, command, clientKey) != vornwire::Error::None) {
         ++m_stats.dropped;
         return;
     }
@@ -595,21 +607,28 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     }
     ClientSession &session = m_sessions[clientKey];
     session.lastUsedMs = steadyMs();
-    switch (session.window.check(command.requestId)) {
-    case vornwire::ReplayWindow::Verdict::Duplicate: {
-        // A retransmission: the command ran once; its reply goes out again, if we still have it.
+    // The session only lets a retransmission fetch its reply again; the device's counter alone
+    // decides whether a command runs, so forgetting sessions cannot make a command run twice.
+    if (session.window.check(command.requestId) == vornwire::ReplayWindow::Verdict::Duplicate) {
         const auto cached = session.replies.find(command.requestId);
         if (cached != session.replies.end() && cached->second.readyMs <= steadyMs())
             sendDatagram(from, cached->second.datagram);
         return;
     }
-    case vornwire::ReplayWindow::Verdict::TooOld:
-        ++m_stats.dropped;
+    vornwire::Reply reply;
+    reply.requestId = command.requestId;
+    reply.op = command.op;
+    vornwire::Bytes bytes;
+    if (command.counter <= h.commandCounter || command.counter > wallUs() + kCounterLeadUs) {
+        reply.status = VORN_ERR_STALE_COMMAND;
+        reply.out.resize(8);
+        vornwire::writeU64(reply.out.data(), h.commandCounter);
+        if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) == vornwire::Error::None)
+            sendDatagram(from, bytes);
         return;
-    case vornwire::ReplayWindow::Verdict::New:
-        session.window.accept(command.requestId);
-        break;
     }
+    h.commandCounter = command.counter;
+    session.window.accept(command.requestId);
 
     const QByteArray before = deviceRecord(h.dev, EventChanged);
     const CommandResult result = execute(h, command);
@@ -618,13 +637,9 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     if (deviceRecord(h.dev, EventChanged) != before)
         announceLocked(h, EventChanged);
 
-    vornwire::Reply reply;
-    reply.requestId = command.requestId;
-    reply.op = command.op;
     reply.status = result.error;
     const int outSize = qMin(int(result.out.size()), int(command.outCapacity));
     reply.out.assign(result.out.constData(), result.out.constData() + qMax(0, outSize));
-    vornwire::Bytes bytes;
     if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) != vornwire::Error::None)
         return;
     const qint64 readyMs = h.dev.failure.delayMs > 0 ? dueAfter(h.dev.failure.delayMs) : steadyMs();
@@ -635,6 +650,40 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
         queueLocked(readyMs, from, std::move(bytes));
     else
         sendDatagram(from, bytes);
+}
+
+bool Lab::Server::injectedDrop() const
+{
+    const double rate = m_dropRate.load();
+    if (rate <= 0)
+        return false;
+    thread_local std::mt19937 random{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0, 1)(random) < rate;
+}
+
+bool Lab::Server::admitInquiryLocked(Endpoint from, uint32_t family)
+{
+    const qint64 now = steadyMs();
+    auto known = m_inquirers.find(from);
+    if (known == m_inquirers.end()) {
+        if (m_inquirers.size() >= kMaxInquirers) {
+            auto oldest = m_inquirers.begin();
+            for (auto it = m_inquirers.begin(); it != m_inquirers.end(); ++it) {
+                if (it->second.lastMs < oldest->second.lastMs)
+                    oldest = it;
+            }
+            m_inquirers.erase(oldest);
+        }
+        known = m_inquirers.emplace(from, Inquirer{}).first;
+    }
+    Inquirer &inquirer = known->second;
+    inquirer.lastMs = now;
+    inquirer.family = family;
+    if (now - inquirer.windowStartMs >= 1000) {
+        inquirer.windowStartMs = now;
+        inquirer.answeredInWindow = 0;
+    }
+    return ++inquirer.answeredInWindow <= kInquiriesPerSecond;
 }
 
 CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
@@ -666,11 +715,11 @@ CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
     case vornwire::Op::SetConfig:
         return DeviceCommands::setConfig(d, c.configCommand, data, c.outCapacity, now);
     case vornwire::Op::WifiConfigure:
-        r = DeviceCommands::wifiParamCfg(d, toQt(c.networkName), toQt(c.secret));
+        r = DeviceCommands::wifiParamCfg(d, toQt(c.networkName), toQt(c.secret), toQt(c.adminPassword), now);
         r.out.clear();
         return r;
     case vornwire::Op::WifiCheck:
-        r = DeviceCommands::wifiParamCheck(d, toQt(c.networkName), toQt(c.secret));
+        r = DeviceCommands::wifiParamCheck(d, toQt(c.networkName), toQt(c.secret), now);
         r.out.clear();
         return r;
     }
@@ -766,6 +815,11 @@ void Lab::setMulticast(bool on)
 void Lab::setAnswerRate(int perSecond)
 {
     d->m_answerRate = qMax(0, perSecond);
+}
+
+void Lab::setDropRate(double fraction)
+{
+    d->m_dropRate = qBound(0.0, fraction, 1.0);
 }
 
 bool Lab::start(const QVector<VirtualDevice> &devices, quint16 port, QString *error)

@@ -1,20 +1,36 @@
-// How long one inquiry takes to bring every device of an in-process lab to the discovery
-// library's callback, for 1,000 and 10,000 devices, and the process's peak memory.
-//   bench-discovery [--answer-rate N] [COUNT...]
+// How long the discovery library takes to bring every device of an in-process lab to its
+// callback: on a clean loopback, with datagrams lost at random in both directions, after a burst
+// of answers sent as fast as loopback carries them, and while someone floods the tool or the lab.
+//   bench-discovery [--answer-rate N] [COUNT...]   one inquiry per count (default 1000 10000)
+//   bench-discovery --loss PERCENT [--runs N] [COUNT]   default 2 % of 10000 devices, 20 runs
+//   bench-discovery --burst [COUNT]                     default 30000 answers
+//   bench-discovery --floods [COUNT]                    each flood in turn, default 1000 devices
 #include "DeviceGenerator.h"
 #include "Lab.h"
 #include "VornSDK.h"
+#include "VornWire.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QSet>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,6 +40,7 @@ struct Arrivals
 {
     std::mutex mutex;
     std::condition_variable changed;
+    QSet<QByteArray> expected; // only these count (an attacker's devices do not)
     QSet<QByteArray> serials;
     int records = 0;
     Clock::time_point last;
@@ -33,9 +50,12 @@ void onRecord(const void *record, void *user)
 {
     auto *a = static_cast<Arrivals *>(user);
     const char *serial = static_cast<const char *>(record) + 12;
+    const QByteArray text(serial, int(strnlen(serial, 48)));
     std::lock_guard<std::mutex> lock(a->mutex);
     ++a->records;
-    a->serials.insert(QByteArray(serial, int(strnlen(serial, 48))));
+    if (!a->expected.contains(text))
+        return;
+    a->serials.insert(text);
     a->last = Clock::now();
     a->changed.notify_all();
 }
@@ -57,68 +77,292 @@ double ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void run(int count, int answerRate)
+[[noreturn]] void die(const char *what)
 {
-    auto t0 = Clock::now();
-    const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2026);
-    auto t1 = Clock::now();
-    vornlab::Lab lab;
-    lab.setAnswerRate(answerRate);
-    QString error;
-    if (!lab.start(devices, 0, &error)) {
-        std::fprintf(stderr, "bench-discovery: %s\n", qPrintable(error));
-        std::exit(1);
-    }
-    auto t2 = Clock::now();
-    // Loopback only: the inquiry goes to the lab and nowhere else.
-    const QByteArray targets = "127.0.0.1:" + QByteArray::number(lab.port());
-    setenv("VORN_DISCOVERY_TARGETS", targets.constData(), 1);
+    std::fprintf(stderr, "bench-discovery: %s\n", what);
+    std::exit(1);
+}
 
-    Arrivals arrivals;
-    if (VORN_Start_V40(&onRecord, 1, &arrivals) < 1) {
-        std::fprintf(stderr, "bench-discovery: VORN_Start_V40 failed (%u)\n", VORN_GetLastError());
-        std::exit(1);
+// A socket on loopback that the library also sends its inquiries to, so the bench learns the
+// library's endpoint and can send it datagrams of its own (a burst, or a hostile flood).
+class Listener
+{
+public:
+    Listener()
+    {
+        m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(m_socket, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
+            die("cannot bind a loopback socket");
+        socklen_t len = sizeof a;
+        ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        int size = 8 << 20;
+        ::setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
     }
+    ~Listener() { ::close(m_socket); }
+    quint16 port() const { return m_port; }
+
+    // Waits for the library's first inquiry; false after two seconds without one.
+    bool learnClient()
+    {
+        pollfd p{m_socket, POLLIN, 0};
+        if (::poll(&p, 1, 2000) <= 0)
+            return false;
+        uint8_t buffer[70000];
+        socklen_t len = sizeof m_client;
+        return ::recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&m_client), &len) > 0;
+    }
+
+    // As fast as the socket takes them, in batches.
+    void blast(const std::vector<vornwire::Bytes> &datagrams)
+    {
+        constexpr size_t kBatch = 256;
+        for (size_t at = 0; at < datagrams.size(); at += kBatch) {
+            const size_t n = std::min(kBatch, datagrams.size() - at);
+            std::vector<mmsghdr> messages(n);
+            std::vector<iovec> vectors(n);
+            for (size_t i = 0; i < n; ++i) {
+                vectors[i] = {const_cast<uint8_t *>(datagrams[at + i].data()), datagrams[at + i].size()};
+                messages[i] = {};
+                messages[i].msg_hdr.msg_iov = &vectors[i];
+                messages[i].msg_hdr.msg_iovlen = 1;
+                messages[i].msg_hdr.msg_name = &m_client;
+                messages[i].msg_hdr.msg_namelen = sizeof m_client;
+            }
+            size_t sent = 0;
+            while (sent < n) {
+                const int got = ::sendmmsg(m_socket, messages.data() + sent, unsigned(n - sent), 0);
+                if (got <= 0)
+                    break;
+                sent += size_t(got);
+            }
+        }
+    }
+
+    void send(const vornwire::Bytes &datagram, quint16 port = 0)
+    {
+        sockaddr_in to = m_client;
+        if (port) {
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            to.sin_port = htons(port);
+        }
+        ::sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
+    }
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+    sockaddr_in m_client{};
+};
+
+struct Outcome
+{
+    int listed = 0;
+    double lastMs = 0;
+    quint64 inquiries = 0;
+};
+
+// Starts the library against the lab (and the listener, when given), sends one inquiry, and
+// waits until every device is listed or nothing new came for `quietMs`.
+Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::function<void(Arrivals &)> &afterInquiry,
+                 int quietMs = 3000)
+{
+    Arrivals arrivals;
+    for (const vornlab::VirtualDevice &d : lab.devices())
+        arrivals.expected.insert(d.serialNumber);
+    QByteArray targets = "127.0.0.1:" + QByteArray::number(lab.port());
+    if (listener)
+        targets += ",127.0.0.1:" + QByteArray::number(listener->port());
+    setenv("VORN_DISCOVERY_TARGETS", targets.constData(), 1);
+    if (VORN_Start_V40(&onRecord, 1, &arrivals) < 1)
+        die("VORN_Start_V40 failed");
     const auto sent = Clock::now();
     VORN_SendInquiry();
+    if (afterInquiry)
+        afterInquiry(arrivals);
     {
         std::unique_lock<std::mutex> lock(arrivals.mutex);
-        // Give up when nothing new has come for two seconds: what is missing was lost.
         while (arrivals.serials.size() < count) {
-            if (!arrivals.changed.wait_for(lock, std::chrono::seconds(2),
+            if (!arrivals.changed.wait_for(lock, std::chrono::milliseconds(quietMs),
                                            [&] { return arrivals.serials.size() >= count; })
-                && Clock::now() - arrivals.last > std::chrono::seconds(2))
+                && Clock::now() - std::max(arrivals.last, sent) > std::chrono::milliseconds(quietMs))
                 break;
         }
     }
-    int received, records;
-    Clock::time_point last;
+    Outcome o;
     {
         std::lock_guard<std::mutex> lock(arrivals.mutex);
-        received = int(arrivals.serials.size());
-        records = arrivals.records;
-        last = arrivals.last;
+        o.listed = int(arrivals.serials.size());
+        o.lastMs = o.listed ? ms(arrivals.last - sent) : 0.0;
     }
     VORN_Stop();
-    lab.stop(); // its sending thread has finished counting
-    const vornlab::LabStats stats = lab.stats();
+    o.inquiries = lab.stats().inquiries;
+    return o;
+}
 
-    std::printf("%6d devices: generated in %.0f ms, lab up in %.0f ms; "
-                "%d of %d records at the callback %.0f ms after the inquiry (%d callbacks, lab sent %llu)\n",
-                count, ms(t1 - t0), ms(t2 - t1), received, count,
-                received ? ms(last - sent) : 0.0, records, static_cast<unsigned long long>(stats.answers));
+void startLab(vornlab::Lab &lab, const QVector<vornlab::VirtualDevice> &devices)
+{
+    QString error;
+    if (!lab.start(devices, 0, &error))
+        die(qPrintable(error));
+}
+
+void plain(int count, int answerRate)
+{
+    auto t0 = Clock::now();
+    const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2026);
+    vornlab::Lab lab;
+    lab.setAnswerRate(answerRate);
+    startLab(lab, devices);
+    const Outcome o = discover(lab, count, nullptr, nullptr);
+    std::printf("%6d devices (lab up in %.0f ms): %d listed, the last %.0f ms after the inquiry (%llu inquiries)\n",
+                count, ms(Clock::now() - t0) - o.lastMs, o.listed, o.lastMs, (unsigned long long)o.inquiries);
     std::fflush(stdout);
+}
+
+void loss(int count, double percent, int runs)
+{
+    const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2026);
+    std::vector<double> times;
+    int complete = 0, within3s = 0;
+    for (int run = 1; run <= runs; ++run) {
+        vornlab::Lab lab;
+        lab.setDropRate(percent / 100.0);
+        startLab(lab, devices);
+        const Outcome o = discover(lab, count, nullptr, nullptr);
+        complete += o.listed == count;
+        within3s += o.listed == count && o.lastMs <= 3000;
+        times.push_back(o.lastMs);
+        std::printf("loss %.1f %%, run %2d: %d of %d listed, the last after %.0f ms (%llu inquiries)\n", percent, run,
+                    o.listed, count, o.lastMs, (unsigned long long)o.inquiries);
+        std::fflush(stdout);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("loss %.1f %%: %d of %d runs complete, %d within 3 s; time to the last device: median %.0f ms, "
+                "worst %.0f ms\n",
+                percent, complete, runs, within3s, times[times.size() / 2], times.back());
+}
+
+std::vector<vornwire::Bytes> signedAnswers(const QVector<vornlab::VirtualDevice> &devices, vornlab::Lab &lab)
+{
+    std::vector<vornwire::Bytes> out;
+    out.reserve(size_t(devices.size()));
+    for (const vornlab::VirtualDevice &d : devices) {
+        std::array<uint8_t, 32> seed{};
+        std::memcpy(seed.data(), d.keySeed.constData(), std::min<size_t>(32, size_t(d.keySeed.size())));
+        vornwire::DeviceRecordMessage m;
+        m.type = vornwire::MessageType::Announce;
+        m.sequence = 1;
+        const QByteArray record = lab.record(d.serialNumber, 1);
+        std::memcpy(m.record.data(), record.constData(), m.record.size());
+        out.push_back(vornwire::encodeDeviceRecord(m, vornwire::DeviceKeys::fromSeed(seed)));
+    }
+    return out;
+}
+
+// The answers of every device, signed beforehand and sent in one go; the lab keeps quiet until
+// the burst is out, then answers what the library still asks for.
+void burst(int count)
+{
+    const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2027);
+    vornlab::Lab lab;
+    startLab(lab, devices);
+    const QVector<vornlab::VirtualDevice> hosted = lab.devices();
+    const std::vector<vornwire::Bytes> answers = signedAnswers(hosted, lab);
+    lab.setDropRate(1.0);
+    Listener listener;
+    const Outcome o = discover(lab, count, &listener, [&](Arrivals &) {
+        if (!listener.learnClient())
+            die("no inquiry reached the bench");
+        listener.blast(answers);
+        lab.setDropRate(0.0);
+    });
+    // Devices the library still asked for after the burst are the answers the burst lost.
+    std::printf("burst of %d answers: %d listed in the end, the last %.0f ms after the inquiry; "
+                "%llu answers lost in the burst were asked for again (%llu later inquiries)\n",
+                count, o.listed, o.lastMs, (unsigned long long)lab.stats().answers,
+                (unsigned long long)o.inquiries);
+}
+
+void floods(int count)
+{
+    const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2028);
+    for (const char *kind : {"none", "gone", "fake devices", "forged known device", "inquiries"}) {
+        vornlab::Lab lab;
+        startLab(lab, devices);
+        Listener listener;
+        std::atomic<bool> stop{false};
+        std::thread attacker;
+        auto flood = [&](Arrivals &) {
+            if (!listener.learnClient())
+                die("no inquiry reached the bench");
+            const std::string what = kind;
+            attacker = std::thread([&, what] {
+                vornwire::DeviceRecordMessage m;
+                m.type = vornwire::MessageType::Announce;
+                const QByteArray record = lab.record(devices.first().serialNumber, 1);
+                std::memcpy(m.record.data(), record.constData(), m.record.size());
+                const vornwire::DeviceKeys keys = vornwire::DeviceKeys::generate();
+                uint64_t n = 0;
+                while (!stop) {
+                    std::vector<vornwire::Bytes> batch;
+                    for (int i = 0; i < 256; ++i, ++n) {
+                        if (what == "inquiries") {
+                            listener.send(vornwire::encodeInquiry(vornwire::Inquiry{n, 0, 0, {}}), lab.port());
+                            continue;
+                        }
+                        vornwire::writeText(m.record.data() + 12, 48, "FLOOD-" + std::to_string(n));
+                        vornwire::writeText(m.record.data() + 60, 20, "02-ff-" + std::to_string(n));
+                        m.sequence = n + 1;
+                        if (what == "gone") {
+                            vornwire::writeU32(m.record.data() + 272, 3);
+                            batch.push_back(vornwire::encodeDeviceRecord(m, keys));
+                        } else if (what == "fake devices") {
+                            batch.push_back(vornwire::encodeDeviceRecord(m, vornwire::DeviceKeys::generate()));
+                        } else {
+                            // The first device's record and key, with a signature that is not its own.
+                            std::memcpy(m.record.data(), record.constData(), m.record.size());
+                            vornwire::Bytes b = vornwire::encodeDeviceRecord(m, keys);
+                            std::memcpy(b.data() + 28, devices.first().publicKey.constData(), 32);
+                            vornwire::writeU64(b.data() + 20, ~0ull - n);
+                            batch.push_back(b);
+                        }
+                    }
+                    listener.blast(batch);
+                    if (what == "inquiries" && n >= 10000)
+                        break;
+                }
+            });
+        };
+        const Outcome o = discover(lab, count, &listener, std::string(kind) == "none" ? std::function<void(Arrivals &)>{} : flood);
+        stop = true;
+        if (attacker.joinable())
+            attacker.join();
+        std::printf("flood %-20s: %d of %d lab devices listed, the last %.0f ms after the inquiry\n", kind, o.listed,
+                    count, o.lastMs);
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const char usage[] = "usage: bench-discovery [--answer-rate N] [COUNT...]\n"
-                         "  Starts a lab on loopback with COUNT devices (default 1000 and 10000), sends one\n"
-                         "  inquiry and prints how long every device took to reach the library's callback.\n"
-                         "  --answer-rate N  the lab answers at most N inquiries per second (0: no limit)\n";
-    int answerRate = 0;
+    const char usage[] =
+        "usage: bench-discovery [--answer-rate N] [--loss PERCENT [--runs N] | --burst | --floods] [COUNT...]\n"
+        "  Starts a lab on loopback and prints how long every device took to reach the library's callback.\n"
+        "  (default)        one discovery each of COUNT devices (default 1000 and 10000)\n"
+        "  --answer-rate N  the lab answers at most N inquiries per second (0: no limit)\n"
+        "  --loss PERCENT   the lab drops that share of datagrams both ways; RUNS discoveries of COUNT\n"
+        "                   devices (default 10000, 20 runs), each must list every device within 3 s\n"
+        "  --burst          COUNT devices (default 30000) answer as fast as loopback carries them\n"
+        "  --floods         COUNT devices (default 1000) found while hostile floods run\n";
+    int answerRate = 0, runs = 20;
+    double lossPercent = -1;
+    bool burstMode = false, floodMode = false;
     QList<int> counts;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -127,6 +371,14 @@ int main(int argc, char **argv)
         }
         if (!std::strcmp(argv[i], "--answer-rate") && i + 1 < argc) {
             answerRate = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--loss") && i + 1 < argc) {
+            lossPercent = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--burst")) {
+            burstMode = true;
+        } else if (!std::strcmp(argv[i], "--floods")) {
+            floodMode = true;
         } else if (std::atoi(argv[i]) > 0) {
             counts << std::atoi(argv[i]);
         } else {
@@ -134,10 +386,17 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (counts.isEmpty())
-        counts = {1000, 10000};
-    for (int count : counts)
-        run(count, answerRate);
+    vornwire::initialize();
+    VORN_SetKnownDevicesFile("-");
+    if (lossPercent >= 0)
+        loss(counts.value(0, 10000), lossPercent, runs);
+    else if (burstMode)
+        burst(counts.value(0, 30000));
+    else if (floodMode)
+        floods(counts.value(0, 1000));
+    else
+        for (int count : counts.isEmpty() ? QList<int>{1000, 10000} : counts)
+            plain(count, answerRate);
     std::printf("peak memory (VmHWM): %s\n", peakMemory().constData());
     return 0;
 }

@@ -29,6 +29,8 @@ private slots:
     void unusableFileIsLoggedOnce_data();
     void unusableFileIsLoggedOnce();
     void shippedFile();
+    void maxDevices_data();
+    void maxDevices();
 
 private:
     QString write(const QByteArray &content);
@@ -204,6 +206,27 @@ void TestConfigureManager::shippedFile()
     QCOMPARE(configuration->type(), -1);
     QCOMPARE(configuration->skin(), QStringLiteral("CommonSkin"));
     QVERIFY(!configuration->filterEnabled());
+    QCOMPARE(configuration->maxDevices(), 65536);
+}
+
+void TestConfigureManager::maxDevices_data()
+{
+    QTest::addColumn<QString>("value"); // null: no such key
+    QTest::addColumn<int>("expected");
+    QTest::newRow("absent: the library's own") << QString() << 0;
+    QTest::newRow("a number") << QStringLiteral("5000") << 5000;
+    QTest::newRow("negative") << QStringLiteral("-3") << 0;
+    QTest::newRow("not a number") << QStringLiteral("lots") << 0;
+}
+
+void TestConfigureManager::maxDevices()
+{
+    QFETCH(QString, value);
+    const QString content = value.isNull() ? QStringLiteral("<Setup/>")
+                                           : QStringLiteral("<Setup>%1</Setup>").arg(entry("MaxDevices", value.toLatin1().constData()));
+    ConfigureManager *configuration = ConfigureManager::Instance();
+    QVERIFY(configuration->load(write(content.toUtf8())));
+    QTEST(configuration->maxDevices(), "expected");
 }
 
 QTEST_APPLESS_MAIN(TestConfigureManager)

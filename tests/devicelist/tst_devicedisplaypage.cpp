@@ -60,6 +60,7 @@ private slots:
     void arrivalsAndDepartures();
     void sameMacIsOneDevice();
     void departureOfUnlistedDeviceChangesNothing();
+    void identityChangeShowsOnTheRow();
     void updateRewritesRowAndRegistry();
     void burstKeepsOrder();
     void selection_data();
@@ -187,6 +188,31 @@ void TestDeviceDisplayPage::departureOfUnlistedDeviceChangesNothing()
     QCOMPARE(after, ids);
     QCOMPARE(m_selection->count(), announcements);
     QCOMPARE(countText(), QStringLiteral("3"));
+}
+
+// A known device heard under another key marks its row, although its MAC is not new; the record
+// that follows the operator's acceptance clears the mark.
+void TestDeviceDisplayPage::identityChangeShowsOnTheRow()
+{
+    m_page->onDeviceLogin(makeDevice(1));
+    m_page->onDeviceLogin(makeDevice(2));
+    QVERIFY(!model()->identityChanged(0));
+    VornDeviceInfo changed = makeDevice(2);
+    changed.identityChanged = 1;
+    copyTextField(changed.ipv4Address, "192.168.0.99");
+    m_page->onDeviceLogin(changed);
+    QCOMPARE(model()->rowCount(), 2);
+    QVERIFY(!model()->identityChanged(0));
+    QVERIFY(model()->identityChanged(1));
+    QCOMPARE(model()->fieldText(1, DeviceInfoModel::FieldIpv4Address), QStringLiteral("192.168.0.99"));
+    QVERIFY(!model()->item(1, 0)->toolTip().isEmpty());
+
+    VornDeviceInfo accepted = changed;
+    accepted.identityChanged = 0;
+    accepted.event = 2;
+    m_page->onDeviceUpdate(accepted);
+    QVERIFY(!model()->identityChanged(1));
+    QVERIFY(model()->item(1, 0)->toolTip().isEmpty());
 }
 
 void TestDeviceDisplayPage::updateRewritesRowAndRegistry()

@@ -202,4 +202,21 @@ int VORN_WifiParamCheck(const char *mac, const char *networkName, const char *wi
         Call{"VORN_WifiParamCheck", {text(mac), text(networkName), text(wifiPassword)}});
 }
 
+int VORN_WifiParamCfg_V40(const char *mac, const char *networkName, const char *wifiPassword,
+                          const char *adminPassword)
+{
+    return RecordingVorn::record(Call{"VORN_WifiParamCfg_V40",
+                                      {text(mac), text(networkName), text(wifiPassword), text(adminPassword)}});
+}
+
+int VORN_SetDeviceLimit(uint32_t maxDevices)
+{
+    return RecordingVorn::record(Call{"VORN_SetDeviceLimit", {}, {qint64(maxDevices)}});
+}
+
+int VORN_AcceptDeviceIdentity(const char *serialNumber)
+{
+    return RecordingVorn::record(Call{"VORN_AcceptDeviceIdentity", {text(serialNumber)}});
+}
+
 } // extern "C"

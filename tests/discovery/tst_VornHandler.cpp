@@ -181,7 +181,8 @@ void TestVornHandler::callbackBuildsRecord()
         if ((i < 272 || i > 275) && (i < 488 || i > 491))
             record[i] = char(i % 251 + 1);
     }
-    // What lies between the library's fields must not leak into the record.
+    // What lies between the library's fields must not leak into the record; the identity mark
+    // becomes a plain 1.
     record.replace(500, 60, QByteArray(60, char(0xee)));
     record[VORN_RECORD_EMAIL_RESET_MODE] = 2;
     record.replace(VORN_RECORD_SDK_SERVICE_PORT, 4, le32(0x12345678));
@@ -200,7 +201,10 @@ void TestVornHandler::callbackBuildsRecord()
     QCOMPARE(info.emailResetMode, quint8(2));
     QCOMPARE(info.userKind, quint8(3));
     QCOMPARE(bytes.mid(506, 33), userName);
-    QCOMPARE(info.reserved, quint8(0));
+    QCOMPARE(info.identityChanged, quint8(1));
+    record[VORN_RECORD_IDENTITY_CHANGED] = 0;
+    VornHandler::deviceFound(record.constData(), m_handler);
+    QCOMPARE(online.at(1).at(0).value<VornDeviceInfo>().identityChanged, quint8(0));
 }
 
 void TestVornHandler::signalsArriveQueuedInOrder()
@@ -574,6 +578,8 @@ void TestVornHandler::errorText_data()
     QTest::newRow("2027") << 2027 << "Incorrect answer.";
     QTest::newRow("2028") << 2028 << "Setting the number of security questions failed.";
     QTest::newRow("2033") << 2033 << "Invalid verification code.";
+    QTest::newRow("2041") << 2041
+                          << "The device's identity has changed. Accept its new identity in the device list first.";
     QTest::newRow("2006") << 2006 << "Error2006:others";
     QTest::newRow("2021") << 2021 << "Error2021:others";
     QTest::newRow("0") << 0 << "Error0:others";

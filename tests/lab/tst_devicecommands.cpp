@@ -150,6 +150,9 @@ private slots:
     void resetDefaultPassword();
     void wifiNetwork_data();
     void wifiNetwork();
+    void wifiNeedsAdminPassword_data();
+    void wifiNeedsAdminPassword();
+    void wifiCheckCountsTowardsLock();
     void resetWithGuid();
     void setQuestions_data();
     void setQuestions();
@@ -414,9 +417,58 @@ void TestDeviceCommands::wifiNetwork()
     QFETCH(QByteArray, checkPassphrase);
     QFETCH(uint, error);
     VirtualDevice d = activeDevice();
-    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "short").error, uint32_t(VORN_ERR_PARAMETER));
-    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "passphrase1").error, 0u);
-    QCOMPARE(DeviceCommands::wifiParamCheck(d, checkName, checkPassphrase).error, error);
+    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "short", "Good1234", kNow).error, uint32_t(VORN_ERR_PARAMETER));
+    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "passphrase1", "Good1234", kNow).error, 0u);
+    QCOMPARE(DeviceCommands::wifiParamCheck(d, checkName, checkPassphrase, kNow).error, error);
+}
+
+void TestDeviceCommands::wifiNeedsAdminPassword_data()
+{
+    QTest::addColumn<bool>("activated");
+    QTest::addColumn<QByteArray>("adminPassword");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<uint>("error");
+    QTest::addColumn<int>("failures");
+    QTest::newRow("activated, none given") << true << QByteArray() << false << uint(VORN_ERR_DEVICE_REJECTED) << 0;
+    QTest::newRow("activated, wrong") << true << QByteArray("Bad12345") << false << uint(VORN_ERR_WRONG_PASSWORD) << 1;
+    QTest::newRow("activated, right") << true << QByteArray("Good1234") << false << 0u << 0;
+    QTest::newRow("activated, right but locked")
+        << true << QByteArray("Good1234") << true << uint(VORN_ERR_DEVICE_LOCKED) << 0;
+    QTest::newRow("not activated, none given") << false << QByteArray() << false << 0u << 0;
+}
+
+void TestDeviceCommands::wifiNeedsAdminPassword()
+{
+    QFETCH(bool, activated);
+    QFETCH(QByteArray, adminPassword);
+    QFETCH(bool, locked);
+    QFETCH(uint, error);
+    QFETCH(int, failures);
+    VirtualDevice d = activeDevice();
+    if (!activated)
+        d.adminPassword.clear();
+    if (locked)
+        d.lockedUntilMs = kNow + 60000;
+    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "passphrase1", adminPassword, kNow).error, error);
+    QCOMPARE(d.failedAttempts, failures);
+    QCOMPARE(d.wifiNetworkName, QByteArray(error ? "" : "lab-net"));
+}
+
+// Guessing the passphrase costs what guessing the password does: the lock comes, and then not
+// even the right passphrase is confirmed.
+void TestDeviceCommands::wifiCheckCountsTowardsLock()
+{
+    VirtualDevice d = activeDevice();
+    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "passphrase1", "Good1234", kNow).error, 0u);
+    for (int i = 1; i < kMaxPasswordAttempts; ++i) {
+        const CommandResult r = DeviceCommands::wifiParamCheck(d, "lab-net", "guess" + QByteArray::number(i), kNow);
+        QCOMPARE(r.error, uint32_t(VORN_ERR_WRONG_PASSWORD));
+        QCOMPARE(int(r.out.at(0)), kMaxPasswordAttempts - i);
+    }
+    QCOMPARE(DeviceCommands::wifiParamCheck(d, "lab-net", "guess-last", kNow).error, uint32_t(VORN_ERR_DEVICE_LOCKED));
+    QCOMPARE(DeviceCommands::wifiParamCheck(d, "lab-net", "passphrase1", kNow).error, uint32_t(VORN_ERR_DEVICE_LOCKED));
+    QCOMPARE(DeviceCommands::wifiParamCfg(d, "lab-net", "passphrase2", "Good1234", kNow).error,
+             uint32_t(VORN_ERR_DEVICE_LOCKED));
 }
 
 void TestDeviceCommands::resetWithGuid()
@@ -584,7 +636,16 @@ void TestDeviceCommands::resetWithEmailCode()
     QCOMPARE(DeviceCommands::getConfig(d, 21, QByteArray(), 652, kNow).error,
              uint32_t(VORN_ERR_DEVICE_REJECTED)); // no reserved e-mail yet
     d.reservedEmail = "owner@example.org";
-    const CommandResult info = DeviceCommands::getConfig(d, 21, QByteArray(), 652, kNow);
+    // Without the password the address shows masked; with a wrong one nothing, and it counts.
+    QCOMPARE(DeviceCommands::fieldText(DeviceCommands::getConfig(d, 21, QByteArray(), 652, kNow).out, 268, 128),
+             QByteArray("o***@example.org"));
+    QByteArray password(16, '\0');
+    password.replace(0, 5, "Wrong");
+    const CommandResult refused = DeviceCommands::getConfig(d, 21, password, 652, kNow);
+    QCOMPARE(refused.error, uint32_t(VORN_ERR_WRONG_PASSWORD));
+    QCOMPARE(d.failedAttempts, 1);
+    password.replace(0, 8, "Good1234");
+    const CommandResult info = DeviceCommands::getConfig(d, 21, password, 652, kNow);
     QCOMPARE(info.error, 0u);
     QCOMPARE(DeviceCommands::fieldText(info.out, 268, 128), d.reservedEmail);
     const QByteArray code = Maker::emailCodeFor(DeviceCommands::fieldText(info.out, 12, 256));

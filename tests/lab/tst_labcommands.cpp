@@ -336,7 +336,14 @@ void TestLabCommands::resetDefaultPassword()
 void TestLabCommands::wifiNetwork()
 {
     discover(m_lab->port());
-    QCOMPARE(VORN_WifiParamCfg(kWifiMac.constData(), "site-net", "sitepass99"), 1);
+    // Activated: not without its administrator password, and a wrong one counts.
+    QCOMPARE(VORN_WifiParamCfg(kWifiMac.constData(), "site-net", "sitepass99"), 0);
+    QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_REJECTED));
+    QCOMPARE(VORN_WifiParamCfg_V40(kWifiMac.constData(), "site-net", "sitepass99", "Wrong2024x"), 0);
+    QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WRONG_PASSWORD));
+    QCOMPARE(m_lab->device(kWifiSerial)->failedAttempts, 1);
+    QVERIFY(m_lab->device(kWifiSerial)->wifiNetworkName != "site-net");
+    QCOMPARE(VORN_WifiParamCfg_V40(kWifiMac.constData(), "site-net", "sitepass99", kPassword.constData()), 1);
     QCOMPARE(m_lab->device(kWifiSerial)->wifiNetworkName, QByteArray("site-net"));
     QCOMPARE(VORN_WifiParamCheck(kWifiMac.constData(), "site-net", "sitepass99"), 1);
     QCOMPARE(VORN_WifiParamCheck(kWifiMac.constData(), "site-net", "otherpass1"), 0);
@@ -435,7 +442,7 @@ void TestLabCommands::noSecretTravelsInClear()
                                            out.data(), 128),
              1);
     QCOMPARE(setConfig(kCloudSerial, 9, cloudCode(verifyCode, admin), out), 1);
-    QCOMPARE(VORN_WifiParamCfg(kWifiMac.constData(), "site-net", passphrase.constData()), 1);
+    QCOMPARE(VORN_WifiParamCfg_V40(kWifiMac.constData(), "site-net", passphrase.constData(), admin.constData()), 1);
     QCOMPARE(VORN_ResetDefaultPasswd(kActiveSerial.constData(), kSecurityCode.constData()), 1);
 
     const QList<QByteArray> captured = relay.datagrams();

@@ -22,12 +22,6 @@ using namespace vornlab;
 
 namespace {
 
-uint64_t nowMs()
-{
-    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count());
-}
 
 // A client socket on loopback that talks to the lab with raw datagrams.
 class WireClient
@@ -85,11 +79,16 @@ private slots:
     void repeatedCommandRunsOnce();
     void droppedCommands_data();
     void droppedCommands();
+    void replayAfterSessionsFlushed();
+    void inquiryFloodIsRateLimited();
+    void knownDevicesDoNotAnswer();
     void commandForAnotherDeviceIsRefused();
     void lateAndPacedAnswers();
 
 private:
-    vornwire::Command activation(uint64_t id, const QByteArray &password) const;
+    vornwire::Command activation(uint64_t id, const QByteArray &password);
+    // The device's counter, learnt as the library learns it: from the reply to an outdated command.
+    uint64_t deviceCounter(const vornwire::ClientKeys &keys);
     vornwire::Bytes seal(const vornwire::Command &command) const;
     vornwire::Reply openReply(const vornwire::Bytes &datagram) const;
 
@@ -98,6 +97,7 @@ private:
     QVector<VirtualDevice> m_devices;
     vornwire::ClientKeys m_keys;
     VirtualDevice m_target;
+    uint64_t m_counter = 0;
 };
 
 void TestLabWire::initTestCase()
@@ -117,6 +117,28 @@ void TestLabWire::init()
     QVERIFY(m_lab->start(m_devices));
     m_client = std::make_unique<WireClient>(m_lab->port());
     m_keys = vornwire::ClientKeys::generate();
+    m_counter = deviceCounter(m_keys);
+    QVERIFY(m_counter > 0);
+}
+
+uint64_t TestLabWire::deviceCounter(const vornwire::ClientKeys &keys)
+{
+    vornwire::Command probe;
+    probe.requestId = 1u << 30;
+    probe.counter = 1;
+    probe.op = vornwire::Op::Activate;
+    probe.serialNumber = m_target.serialNumber.toStdString();
+    vornwire::PublicKey key{};
+    std::memcpy(key.data(), m_target.publicKey.constData(), key.size());
+    vornwire::Bytes bytes;
+    vornwire::encodeCommand(probe, key, keys, bytes);
+    m_client->send(bytes);
+    const vornwire::Bytes answer = m_client->receive();
+    vornwire::Reply reply;
+    if (vornwire::openReply(answer.data(), answer.size(), key, keys, reply) != vornwire::Error::None
+        || reply.status != VORN_ERR_STALE_COMMAND || reply.out.size() != 8)
+        return 0;
+    return vornwire::readU64(reply.out.data());
 }
 
 void TestLabWire::cleanup()
@@ -125,11 +147,11 @@ void TestLabWire::cleanup()
     m_lab.reset();
 }
 
-vornwire::Command TestLabWire::activation(uint64_t id, const QByteArray &password) const
+vornwire::Command TestLabWire::activation(uint64_t id, const QByteArray &password)
 {
     vornwire::Command c;
     c.requestId = id;
-    c.timestampMs = nowMs();
+    c.counter = ++m_counter;
     c.op = vornwire::Op::Activate;
     c.serialNumber = m_target.serialNumber.toStdString();
     c.secret = password.toStdString();
@@ -263,23 +285,21 @@ void TestLabWire::repeatedCommandRunsOnce()
 void TestLabWire::droppedCommands_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("clock five minutes behind") << "stale";
-    QTest::newRow("id far below the highest") << "old";
+    QTest::newRow("counter already used") << "used";
+    QTest::newRow("counter far ahead of the device clock") << "ahead";
     QTest::newRow("sealed to a key the lab does not host") << "stranger";
 }
 
+// None of them runs; an outdated counter is answered with the counter to beat, so an honest
+// client can seal its command again.
 void TestLabWire::droppedCommands()
 {
     QFETCH(QString, kind);
-    uint64_t nextId = 1;
-    if (kind == "old") {
-        m_client->send(seal(activation(100, "12")));
-        QCOMPARE(openReply(m_client->receive()).status, uint32_t(VORN_ERR_WEAK_PASSWORD));
-        nextId = 101;
-    }
-    vornwire::Command bad = activation(kind == "old" ? 30 : nextId++, "Wire2024x");
-    if (kind == "stale")
-        bad.timestampMs -= 301'000;
+    vornwire::Command bad = activation(1, "Wire2024x");
+    if (kind == "used")
+        bad.counter -= 1;
+    if (kind == "ahead")
+        bad.counter += 60'000'000;
     vornwire::Bytes badBytes;
     if (kind == "stranger") {
         vornwire::encodeCommand(bad, vornwire::DeviceKeys::generate().signPublic, m_keys, badBytes);
@@ -287,11 +307,71 @@ void TestLabWire::droppedCommands()
         badBytes = seal(bad);
     }
     m_client->send(badBytes);
-    // The next good command is answered first: nothing came back for the bad one.
-    m_client->send(seal(activation(nextId, "12")));
+    if (kind != "stranger") {
+        const vornwire::Reply stale = openReply(m_client->receive());
+        QCOMPARE(stale.requestId, 1u);
+        QCOMPARE(stale.status, uint32_t(VORN_ERR_STALE_COMMAND));
+        QCOMPARE(vornwire::readU64(stale.out.data()), m_counter - 1);
+    }
+    m_client->send(seal(activation(2, "12")));
     const vornwire::Reply reply = openReply(m_client->receive());
-    QCOMPARE(reply.requestId, nextId);
+    QCOMPARE(reply.requestId, 2u);
+    QCOMPARE(reply.status, uint32_t(VORN_ERR_WEAK_PASSWORD));
+    QCOMPARE(m_lab->stats().commands, quint64(1));
     QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
+}
+
+// Capture a command, make the device forget every client it knew (a fresh key per command is
+// all it takes), send the capture again: it must not run a second time.
+void TestLabWire::replayAfterSessionsFlushed()
+{
+    const vornwire::Bytes captured = seal(activation(1, "12"));
+    m_client->send(captured);
+    QCOMPARE(openReply(m_client->receive()).status, uint32_t(VORN_ERR_WEAK_PASSWORD));
+    QCOMPARE(m_lab->stats().commands, quint64(1));
+    for (int i = 0; i < 300; ++i) {
+        const vornwire::ClientKeys stranger = vornwire::ClientKeys::generate();
+        QVERIFY(deviceCounter(stranger) > 0);
+    }
+    m_client->send(captured);
+    const vornwire::Reply replayed = openReply(m_client->receive());
+    QCOMPARE(replayed.status, uint32_t(VORN_ERR_STALE_COMMAND));
+    QCOMPARE(m_lab->stats().commands, quint64(1));
+}
+
+// One inquirer sending as fast as it can gets a few answers a second; another inquirer is
+// answered all the same.
+void TestLabWire::inquiryFloodIsRateLimited()
+{
+    WireClient flooder(m_lab->port());
+    for (uint64_t i = 1; i <= 2000; ++i)
+        flooder.send(vornwire::encodeInquiry({i, 0}));
+    m_client->send(vornwire::encodeInquiry({1, 0}));
+    int answers = 0;
+    while (!m_client->receive(2000).empty())
+        ++answers;
+    QCOMPARE(answers, m_devices.size());
+    int flooderAnswers = 0;
+    while (!flooder.receive(200).empty())
+        ++flooderAnswers;
+    QVERIFY2(flooderAnswers <= 2 * 5 * m_devices.size(), qPrintable(QString::number(flooderAnswers)));
+    QVERIFY(m_lab->stats().dropped >= 1900);
+}
+
+void TestLabWire::knownDevicesDoNotAnswer()
+{
+    vornwire::Inquiry inquiry{1, 0};
+    inquiry.knownSalt = 99;
+    inquiry.knownFilter.assign(vornwire::knownFilterSizeFor(1), 0);
+    vornwire::PublicKey key{};
+    std::memcpy(key.data(), m_target.publicKey.constData(), key.size());
+    vornwire::addToKnownFilter(inquiry.knownFilter, inquiry.knownSalt, key);
+    m_client->send(vornwire::encodeInquiry(inquiry));
+    QSet<QByteArray> serials;
+    for (vornwire::Bytes bytes = m_client->receive(1000); !bytes.empty(); bytes = m_client->receive(300))
+        serials << QByteArray(reinterpret_cast<const char *>(bytes.data()) + 20 + 40 + 12);
+    QCOMPARE(serials.size(), m_devices.size() - 1);
+    QVERIFY(!serials.contains(m_target.serialNumber));
 }
 
 void TestLabWire::commandForAnotherDeviceIsRefused()

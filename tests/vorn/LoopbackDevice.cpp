@@ -173,7 +173,7 @@ void LoopbackDevice::handle(const uint8_t *data, size_t size, const sockaddr_in 
             count = m_units.size();
         }
         // Answers every unit whatever the filter says, so the client's own filtering shows.
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count && m_answering; ++i) {
             const Bytes b = recordDatagram(i, MessageType::Answer, 1, inquiry.requestId);
             ::sendto(m_socket, b.data(), b.size(), 0, reinterpret_cast<const sockaddr *>(&from), sizeof from);
         }

@@ -36,6 +36,8 @@ public:
     std::array<uint8_t, vornwire::kRecordSize> record(size_t unit) const;
     vornwire::PublicKey publicKey(size_t unit) const;
     void setHandler(CommandHandler handler);
+    /* false: inquiries are recorded but not answered (commands still are). */
+    void setAnswering(bool on) { m_answering = on; }
     /* Takes over a unit of another device (same keys, record and sequence), as a device that
      * moved to another address would be. */
     size_t adoptUnit(const LoopbackDevice &from, size_t unit);
@@ -64,6 +66,7 @@ private:
     uint16_t m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_commandDatagrams{0};
+    std::atomic<bool> m_answering{true};
     mutable std::mutex m_mutex;
     std::vector<Unit> m_units;
     CommandHandler m_handler;

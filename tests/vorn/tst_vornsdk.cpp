@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,8 +149,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("logged");
         QTest::newRow("replayed announcement") << "replay" << QByteArray("dropped replayed");
-        QTest::newRow("another key for a known device") << "other key" << QByteArray("dropped forged");
+        // The cheap check comes first: an old sequence is refused before its signature is checked.
+        QTest::newRow("replayed with a bad signature") << "replay, bad signature" << QByteArray("dropped replayed");
         QTest::newRow("tampered record") << "tampered" << QByteArray("dropped forged");
+        QTest::newRow("gone, for a device never seen") << "gone stranger" << QByteArray("dropped unexpected");
+        QTest::newRow("empty MAC") << "no MAC" << QByteArray("dropped malformed");
         QTest::newRow("random bytes") << "garbage" << QByteArray("dropped malformed");
         QTest::newRow("record cut short") << "short" << QByteArray("dropped malformed");
         QTest::newRow("serial without NUL") << "unterminated" << QByteArray("dropped malformed");
@@ -164,16 +168,19 @@ private slots:
         startAndLearn(1);
 
         Bytes hostile;
-        if (kind == "replay") {
+        if (kind.startsWith("replay")) {
             hostile = m_device->recordDatagram(0, MessageType::Announce, 2);
             m_device->sendToClient(hostile);
             QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
-        } else if (kind == "other key") {
+            if (kind.endsWith("bad signature"))
+                hostile.back() ^= 1;
+        } else if (kind == "gone stranger" || kind == "no MAC") {
             DeviceRecordMessage m;
             m.type = MessageType::Announce;
-            m.sequence = 1ull << 62;
             m.record = m_device->record(0);
-            writeU32(m.record.data() + rec::kEvent, 3);
+            writeText(m.record.data() + rec::kSerialNumber, rec::kSerialNumberSize, "VC-STRANGER");
+            writeText(m.record.data() + rec::kMac, rec::kMacSize, kind == "no MAC" ? "" : "02-00-00-00-00-99");
+            writeU32(m.record.data() + rec::kEvent, kind == "no MAC" ? 1 : 3);
             hostile = encodeDeviceRecord(m, DeviceKeys::generate());
         } else if (kind == "tampered") {
             hostile = m_device->recordDatagram(0, MessageType::Announce, 2);
@@ -196,7 +203,12 @@ private slots:
         m_device->sendToClient(m_device->recordDatagram(0, MessageType::Announce, 4));
         QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), before + 1, 5000);
         QCOMPARE(eventOf(m_collector->at(before)), 4);
-        QVERIFY(readAll(newestLog(m_logDir.path())).contains(logged));
+        // The newest drop in the log is this one's, for the reason expected.
+        QByteArray lastDrop;
+        for (const QByteArray &line : readAll(newestLog(m_logDir.path())).split('\n'))
+            if (line.contains("dropped "))
+                lastDrop = line;
+        QVERIFY2(lastDrop.contains(logged), lastDrop.constData());
     }
 
     // The filter travels in the inquiry, and what arrives is filtered too, so a device that ignores
@@ -488,7 +500,6 @@ private slots:
         QVERIFY(VORN_WifiParamCheck("a4-14-37-00-00-02", "net", "passphrase"));
         QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
         QCOMPARE(moved.commands().size(), size_t(2));
-        QVERIFY(m_device->commands().empty());
         QVERIFY(!VORN_WifiParamCheck(kMac, "net", "passphrase"));
         QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
     }
@@ -679,6 +690,144 @@ private slots:
         flood.join();
     }
 
+    // A forgery that copies a new device's key, with a garbage signature and the highest sequence,
+    // arrives before the device's own record: it must not take the device's place.
+    void forgedFirstRecordRefused()
+    {
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->hasClient(), 5000);
+        m_device->addUnit(kSerial, kMac);
+        m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        Bytes forged = m_device->recordDatagram(0, MessageType::Announce, 1);
+        writeU64(forged.data() + kHeaderSize, ~0ull);
+        std::memcpy(forged.data() + kHeaderSize + 8 + kPublicKeySize + rec::kIpv4Address, "10.6.6.6", 9);
+        std::memset(forged.data() + forged.size() - kSignatureSize, 0x5a, kSignatureSize);
+        m_device->sendToClient(forged);
+        const Bytes genuine = m_device->recordDatagram(0, MessageType::Announce, 1);
+        m_device->sendToClient(genuine);
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
+        QVERIFY(m_collector->at(0) == m_device->record(0));
+        QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("bad record signature"), 2000);
+    }
+
+    // Someone forwards fresh genuine records of the device from endpoints of their own (more of
+    // them than the library keeps) and then keeps quiet: commands still reach the device.
+    void relayedRecordDoesNotCaptureCommands()
+    {
+        m_device->addUnit(kSerial, kMac);
+        m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        startAndLearn(1);
+        m_device->setAnswering(false); // its later answers would put its endpoint back in front
+        std::vector<std::unique_ptr<LoopbackDevice>> relays;
+        for (int i = 0; i < 4; ++i) {
+            relays.push_back(std::make_unique<LoopbackDevice>());
+            LoopbackDevice &relay = *relays.back();
+            relay.adoptUnit(*m_device, 0);
+            relay.adoptClient(*m_device);
+            relay.sendToClient(m_device->recordDatagram(0, MessageType::Announce, 2));
+            // One at a time: the library checks sources in turn, not in order of arrival.
+            QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(i + 2), 5000);
+        }
+        QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(m_device->commands().size(), size_t(1));
+    }
+
+    // A device the library has learnt and then heard again under another key (a factory reset,
+    // or an impostor): shown, refused, accepted on the operator's word, and remembered.
+    void identityChangeNeedsAcceptance()
+    {
+        QTemporaryDir data;
+        const QByteArray file = QFile::encodeName(data.filePath("known_devices"));
+        QVERIFY(VORN_SetKnownDevicesFile(file.constData()));
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        QCOMPARE(int(m_collector->at(0)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QVERIFY(VORN_Clearup()); // Refresh: the learnt devices go, the remembered key stays
+
+        LoopbackDevice other;
+        const size_t unit = other.addUnit(kSerial, kMac);
+        other.setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        other.adoptClient(*m_device);
+        other.sendToClient(other.recordDatagram(unit, MessageType::Announce, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+        QCOMPARE(int(m_collector->at(1)[VORN_RECORD_IDENTITY_CHANGED]), 1);
+        QVERIFY(!VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_IDENTITY_CHANGED));
+        QVERIFY(!VORN_WifiParamCheck(kMac, "net", "pass"));
+        QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_IDENTITY_CHANGED));
+        QVERIFY(other.commands().empty());
+
+        QVERIFY(VORN_AcceptDeviceIdentity(kSerial));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(3), 5000);
+        QCOMPARE(int(m_collector->at(2)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QCOMPARE(eventOf(m_collector->at(2)), 2);
+        QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(other.commands().size(), size_t(1));
+
+        // After a restart the accepted key is the device's, and the first one is the stranger now.
+        QVERIFY(VORN_Stop());
+        QVERIFY(QFile::exists(data.filePath("known_devices")));
+        QVERIFY((QFile::permissions(data.filePath("known_devices")) & (QFile::ReadOther | QFile::ReadGroup)) == 0);
+        m_collector = std::make_unique<Collector>();
+        qputenv("VORN_DISCOVERY_TARGETS", QByteArray::fromStdString(other.target() + "," + m_device->target()));
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_VERIFY_WITH_TIMEOUT(m_collector->count() >= 2, 5000);
+        int marked = 0;
+        for (size_t i = 0; i < m_collector->count(); ++i)
+            marked += m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED];
+        QVERIFY(marked >= 1);
+        VORN_SetKnownDevicesFile(nullptr);
+    }
+
+    // The library learns no more than its limit, at most three quarters of it from one source,
+    // and says so in its log.
+    void deviceLimit()
+    {
+        QVERIFY(!VORN_SetDeviceLimit(0));
+        QVERIFY(VORN_SetDeviceLimit(8));
+        for (int i = 0; i < 10; ++i)
+            m_device->addUnit("VC-MANY-" + std::to_string(i), "02-00-00-00-01-" + std::to_string(10 + i));
+        LoopbackDevice second;
+        second.addUnit("VC-SECOND", "02-00-00-00-02-01");
+        qputenv("VORN_DISCOVERY_TARGETS", QByteArray::fromStdString(m_device->target() + "," + second.target()));
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(7), 5000);
+        QTest::qWait(300);
+        QCOMPARE(m_collector->count(), size_t(7));
+        bool second_found = false;
+        for (size_t i = 0; i < m_collector->count(); ++i)
+            second_found = second_found || serialOf(m_collector->at(i)) == "VC-SECOND";
+        QVERIFY(second_found);
+        QVERIFY(readAll(newestLog(m_logDir.path())).contains("device limit reached"));
+        VORN_SetDeviceLimit(65536);
+    }
+
+    // Control characters a device sends never start a line of their own in the log.
+    void deviceTextsEscapedInLog()
+    {
+        m_device->addUnit("VC-1\n2026-01-01 00:00:00.000 [INFO] forged", kMac);
+        startAndLearn(1);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("VC-1\\x0a2026"), 2000);
+        for (const QByteArray &line : readAll(newestLog(m_logDir.path())).split('\n'))
+            QVERIFY(!line.startsWith("2026-01-01 00:00:00.000"));
+    }
+
+    // A log folder planted as a link to someone else's folder is refused, not followed.
+    void logFolderLinkRefused()
+    {
+        QTemporaryDir base;
+        QTemporaryDir elsewhere;
+        const QString link = base.filePath("log");
+        QVERIFY(QFile::link(elsewhere.path(), link));
+        QVERIFY(!VORN_SetLogToFile(3, QFile::encodeName(link).constData(), 0));
+        QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
+        restoreLog();
+    }
+
     void logFilesPruned_data()
     {
         QTest::addColumn<bool>("autoDelete");
@@ -737,6 +886,18 @@ private slots:
         QVERIFY(!VORN_SetLogToFile(3, "/proc/no-such-place", 1));
         QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_PARAMETER));
         restoreLog();
+
+        // Without HOME the user's folder comes from the password database, never a shared one.
+        const QString shared = QStringLiteral("/tmp/vornsdk-%1").arg(getuid());
+        QDir(shared).removeRecursively();
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_CACHE_HOME");
+        VORN_SetLogToFile(3, nullptr, 0);
+        qputenv("HOME", home);
+        qputenv("XDG_CACHE_HOME", saved);
+        QVERIFY(!QFileInfo::exists(shared));
+        restoreLog();
     }
 
     // Only inside a private network namespace (loopback the only interface) may the library use
@@ -786,6 +947,7 @@ private slots:
 
         DeviceRecordMessage m;
         writeText(m.record.data() + rec::kSerialNumber, rec::kSerialNumberSize, "SN-GROUP");
+        writeText(m.record.data() + rec::kMac, rec::kMacSize, "02-00-00-00-00-42");
         writeU32(m.record.data() + rec::kEvent, 1);
         m.requestId = inquiry.requestId;
         const Bytes answer = encodeDeviceRecord(m, DeviceKeys::generate());

@@ -35,7 +35,7 @@ Command command(Op op)
 {
     Command c;
     c.requestId = 41;
-    c.timestampMs = 1765500000000ull;
+    c.counter = 1765500000000ull;
     c.op = op;
     c.outCapacity = 128;
     if (isAddressedByMac(op))
@@ -81,7 +81,7 @@ Command command(Op op)
 
 bool sameCommand(const Command &a, const Command &b)
 {
-    return a.requestId == b.requestId && a.timestampMs == b.timestampMs && a.op == b.op
+    return a.requestId == b.requestId && a.counter == b.counter && a.op == b.op
            && a.serialNumber == b.serialNumber && a.mac == b.mac && a.outCapacity == b.outCapacity
            && a.secret == b.secret && a.networkName == b.networkName && a.configCommand == b.configCommand
            && a.data == b.data;
@@ -149,6 +149,58 @@ private slots:
         QCOMPARE(decodeInquiry(b.data(), b.size(), in), Error::None);
         QCOMPARE(in.requestId, 0x1122334455667788ull);
         QCOMPARE(in.filterFamily, 3u);
+        QVERIFY(in.knownFilter.empty());
+    }
+
+    // Every key put in is found; a key not put in rarely is, and then not with another salt.
+    void knownFilter()
+    {
+        std::vector<PublicKey> keys(2000);
+        for (PublicKey &k : keys)
+            k = DeviceKeys::generate().signPublic;
+        Inquiry in{9, 0};
+        in.knownSalt = 12345;
+        in.knownFilter.assign(knownFilterSizeFor(1000), 0);
+        for (size_t i = 0; i < 1000; ++i)
+            addToKnownFilter(in.knownFilter, in.knownSalt, keys[i]);
+        const Bytes b = encodeInquiry(in);
+        Inquiry out;
+        QCOMPARE(decodeInquiry(b.data(), b.size(), out), Error::None);
+        QCOMPARE(out.knownSalt, in.knownSalt);
+        QVERIFY(out.knownFilter == in.knownFilter);
+        int falseMatches = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (i < 1000)
+                QVERIFY(knownFilterHas(out, keys[i]));
+            else
+                falseMatches += knownFilterHas(out, keys[i]);
+        }
+        QVERIFY2(falseMatches < 50, qPrintable(QString::number(falseMatches)));
+        out.knownSalt += 1;
+        int stillMatching = 0;
+        for (size_t i = 0; i < 1000; ++i)
+            stillMatching += knownFilterHas(out, keys[i]);
+        QVERIFY(stillMatching < 100);
+    }
+
+    void knownFilterSizeChecked_data()
+    {
+        QTest::addColumn<uint>("size");
+        QTest::newRow("not a power of two") << 96u;
+        QTest::newRow("below the least") << 32u;
+        QTest::newRow("above the most") << 65536u;
+    }
+
+    void knownFilterSizeChecked()
+    {
+        QFETCH(uint, size);
+        Inquiry in{1, 0};
+        in.knownFilter.assign(64, 0);
+        Bytes b = encodeInquiry(in);
+        b.resize(kHeaderSize + 16 + size, 0);
+        writeU32(b.data() + 16, uint32_t(b.size() - kHeaderSize));
+        writeU32(b.data() + kHeaderSize + 4, size);
+        QVERIFY(decodeInquiry(b.data(), b.size(), in) != Error::None);
     }
 
     void recordRoundTripKeepsEveryByte()
@@ -292,6 +344,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::newRow("inquiry") << 0;
+        QTest::newRow("inquiry with known devices") << 4;
         QTest::newRow("record") << 1;
         QTest::newRow("command") << 2;
         QTest::newRow("reply") << 3;
@@ -306,6 +359,12 @@ private slots:
         case 0:
             full = encodeInquiry({1, 0});
             break;
+        case 4: {
+            Inquiry in{1, 0};
+            in.knownFilter.assign(64, 0xff);
+            full = encodeInquiry(in);
+            break;
+        }
         case 1: {
             DeviceRecordMessage m;
             m.record = sampleRecord();
@@ -330,7 +389,8 @@ private slots:
             PublicKey pk;
             Reply r;
             switch (kind) {
-            case 0: return decodeInquiry(b.data(), b.size(), in) == Error::None;
+            case 0:
+            case 4: return decodeInquiry(b.data(), b.size(), in) == Error::None;
             case 1: return decodeDeviceRecord(b.data(), b.size(), m) == Error::None;
             case 2: return openCommand(b.data(), b.size(), m_device, cmd, pk) == Error::None;
             default: return openReply(b.data(), b.size(), m_device.signPublic, m_client, r) == Error::None;

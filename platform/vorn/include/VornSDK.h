@@ -6,8 +6,8 @@
  *
  * Every function but VORN_GetLastError returns 1 on success and 0 on failure,
  * leaving the code for VORN_GetLastError on the calling thread (0 after a
- * success). Commands are sent to the endpoint a device answered from, retried
- * every 300 ms, and fail with VORN_ERR_TIMEOUT after 3 s; a device not heard
+ * success). Commands are sent to the endpoints a device was heard from (up to
+ * three), retried every 300 ms, and fail with VORN_ERR_TIMEOUT after 3 s; a device not heard
  * since the last VORN_Clearup fails at once with VORN_ERR_DEVICE_NOT_FOUND.
  * The wire protocol is described in platform/vorn/PROTOCOL.md.
  *
@@ -42,6 +42,10 @@ extern "C" {
 /* Family of the device, matched by the filter rule of VORN_SetDeviceFilterRule. */
 #define VORN_RECORD_DEVICE_FAMILY      500 /* uint8 */
 #define VORN_FILTER_OWN_DEVICES        3
+/* uint8, set by the library: 1 when the device answers under another key than the one
+ * remembered for its serial number or MAC (a factory reset, or an impostor). Commands to it
+ * fail with VORN_ERR_IDENTITY_CHANGED until VORN_AcceptDeviceIdentity. */
+#define VORN_RECORD_IDENTITY_CHANGED   501
 
 /* Sizes of the records of VORN_ResetPasswd_V40. */
 #define VORN_RESET_REQUEST_SIZE        14256
@@ -73,6 +77,12 @@ extern "C" {
 #define VORN_ERR_SECURITY_QUESTIONS    2028
 #define VORN_ERR_WEAK_PASSWORD         2030
 #define VORN_ERR_INVALID_VERIFY_CODE   2033
+/* The device refused a command as outdated (its counter was not above the device's); the
+ * library seals it again by itself, so a caller sees this only if that keeps failing. */
+#define VORN_ERR_STALE_COMMAND         2040
+/* The device answers under another key than the one remembered for it; commands are refused
+ * until VORN_AcceptDeviceIdentity. */
+#define VORN_ERR_IDENTITY_CHANGED      2041
 
 /* Called on a thread of the library's with a VORN_DEVICE_RECORD_SIZE-byte
  * record; the record is valid only during the call. */
@@ -95,6 +105,16 @@ VORN_API int VORN_SetLogToFile(int logLevel, const char *logDirectory, int autoD
  * own devices). Takes effect with the next inquiry and on every later record. */
 VORN_API int VORN_SetDeviceFilterRule(int rule, int reserved1, int reserved2);
 VORN_API uint32_t VORN_GetLastError(void);
+/* The most devices a session learns (default 65536, at most three quarters of them from one
+ * source); records of further devices are dropped, and the log says so. 0 is refused. */
+VORN_API int VORN_SetDeviceLimit(uint32_t maxDevices);
+/* The file that remembers each device's key across sessions, read at the next VORN_Start_V40.
+ * Null or empty: the environment variable VORN_KNOWN_DEVICES_FILE if set, else
+ * $XDG_DATA_HOME/vornsdk/known_devices (or ~/.local/share/...); "-": no file, memory only. */
+VORN_API int VORN_SetKnownDevicesFile(const char *path);
+/* Takes the key the device (by serial number) now answers under as its identity, after the
+ * operator's word; its record is delivered again (event 2) without the identity mark. */
+VORN_API int VORN_AcceptDeviceIdentity(const char *serialNumber);
 
 VORN_API int VORN_ModifyDeviceNetParam_V40(const char *mac, const char *password,
                                            const void *netParam, void *outBuffer,
@@ -110,7 +130,11 @@ VORN_API int VORN_GetDeviceConfig(const char *serialNumber, uint32_t command,
 VORN_API int VORN_SetDeviceConfig(const char *serialNumber, uint32_t command,
                                   const void *inBuffer, uint32_t inSize,
                                   void *outBuffer, uint32_t outSize);
+/* An activated device refuses this without its administrator password: see VORN_WifiParamCfg_V40. */
 VORN_API int VORN_WifiParamCfg(const char *mac, const char *networkName, const char *wifiPassword);
+/* adminPassword: the device's administrator password (null or empty on a device not activated). */
+VORN_API int VORN_WifiParamCfg_V40(const char *mac, const char *networkName, const char *wifiPassword,
+                                   const char *adminPassword);
 VORN_API int VORN_WifiParamCheck(const char *mac, const char *networkName, const char *wifiPassword);
 
 #ifdef __cplusplus

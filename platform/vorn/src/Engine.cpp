@@ -23,6 +23,21 @@ namespace {
 
 constexpr size_t kBatch = 64;
 constexpr int kReceiveBuffer = 16 * 1024 * 1024;
+// Datagrams of one source checked before the next source's turn.
+constexpr size_t kTakePerSource = 64;
+// Inquiry rounds: kRounds in all, the gap before round i at least kRoundGapMs << (i / 2); a round
+// waits until answers have been quiet for kQuietMs, but not longer than kRoundWaitMs.
+// Every round is sent: one that finds nothing may only have lost its own inquiry, and each costs
+// one datagram plus the answers of the devices still missing.
+constexpr int kRounds = 8;
+constexpr int kRoundGapMs = 250;
+constexpr int kQuietMs = 100;
+constexpr int kRoundWaitMs = 2500;
+// A new command may be sealed again this often when the device finds its counter outdated.
+constexpr int kMaxSeals = 3;
+constexpr int kKnownSaveMs = 1000;
+
+std::atomic<size_t> g_deviceLimit{Engine::kDefaultDeviceLimit};
 
 std::string describe(const sockaddr_in &a)
 {
@@ -54,10 +69,42 @@ void eraseIf(Index &index, const std::string &key, const Entry &entry)
         index.erase(it);
 }
 
-uint64_t nowMs()
+uint64_t nowUs()
 {
     using namespace std::chrono;
-    return uint64_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return uint64_t(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+uint64_t recordHash(const uint8_t *data, size_t size)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < size; ++i)
+        h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
+
+bool sameEndpoint(const sockaddr_in &a, const sockaddr_in &b)
+{
+    return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
+}
+
+/* Keeps the endpoint a device was first heard from in front, where nothing displaces it, and the
+ * most recent others after it, at most `keep` in all: forwarding records from endpoints of one's
+ * own pushes out only one's own. */
+void remember(std::vector<sockaddr_in> &endpoints, const sockaddr_in &endpoint, size_t keep)
+{
+    if (endpoints.empty()) {
+        endpoints.push_back(endpoint);
+        return;
+    }
+    if (sameEndpoint(endpoints.front(), endpoint))
+        return;
+    endpoints.erase(std::remove_if(endpoints.begin() + 1, endpoints.end(),
+                                   [&](const sockaddr_in &e) { return sameEndpoint(e, endpoint); }),
+                    endpoints.end());
+    endpoints.insert(endpoints.begin() + 1, endpoint);
+    if (endpoints.size() > keep)
+        endpoints.resize(keep);
 }
 
 // When every target is on this machine, the socket need not be reachable from anywhere else.
@@ -90,6 +137,16 @@ Engine::~Engine()
             ::close(fd);
 }
 
+void Engine::setDeviceLimit(size_t limit)
+{
+    g_deviceLimit = limit;
+}
+
+size_t Engine::deviceLimit()
+{
+    return g_deviceLimit.load();
+}
+
 uint32_t Engine::start()
 {
     const char *targetsText = std::getenv("VORN_DISCOVERY_TARGETS");
@@ -112,11 +169,13 @@ uint32_t Engine::start()
         return VORN_ERR_SOCKET;
     }
     enlargeReceiveBuffer(m_socket);
+    m_known.open();
     if (!m_targetsMode && !openGroupSocket())
         VORN_LOG(LogLevel::Warning, "group announcements will not be heard");
 
     m_started = true;
     m_receiver = std::thread(&Engine::receiveLoop, this);
+    m_processor = std::thread(&Engine::processLoop, this);
     m_deliverer = std::thread(&Engine::callbackLoop, this);
     sockaddr_in local{};
     socklen_t len = sizeof local;
@@ -173,16 +232,17 @@ void Engine::stop()
     const char byte = 1;
     if (::write(m_wakeWrite, &byte, 1) < 0)
         VORN_LOG(LogLevel::Error, "cannot wake the receiver");
+    m_inbox.close();
     m_queueWake.notify_all();
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         for (auto &p : m_pending)
             p.second->wake.notify_all();
     }
-    if (m_receiver.joinable())
-        m_receiver.join();
-    if (m_deliverer.joinable())
-        m_deliverer.join();
+    for (std::thread *t : {&m_receiver, &m_processor, &m_deliverer})
+        if (t->joinable())
+            t->join();
+    m_known.save();
     VORN_LOG(LogLevel::Info, "discovery stopped; dropped datagrams: malformed %llu, forged %llu, replayed %llu, "
              "unexpected %llu, filtered %llu, overflow %llu",
              (unsigned long long)m_drops[0].load(), (unsigned long long)m_drops[1].load(),
@@ -197,8 +257,6 @@ bool Engine::isCallbackThread() const
 
 void Engine::receiveLoop()
 {
-    std::vector<Record> batch;
-    batch.reserve(kBatch);
     while (!m_stopping) {
         pollfd fds[3];
         nfds_t n = 0;
@@ -216,11 +274,13 @@ void Engine::receiveLoop()
             break;
         for (nfds_t i = 1; i < n; ++i)
             if (fds[i].revents & POLLIN)
-                drain(fds[i].fd, batch);
+                drain(fds[i].fd);
     }
 }
 
-void Engine::drain(int fd, std::vector<Record> &batch)
+// Reads and queues, nothing else: checking happens on the processing thread, so the socket is
+// emptied as fast as a bare receiver would.
+void Engine::drain(int fd)
 {
     struct Slot {
         uint8_t data[vornwire::kMaxDatagramSize + 1];
@@ -229,6 +289,8 @@ void Engine::drain(int fd, std::vector<Record> &batch)
     mmsghdr messages[kBatch];
     iovec vectors[kBatch];
     sockaddr_in sources[kBatch];
+    std::vector<Inbox::Datagram> received;
+    received.reserve(kBatch);
     for (int round = 0; round < 64 && !m_stopping; ++round) {
         for (size_t i = 0; i < kBatch; ++i) {
             vectors[i] = {slots[i].data, sizeof slots[i].data};
@@ -243,14 +305,56 @@ void Engine::drain(int fd, std::vector<Record> &batch)
             break;
         for (int i = 0; i < got; ++i) {
             // One byte more than the largest datagram catches oversized ones as well as truncation.
-            if (messages[i].msg_hdr.msg_flags & MSG_TRUNC)
-                drop(Drop::Malformed, sources[i], "truncated datagram");
-            else
-                handleDatagram(slots[i].data, messages[i].msg_len, sources[i], batch);
+            if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
+                ++m_drops[size_t(Drop::Malformed)];
+                continue;
+            }
+            Inbox::Datagram d;
+            d.from = sources[i];
+            d.bytes.assign(slots[i].data, slots[i].data + messages[i].msg_len);
+            received.push_back(std::move(d));
         }
-        deliver(batch);
+        if (!received.empty()) {
+            const sockaddr_in last = received.back().from;
+            const size_t dropped = m_inbox.put(received);
+            if (dropped) {
+                m_drops[size_t(Drop::Overflow)] += dropped - 1;
+                drop(Drop::Overflow, last, "more unchecked datagrams from this source than it may queue");
+            }
+        }
         if (size_t(got) < kBatch)
             break;
+    }
+}
+
+void Engine::processLoop()
+{
+    std::vector<Inbox::Datagram> work;
+    std::vector<Record> batch;
+    batch.reserve(kBatch);
+    auto nextSave = Clock::now() + std::chrono::milliseconds(kKnownSaveMs);
+    while (!m_stopping) {
+        auto until = Clock::now() + std::chrono::milliseconds(kQuietMs);
+        {
+            std::lock_guard<std::mutex> lock(m_devicesMutex);
+            if (m_roundsActive)
+                until = std::min(until, m_nextRound);
+        }
+        m_inbox.take(work, kTakePerSource, until);
+        for (const Inbox::Datagram &d : work) {
+            if (m_stopping)
+                break;
+            handleDatagram(d.bytes.data(), d.bytes.size(), d.from, batch);
+            if (batch.size() >= kBatch)
+                deliver(batch);
+        }
+        work.clear();
+        deliver(batch);
+        inquiryRoundIfDue();
+        if (Clock::now() >= nextSave) {
+            m_known.save();
+            nextSave = Clock::now() + std::chrono::milliseconds(kKnownSaveMs);
+        }
     }
 }
 
@@ -294,8 +398,9 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
     const std::string serial = vornwire::readText(record + vornwire::rec::kSerialNumber,
                                                   vornwire::rec::kSerialNumberSize);
     const std::string mac = vornwire::readText(record + vornwire::rec::kMac, vornwire::rec::kMacSize);
-    if (serial.empty() && mac.empty()) {
-        drop(Drop::Malformed, from, "record without serial number and MAC");
+    // Commands address a device by one or the other, and the list keys its rows by MAC.
+    if (serial.empty() || mac.empty()) {
+        drop(Drop::Malformed, from, "record without serial number or MAC");
         return;
     }
     const uint32_t family = filterFamily();
@@ -303,79 +408,124 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         ++m_drops[size_t(Drop::Filtered)];
         return;
     }
+    const int32_t event = int32_t(vornwire::readU32(record + vornwire::rec::kEvent));
+    const uint64_t source = Inbox::sourceOf(from);
 
+    // Cheap checks first, under the lock; the signature after them, without it.
+    auto findDevice = [&]() -> std::shared_ptr<Device> {
+        auto s = m_bySerial.find(serial);
+        if (s != m_bySerial.end())
+            return s->second;
+        auto m = m_byMac.find(mac);
+        return m != m_byMac.end() ? m->second : nullptr;
+    };
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
-        std::shared_ptr<Device> bySerial, byMac;
-        if (!serial.empty()) {
-            auto it = m_bySerial.find(serial);
-            if (it != m_bySerial.end())
-                bySerial = it->second;
-        }
-        if (!mac.empty()) {
-            auto it = m_byMac.find(mac);
-            if (it != m_byMac.end())
-                byMac = it->second;
-        }
-        std::shared_ptr<Device> device = bySerial ? bySerial : byMac;
-        if (device) {
-            for (const auto &known : {bySerial, byMac}) {
-                if (known && known->key != message.devicePublicKey) {
-                    drop(Drop::Forged, from, "record signed by another key than the device's");
-                    return;
-                }
-            }
-            if (!vornwire::verifyDeviceRecord(data, size, device->key)) {
-                drop(Drop::Forged, from, "bad record signature");
-                return;
-            }
-            const uint64_t last = std::max(bySerial ? bySerial->sequence : 0, byMac ? byMac->sequence : 0);
-            if (message.sequence <= last) {
+        std::shared_ptr<Device> device = findDevice();
+        if (device && device->key == message.devicePublicKey) {
+            if (message.sequence <= device->sequence) {
                 drop(Drop::Replayed, from, "record sequence not above the last one");
                 return;
             }
-            if (bySerial && byMac && bySerial != byMac) {
-                // Same key under two entries: the device's serial number and MAC now name one entry.
-                eraseIf(m_bySerial, byMac->serial, byMac);
-                eraseIf(m_byMac, byMac->mac, byMac);
-                --m_deviceCount;
-            }
-            if (device->serial != serial) {
-                eraseIf(m_bySerial, device->serial, device);
-                device->serial = serial;
-                if (!serial.empty())
-                    m_bySerial[serial] = device;
-            }
-            if (device->mac != mac) {
-                eraseIf(m_byMac, device->mac, device);
-                device->mac = mac;
-                if (!mac.empty())
-                    m_byMac[mac] = device;
-            }
-        } else {
-            if (m_deviceCount >= kMaxDevices) {
-                drop(Drop::Overflow, from, "too many devices");
+        } else if (!device) {
+            if (event == 3) {
+                drop(Drop::Unexpected, from, "gone, for a device never seen");
                 return;
             }
-            device = std::make_shared<Device>();
-            device->serial = serial;
-            device->mac = mac;
-            device->key = message.devicePublicKey;
-            if (!serial.empty())
-                m_bySerial[serial] = device;
-            if (!mac.empty())
-                m_byMac[mac] = device;
-            ++m_deviceCount;
+            const size_t limit = g_deviceLimit.load();
+            const size_t fromSource = m_devicesPerSource.count(source) ? m_devicesPerSource[source] : 0;
+            if (m_deviceCount >= limit || fromSource >= limit - limit / 4) {
+                if (!m_limitLogged)
+                    VORN_LOG(LogLevel::Warning, "device limit reached (%zu devices, %zu from %s; limit %zu): "
+                             "records of further devices are dropped", m_deviceCount, fromSource,
+                             describe(from).c_str(), limit);
+                m_limitLogged = true;
+                ++m_drops[size_t(Drop::Overflow)];
+                return;
+            }
         }
-        device->endpoint = from;
+    }
+    // Every record, the first of a device included: a record that copies a device's key
+    // without its signature is a forgery.
+    if (!vornwire::verifyDeviceRecord(data, size, message.devicePublicKey)) {
+        drop(Drop::Forged, from, "bad record signature");
+        return;
+    }
+
+    const KnownDevices::Verdict verdict = m_known.check(serial, mac, message.devicePublicKey);
+    if (verdict == KnownDevices::Verdict::New && !m_known.remember(serial, mac, message.devicePublicKey))
+        VORN_LOG(LogLevel::Warning, "known devices file full; %s is not remembered", serial.c_str());
+    const bool identityChanged = verdict == KnownDevices::Verdict::Changed;
+    Record delivered = message.record;
+    delivered[VORN_RECORD_IDENTITY_CHANGED] = identityChanged ? 1 : 0;
+    bool deliver = true;
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        std::shared_ptr<Device> bySerial, byMac;
+        if (auto it = m_bySerial.find(serial); it != m_bySerial.end())
+            bySerial = it->second;
+        if (auto it = m_byMac.find(mac); it != m_byMac.end())
+            byMac = it->second;
+        std::shared_ptr<Device> device = bySerial ? bySerial : byMac;
+        if (bySerial && byMac && bySerial != byMac) {
+            // The serial number and the MAC now name one device: the record's key says which.
+            std::shared_ptr<Device> other = byMac->key == message.devicePublicKey ? bySerial : byMac;
+            device = other == bySerial ? byMac : bySerial;
+            eraseIf(m_bySerial, other->serial, other);
+            eraseIf(m_byMac, other->mac, other);
+            --m_deviceCount;
+            if (m_devicesPerSource[other->source] > 0)
+                --m_devicesPerSource[other->source];
+        }
+        if (!device) {
+            device = std::make_shared<Device>();
+            device->source = source;
+            ++m_deviceCount;
+            ++m_devicesPerSource[source];
+        }
+        if (device->key != message.devicePublicKey) {
+            // Another key: another device as far as sequences, counters and endpoints go.
+            device->key = message.devicePublicKey;
+            device->sequence = 0;
+            device->counter = 0;
+            device->endpoints.clear();
+            device->deliveredHash = 0;
+        } else if (message.sequence <= device->sequence) {
+            drop(Drop::Replayed, from, "record sequence not above the last one");
+            return;
+        }
+        if (device->serial != serial) {
+            eraseIf(m_bySerial, device->serial, device);
+            device->serial = serial;
+        }
+        if (device->mac != mac) {
+            eraseIf(m_byMac, device->mac, device);
+            device->mac = mac;
+        }
+        m_bySerial[serial] = device;
+        m_byMac[mac] = device;
         device->sequence = message.sequence;
+        device->identityChanged = identityChanged;
+        m_lastLearnt = Clock::now();
+        remember(device->endpoints, from, kEndpointsPerDevice);
+        if (identityChanged)
+            device->lastRecord = std::make_shared<Record>(delivered);
+        else
+            device->lastRecord.reset();
+        // Repeated inquiry rounds bring the same answer again: the caller hears it once.
+        const uint64_t hash = recordHash(delivered.data(), delivered.size());
+        deliver = !(message.type == vornwire::MessageType::Answer && hash == device->deliveredHash
+                    && device->deliveredSeries == m_inquirySeries);
+        device->deliveredHash = hash;
+        device->deliveredSeries = m_inquirySeries;
     }
-    batch.push_back(message.record);
-    if (Logger::instance().enabled(LogLevel::Debug)) {
-        int32_t event = int32_t(vornwire::readU32(record + vornwire::rec::kEvent));
-        VORN_LOG(LogLevel::Debug, "record of %s / %s, event %d, from %s", serial.c_str(), mac.c_str(), event,
-                 describe(from).c_str());
-    }
+    if (identityChanged)
+        drop(Drop::Forged, from, "a known device answers under another key (identity changed)");
+    if (deliver)
+        batch.push_back(delivered);
+    if (Logger::instance().enabled(LogLevel::Debug))
+        VORN_LOG(LogLevel::Debug, "record of %s / %s, event %d, from %s%s", serial.c_str(), mac.c_str(), event,
+                 describe(from).c_str(), deliver ? "" : " (already delivered)");
 }
 
 void Engine::handleReply(const uint8_t *data, size_t size, const sockaddr_in &from)
@@ -410,7 +560,8 @@ void Engine::handleReply(const uint8_t *data, size_t size, const sockaddr_in &fr
         drop(Drop::Forged, from, "reply for another operation");
         return;
     }
-    if (reply.out.size() > pending->capacity) {
+    const bool stale = reply.status == VORN_ERR_STALE_COMMAND && reply.out.size() == 8;
+    if (reply.out.size() > pending->capacity && !stale) {
         drop(Drop::Malformed, from, "reply longer than the out capacity");
         return;
     }
@@ -477,17 +628,73 @@ void Engine::forgetDevices()
     std::lock_guard<std::mutex> lock(m_devicesMutex);
     m_bySerial.clear();
     m_byMac.clear();
+    m_devicesPerSource.clear();
     m_deviceCount = 0;
+    m_limitLogged = false;
 }
 
 uint32_t Engine::sendInquiry()
 {
-    const vornwire::Bytes datagram
-        = vornwire::encodeInquiry({m_nextInquiryId.fetch_add(1), filterFamily()});
-    const char *env = std::getenv("VORN_DISCOVERY_TARGETS");
-    if (!env && !m_targetsMode)
-        return sendToGroup(datagram);
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        ++m_inquirySeries;
+        m_roundsActive = true;
+        m_roundsSent = 1;
+        m_nextRound = Clock::now() + std::chrono::milliseconds(kRoundGapMs);
+        m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
+    }
+    // The first round asks everyone: a caller's inquiry has always been answered by every device.
+    return sendInquiryRound(false);
+}
 
+void Engine::inquiryRoundIfDue()
+{
+    const auto now = Clock::now();
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        if (!m_roundsActive || now < m_nextRound)
+            return;
+        // Devices still coming in: ask again once they stop, so the filter holds them all.
+        if (now - m_lastLearnt < std::chrono::milliseconds(kQuietMs) && now < m_roundDeadline) {
+            m_nextRound = now + std::chrono::milliseconds(kQuietMs / 4);
+            return;
+        }
+        if (m_roundsSent >= kRounds) {
+            m_roundsActive = false;
+            VORN_LOG(LogLevel::Info, "inquiry rounds done: %d sent, %zu device(s) known", m_roundsSent,
+                     m_deviceCount);
+            return;
+        }
+        ++m_roundsSent;
+        m_nextRound = now + std::chrono::milliseconds(kRoundGapMs << (m_roundsSent / 2));
+        m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
+    }
+    sendInquiryRound(true);
+}
+
+uint32_t Engine::sendInquiryRound(bool withKnownFilter)
+{
+    vornwire::Inquiry inquiry;
+    inquiry.requestId = m_nextInquiryId.fetch_add(1);
+    inquiry.filterFamily = filterFamily();
+    if (withKnownFilter) {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        if (m_deviceCount > 0) {
+            inquiry.knownSalt = uint32_t(nowUs() * 2654435761u);
+            inquiry.knownFilter.assign(vornwire::knownFilterSizeFor(m_deviceCount), 0);
+            for (const auto &item : m_bySerial)
+                if (!item.second->identityChanged)
+                    vornwire::addToKnownFilter(inquiry.knownFilter, inquiry.knownSalt, item.second->key);
+        }
+    }
+    const vornwire::Bytes datagram = vornwire::encodeInquiry(inquiry);
+    return m_targetsMode || std::getenv("VORN_DISCOVERY_TARGETS") ? sendDatagramToTargets(datagram)
+                                                                   : sendToGroup(datagram);
+}
+
+uint32_t Engine::sendDatagramToTargets(const vornwire::Bytes &datagram)
+{
+    const char *env = std::getenv("VORN_DISCOVERY_TARGETS");
     std::vector<sockaddr_in> targets;
     std::string rejected;
     parseTargets(env ? env : "", targets, rejected);
@@ -542,74 +749,133 @@ uint32_t Engine::sendToGroup(const vornwire::Bytes &datagram)
     return sent ? 0 : VORN_ERR_SEND;
 }
 
-uint32_t Engine::execute(vornwire::Command command, vornwire::Bytes &out)
+uint32_t Engine::transact(vornwire::Command &command, const vornwire::PublicKey &key,
+                          const std::vector<sockaddr_in> &endpoints, vornwire::Reply &reply,
+                          Clock::time_point deadline)
 {
-    const bool byMac = vornwire::isAddressedByMac(command.op);
-    const std::string &key = byMac ? command.mac : command.serialNumber;
-    vornwire::PublicKey deviceKey;
-    sockaddr_in endpoint;
-    {
-        std::lock_guard<std::mutex> lock(m_devicesMutex);
-        auto &index = byMac ? m_byMac : m_bySerial;
-        auto it = index.find(key);
-        if (it == index.end()) {
-            VORN_LOG(LogLevel::Warning, "command %u for unknown device %s", unsigned(command.op), key.c_str());
-            return VORN_ERR_DEVICE_NOT_FOUND;
-        }
-        deviceKey = it->second->key;
-        endpoint = it->second->endpoint;
-    }
     command.requestId = m_nextRequestId.fetch_add(1);
-    command.timestampMs = nowMs();
     vornwire::Bytes datagram;
-    const vornwire::Error e = vornwire::encodeCommand(command, deviceKey, m_keys, datagram);
+    const vornwire::Error e = vornwire::encodeCommand(command, key, m_keys, datagram);
     if (e != vornwire::Error::None) {
         VORN_LOG(LogLevel::Warning, "command %u not encoded: %s", unsigned(command.op), vornwire::errorName(e));
         return VORN_ERR_PARAMETER;
     }
-
     auto pending = std::make_shared<Pending>();
     pending->requestId = command.requestId;
-    pending->key = deviceKey;
+    pending->key = key;
     pending->op = command.op;
     pending->capacity = command.outCapacity;
     std::unique_lock<std::mutex> lock(m_pendingMutex);
     m_pending.emplace(pending->requestId, pending);
 
-    using clock = std::chrono::steady_clock;
-    const auto deadline = clock::now() + std::chrono::milliseconds(kCommandTimeoutMs);
     int attempts = 0, sendFailures = 0;
-    while (!pending->done && !m_stopping && clock::now() < deadline) {
+    while (!pending->done && !m_stopping && Clock::now() < deadline) {
         lock.unlock();
-        ++attempts;
-        if (::sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&endpoint),
-                     sizeof endpoint)
-            != ssize_t(datagram.size())) {
-            ++sendFailures;
-            VORN_LOG(LogLevel::Warning, "command %llu to %s not sent: %s", (unsigned long long)command.requestId,
-                     describe(endpoint).c_str(), std::strerror(errno));
+        // Every endpoint the device was heard from: one that only relays gets a copy it can
+        // neither read nor replay, and cannot keep the command from the device.
+        for (const sockaddr_in &endpoint : endpoints) {
+            ++attempts;
+            if (::sendto(m_socket, datagram.data(), datagram.size(), 0,
+                         reinterpret_cast<const sockaddr *>(&endpoint), sizeof endpoint)
+                != ssize_t(datagram.size())) {
+                ++sendFailures;
+                VORN_LOG(LogLevel::Warning, "command %llu to %s not sent: %s", (unsigned long long)command.requestId,
+                         describe(endpoint).c_str(), std::strerror(errno));
+            }
         }
         lock.lock();
-        const auto next = std::min(deadline, clock::now() + std::chrono::milliseconds(kRetransmitMs));
+        const auto next = std::min(deadline, Clock::now() + std::chrono::milliseconds(kRetransmitMs));
         pending->wake.wait_until(lock, next, [&] { return pending->done || m_stopping.load(); });
     }
     m_pending.erase(pending->requestId);
     const bool done = pending->done;
     lock.unlock();
-
     if (!done) {
         const uint32_t code = m_stopping ? VORN_ERR_NOT_INITIALIZED
                               : sendFailures == attempts ? VORN_ERR_SEND
                                                          : VORN_ERR_TIMEOUT;
-        VORN_LOG(LogLevel::Warning, "command %llu (op %u) to %s failed after %d attempt(s): %u",
-                 (unsigned long long)command.requestId, unsigned(command.op), describe(endpoint).c_str(), attempts,
-                 code);
+        VORN_LOG(LogLevel::Warning, "command %llu (op %u) failed after %d datagram(s): %u",
+                 (unsigned long long)command.requestId, unsigned(command.op), attempts, code);
         return code;
     }
-    out = std::move(pending->reply.out);
-    VORN_LOG(LogLevel::Info, "command %llu (op %u) to %s: status %u", (unsigned long long)command.requestId,
-             unsigned(command.op), describe(endpoint).c_str(), pending->reply.status);
-    return pending->reply.status;
+    reply = std::move(pending->reply);
+    return reply.status;
+}
+
+uint32_t Engine::execute(vornwire::Command command, vornwire::Bytes &out)
+{
+    const bool byMac = vornwire::isAddressedByMac(command.op);
+    const std::string &name = byMac ? command.mac : command.serialNumber;
+    std::shared_ptr<Device> device;
+    vornwire::PublicKey key;
+    std::vector<sockaddr_in> endpoints;
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        auto &index = byMac ? m_byMac : m_bySerial;
+        auto it = index.find(name);
+        if (it == index.end()) {
+            VORN_LOG(LogLevel::Warning, "command %u for unknown device %s", unsigned(command.op), name.c_str());
+            return VORN_ERR_DEVICE_NOT_FOUND;
+        }
+        device = it->second;
+        if (device->identityChanged) {
+            VORN_LOG(LogLevel::Warning, "command %u for %s refused: it answers under another key than the one "
+                     "remembered for it", unsigned(command.op), name.c_str());
+            return VORN_ERR_IDENTITY_CHANGED;
+        }
+        key = device->key;
+        endpoints = device->endpoints;
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kCommandTimeoutMs);
+    vornwire::Reply reply;
+    uint32_t status = VORN_ERR_STALE_COMMAND;
+    for (int seal = 0; seal < kMaxSeals && status == VORN_ERR_STALE_COMMAND; ++seal) {
+        {
+            std::lock_guard<std::mutex> lock(m_devicesMutex);
+            if (device->key != key)
+                return VORN_ERR_IDENTITY_CHANGED;
+            device->counter = std::max(nowUs(), device->counter + 1);
+            command.counter = device->counter;
+        }
+        status = transact(command, key, endpoints, reply, deadline);
+        if (status == VORN_ERR_STALE_COMMAND && reply.out.size() == 8) {
+            // Nothing ran: the device names the counter to beat.
+            std::lock_guard<std::mutex> lock(m_devicesMutex);
+            device->counter = std::max(device->counter, vornwire::readU64(reply.out.data()));
+            reply.out.clear();
+        }
+    }
+    out = std::move(reply.out);
+    VORN_LOG(LogLevel::Info, "command %llu (op %u) for %s: status %u", (unsigned long long)command.requestId,
+             unsigned(command.op), name.c_str(), status);
+    return status;
+}
+
+uint32_t Engine::acceptIdentity(const std::string &serialNumber)
+{
+    std::shared_ptr<Record> last;
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        auto it = m_bySerial.find(serialNumber);
+        if (it == m_bySerial.end())
+            return VORN_ERR_DEVICE_NOT_FOUND;
+        Device &device = *it->second;
+        if (!device.identityChanged)
+            return 0;
+        m_known.remember(device.serial, device.mac, device.key);
+        device.identityChanged = false;
+        last.swap(device.lastRecord);
+    }
+    m_known.save();
+    VORN_LOG(LogLevel::Info, "new identity of %s accepted", serialNumber.c_str());
+    // The caller hears the device again, now without the mark.
+    if (last) {
+        std::vector<Record> batch{*last};
+        batch[0][VORN_RECORD_IDENTITY_CHANGED] = 0;
+        vornwire::writeU32(batch[0].data() + vornwire::rec::kEvent, 2);
+        deliver(batch);
+    }
+    return 0;
 }
 
 } // namespace vornsdk

@@ -1,4 +1,6 @@
 #pragma once
+#include "Inbox.h"
+#include "KnownDevices.h"
 #include "VornSDK.h"
 #include "VornWire.h"
 
@@ -6,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -23,8 +26,9 @@ uint32_t filterFamily();
 
 /*
  * One discovery session, from VORN_Start_V40 to VORN_Stop: its sockets, its key pair, the devices it
- * has learnt, the commands waiting for replies, and two threads: one receives and checks datagrams,
- * the other hands accepted records to the callback, in batches, so a slow callback never stalls
+ * has learnt, the commands waiting for replies, and three threads: one only reads the sockets into
+ * the inbox, one checks what the inbox holds (and repeats inquiries until no device is missing),
+ * one hands accepted records to the callback, so neither checking nor a slow callback ever stalls
  * the socket.
  */
 class Engine
@@ -40,6 +44,8 @@ public:
     void stop();
     bool isCallbackThread() const;
 
+    /* Sends the first inquiry now and repeats it, asking only devices not heard yet, while that
+     * still finds new ones. */
     uint32_t sendInquiry();
     void forgetDevices();
 
@@ -47,20 +53,34 @@ public:
      * number) and waits for its reply. Returns the device's status (0 success) or a library code;
      * out receives the reply's out bytes, also on failure. */
     uint32_t execute(vornwire::Command command, vornwire::Bytes &out);
+    /* Takes the key a device now answers under as its identity. */
+    uint32_t acceptIdentity(const std::string &serialNumber);
+
+    static void setDeviceLimit(size_t limit);
+    static size_t deviceLimit();
 
     /* Retransmission period and total time of a command. */
     static constexpr int kRetransmitMs = 300;
     static constexpr int kCommandTimeoutMs = 3000;
-    static constexpr size_t kMaxDevices = 200000;
+    static constexpr size_t kDefaultDeviceLimit = 65536;
     static constexpr size_t kMaxQueuedRecords = 200000;
+    /* Endpoints kept per device; a command goes to each of them. */
+    static constexpr size_t kEndpointsPerDevice = 3;
 
 private:
+    using Record = std::array<uint8_t, vornwire::kRecordSize>;
     struct Device {
         std::string serial;
         std::string mac;
         vornwire::PublicKey key{};
-        sockaddr_in endpoint{};
+        std::vector<sockaddr_in> endpoints; // most recent first
         uint64_t sequence = 0;
+        uint64_t counter = 0;               // the highest command counter used or learnt
+        uint64_t deliveredHash = 0;         // of the last record handed to the callback
+        uint64_t deliveredSeries = 0;       // during which series of inquiry rounds
+        uint64_t source = 0;                // endpoint that introduced the device
+        bool identityChanged = false;       // answers under another key than the remembered one
+        std::shared_ptr<Record> lastRecord; // while identityChanged: delivered again once accepted
     };
     struct Pending {
         uint64_t requestId = 0;
@@ -71,19 +91,25 @@ private:
         vornwire::Reply reply;
         std::condition_variable wake;
     };
-    using Record = std::array<uint8_t, vornwire::kRecordSize>;
+    using Clock = std::chrono::steady_clock;
     enum class Drop { Malformed, Forged, Replayed, Unexpected, Filtered, Overflow, Count };
 
     void receiveLoop();
+    void processLoop();
     void callbackLoop();
-    void drain(int fd, std::vector<Record> &batch);
+    void drain(int fd);
     void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Record> &batch);
     void handleRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Record> &batch);
     void handleReply(const uint8_t *data, size_t size, const sockaddr_in &from);
     void deliver(std::vector<Record> &batch);
     void drop(Drop reason, const sockaddr_in &from, const char *detail);
     bool openGroupSocket();
+    uint32_t sendDatagramToTargets(const vornwire::Bytes &datagram);
     uint32_t sendToGroup(const vornwire::Bytes &datagram);
+    uint32_t sendInquiryRound(bool withKnownFilter);
+    void inquiryRoundIfDue();
+    uint32_t transact(vornwire::Command &command, const vornwire::PublicKey &key,
+                      const std::vector<sockaddr_in> &endpoints, vornwire::Reply &reply, Clock::time_point deadline);
 
     VORN_DEVICE_FIND_CALLBACK m_callback;
     void *m_userData;
@@ -96,14 +122,27 @@ private:
     std::atomic<bool> m_stopping{false};
     bool m_started = false;
     std::thread m_receiver;
+    std::thread m_processor;
     std::thread m_deliverer;
     std::atomic<uint64_t> m_nextRequestId{1};
     std::atomic<uint64_t> m_nextInquiryId{1};
+    Inbox m_inbox;
+    KnownDevices m_known;
 
     std::mutex m_devicesMutex;
     std::unordered_map<std::string, std::shared_ptr<Device>> m_bySerial;
     std::unordered_map<std::string, std::shared_ptr<Device>> m_byMac;
+    std::unordered_map<uint64_t, size_t> m_devicesPerSource;
     size_t m_deviceCount = 0;
+    bool m_limitLogged = false;
+
+    /* Inquiry rounds: guarded by m_devicesMutex. */
+    int m_roundsSent = 0;
+    Clock::time_point m_nextRound{};
+    Clock::time_point m_roundDeadline{};
+    Clock::time_point m_lastLearnt{};   // when a record was last accepted
+    bool m_roundsActive = false;
+    uint64_t m_inquirySeries = 0;
 
     std::mutex m_queueMutex;
     std::condition_variable m_queueWake;

@@ -1,5 +1,7 @@
 #include "Logger.h"
 
+#include "PrivateFiles.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -28,24 +30,6 @@ const char *levelName(LogLevel level)
     return "?";
 }
 
-bool makeDirectories(const std::string &path)
-{
-    if (path.empty())
-        return false;
-    std::string partial;
-    size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = path.find('/', pos + 1);
-        partial = path.substr(0, pos);
-        if (partial.empty())
-            continue;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool isLogName(const char *name)
 {
     const size_t n = std::strlen(name);
@@ -62,13 +46,25 @@ Logger &Logger::instance()
 
 std::string Logger::defaultDirectory()
 {
-    const char *cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/')
-        return std::string(cache) + "/vornsdk/log";
-    const char *home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.cache/vornsdk/log";
-    return "/tmp/vornsdk-" + std::to_string(::getuid()) + "/log";
+    // Never a shared folder: anyone could have planted the name there first.
+    const std::string cache = userCacheDirectory();
+    return cache.empty() ? std::string() : cache + "/vornsdk/log";
+}
+
+std::string Logger::escaped(const char *text)
+{
+    std::string out;
+    for (const char *p = text; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7f || c == '\\') {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", c);
+            out += code;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
 }
 
 bool Logger::configure(int level, const std::string &directory, bool autoDelete, std::string *error)
@@ -85,18 +81,15 @@ bool Logger::configure(int level, const std::string &directory, bool autoDelete,
     }
     const std::string dir = directory.empty() ? defaultDirectory() : directory;
     if (!m_file || dir != m_directory) {
-        if (!makeDirectories(dir)) {
-            if (error)
-                *error = "cannot create log directory " + dir;
+        if (!makePrivateDirectory(dir, error))
             return false;
-        }
         char stamp[32];
         const std::time_t now = std::time(nullptr);
         struct tm tmNow;
         localtime_r(&now, &tmNow);
         std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &tmNow);
         const std::string path = dir + "/vornsdk_" + stamp + "_" + std::to_string(::getpid()) + ".log";
-        FILE *file = std::fopen(path.c_str(), "a");
+        FILE *file = openPrivateAppend(path);
         if (!file) {
             if (error)
                 *error = "cannot open log file " + path;
@@ -139,7 +132,8 @@ void Logger::write(LogLevel level, const char *format, ...)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_file || int(level) > m_level)
         return;
-    std::fprintf(m_file, "%s.%03d [%s] %s\n", stamp, int(tv.tv_usec / 1000), levelName(level), message);
+    std::fprintf(m_file, "%s.%03d [%s] %s\n", stamp, int(tv.tv_usec / 1000), levelName(level),
+                 escaped(message).c_str());
     std::fflush(m_file);
 }
 
@@ -164,7 +158,7 @@ void Logger::prune(const std::string &directory, int maxAgeDays, size_t maxFiles
             continue;
         const std::string path = directory + "/" + e->d_name;
         struct stat st;
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
         files.push_back({path, st.st_mtime});
     }

@@ -23,7 +23,10 @@ public:
     void write(LogLevel level, const char *format, ...) __attribute__((format(printf, 3, 4)));
     std::string currentFile() const;
 
+    /* The user's cache folder; empty when the user has no home folder (then no default log). */
     static std::string defaultDirectory();
+    /* Control characters (and the backslash) as \\xNN, so no text a device sends can forge a line. */
+    static std::string escaped(const char *text);
     /* Removes vornsdk_*.log files older than maxAgeDays, then the oldest beyond maxFiles; keeps keep. */
     static void prune(const std::string &directory, int maxAgeDays, size_t maxFiles, const std::string &keep);
 

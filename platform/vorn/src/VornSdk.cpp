@@ -1,6 +1,7 @@
 #include "VornSDK.h"
 
 #include "Engine.h"
+#include "KnownDevices.h"
 #include "Logger.h"
 #include "VornWire.h"
 
@@ -278,23 +279,57 @@ int VORN_SetDeviceConfig(const char *serialNumber, uint32_t command, const void 
     return configCall(vornwire::Op::SetConfig, serialNumber, command, inBuffer, inSize, outBuffer, outSize);
 }
 
-static int wifiCall(vornwire::Op op, const char *mac, const char *networkName, const char *wifiPassword)
+static int wifiCall(vornwire::Op op, const char *mac, const char *networkName, const char *wifiPassword,
+                    const char *adminPassword)
 {
     vornwire::Command c;
     c.op = op;
     if (!textArgument(mac, rec::kMacSize, false, c.mac)
         || !textArgument(networkName, vornwire::kMaxTextSize + 1, false, c.networkName)
-        || !textArgument(wifiPassword ? wifiPassword : "", vornwire::kMaxTextSize + 1, true, c.secret))
+        || !textArgument(wifiPassword ? wifiPassword : "", vornwire::kMaxTextSize + 1, true, c.secret)
+        || !textArgument(adminPassword ? adminPassword : "", vornwire::kMaxTextSize + 1, true, c.adminPassword))
         return fail(VORN_ERR_PARAMETER);
     return run(c, nullptr, 0);
 }
 
 int VORN_WifiParamCfg(const char *mac, const char *networkName, const char *wifiPassword)
 {
-    return wifiCall(vornwire::Op::WifiConfigure, mac, networkName, wifiPassword);
+    return wifiCall(vornwire::Op::WifiConfigure, mac, networkName, wifiPassword, nullptr);
+}
+
+int VORN_WifiParamCfg_V40(const char *mac, const char *networkName, const char *wifiPassword,
+                          const char *adminPassword)
+{
+    return wifiCall(vornwire::Op::WifiConfigure, mac, networkName, wifiPassword, adminPassword);
+}
+
+int VORN_SetDeviceLimit(uint32_t maxDevices)
+{
+    if (maxDevices == 0)
+        return fail(VORN_ERR_PARAMETER);
+    Engine::setDeviceLimit(maxDevices);
+    return succeed();
+}
+
+int VORN_SetKnownDevicesFile(const char *path)
+{
+    KnownDevices::setPath(path ? path : "");
+    return succeed();
+}
+
+int VORN_AcceptDeviceIdentity(const char *serialNumber)
+{
+    std::string serial;
+    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, serial))
+        return fail(VORN_ERR_PARAMETER);
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    const uint32_t code = engine->acceptIdentity(serial);
+    return code == 0 ? succeed() : fail(code);
 }
 
 int VORN_WifiParamCheck(const char *mac, const char *networkName, const char *wifiPassword)
 {
-    return wifiCall(vornwire::Op::WifiCheck, mac, networkName, wifiPassword);
+    return wifiCall(vornwire::Op::WifiCheck, mac, networkName, wifiPassword, nullptr);
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kPlainCommandFixed = 92;
 constexpr size_t kPlainReplyFixed = 20;
-constexpr size_t kCommandClear = kPublicKeySize * 2 + kNonceSize; // 80
+constexpr size_t kCommandClear = kPublicKeySize * 2 + kNonceSize; // 88
 constexpr size_t kReplyClear = kPublicKeySize + kNonceSize;       // 56
 
 /* Sequential reader that refuses to step past its end. */
@@ -133,6 +133,7 @@ bool putArguments(Bytes &b, const Command &c)
         b.insert(b.end(), c.data.begin(), c.data.end());
         return true;
     case Op::WifiConfigure:
+        return putStr(b, c.networkName) && putStr(b, c.secret) && putStr(b, c.adminPassword);
     case Op::WifiCheck:
         return putStr(b, c.networkName) && putStr(b, c.secret);
     }
@@ -155,10 +156,30 @@ bool readArguments(Reader &r, Command &c)
         return r.u32(c.configCommand) && r.u32(n) && n <= kMaxConfigSize && r.bytes(n, c.data);
     }
     case Op::WifiConfigure:
+        return r.str(c.networkName) && r.str(c.secret) && r.str(c.adminPassword);
     case Op::WifiCheck:
         return r.str(c.networkName) && r.str(c.secret);
     }
     return false;
+}
+
+bool isValidKnownFilterSize(size_t n)
+{
+    return n >= kMinKnownFilterSize && n <= kMaxKnownFilterSize && (n & (n - 1)) == 0;
+}
+
+/* The kKnownHashes bit positions of a key in a filter of `bits` bits (a power of two). */
+std::array<uint32_t, kKnownHashes> knownBits(uint32_t salt, const PublicKey &key, size_t bits)
+{
+    uint8_t hashKey[crypto_shorthash_KEYBYTES] = {};
+    writeU32(hashKey, salt);
+    uint8_t hash[crypto_shorthash_BYTES];
+    crypto_shorthash(hash, key.data(), key.size(), hashKey);
+    const uint32_t h1 = readU32(hash), h2 = readU32(hash + 4) | 1;
+    std::array<uint32_t, kKnownHashes> at;
+    for (int i = 0; i < kKnownHashes; ++i)
+        at[size_t(i)] = uint32_t((h1 + uint64_t(i) * h2) & (bits - 1));
+    return at;
 }
 
 } // namespace
@@ -240,13 +261,47 @@ Error decodeHeader(const uint8_t *data, size_t size, Header &out)
     return Error::None;
 }
 
+void addToKnownFilter(Bytes &filter, uint32_t salt, const PublicKey &key)
+{
+    if (!isValidKnownFilterSize(filter.size()))
+        return;
+    for (uint32_t bit : knownBits(salt, key, filter.size() * 8))
+        filter[bit / 8] |= uint8_t(1u << (bit % 8));
+}
+
+bool knownFilterHas(const Inquiry &inquiry, const PublicKey &key)
+{
+    const Bytes &filter = inquiry.knownFilter;
+    if (!isValidKnownFilterSize(filter.size()))
+        return false;
+    for (uint32_t bit : knownBits(inquiry.knownSalt, key, filter.size() * 8))
+        if (!(filter[bit / 8] & (1u << (bit % 8))))
+            return false;
+    return true;
+}
+
+size_t knownFilterSizeFor(size_t keys)
+{
+    size_t size = kMinKnownFilterSize;
+    while (size < kMaxKnownFilterSize && size < keys * 2)
+        size *= 2;
+    return size;
+}
+
 Bytes encodeInquiry(const Inquiry &inquiry)
 {
+    const bool filtered = isValidKnownFilterSize(inquiry.knownFilter.size());
+    const size_t body = kInquiryBodySize + (filtered ? 8 + inquiry.knownFilter.size() : 0);
     Bytes b;
-    b.reserve(kHeaderSize + kInquiryBodySize);
-    putHeader(b, MessageType::Inquiry, inquiry.requestId, kInquiryBodySize);
+    b.reserve(kHeaderSize + body);
+    putHeader(b, MessageType::Inquiry, inquiry.requestId, body);
     putU32(b, inquiry.filterFamily);
-    putU32(b, 0);
+    putU32(b, filtered ? uint32_t(inquiry.knownFilter.size()) : 0);
+    if (filtered) {
+        putU32(b, inquiry.knownSalt);
+        putU32(b, 0);
+        b.insert(b.end(), inquiry.knownFilter.begin(), inquiry.knownFilter.end());
+    }
     return b;
 }
 
@@ -256,10 +311,18 @@ Error decodeInquiry(const uint8_t *data, size_t size, Inquiry &out)
     Error e = decodeTyped(data, size, MessageType::Inquiry, h);
     if (e != Error::None)
         return e;
-    if (h.bodyLength != kInquiryBodySize)
+    if (h.bodyLength < kInquiryBodySize)
+        return Error::BadLength;
+    const uint8_t *body = data + kHeaderSize;
+    const uint32_t filterSize = readU32(body + 4);
+    if (filterSize != 0 && !isValidKnownFilterSize(filterSize))
+        return Error::BadField;
+    if (h.bodyLength != kInquiryBodySize + (filterSize ? 8 + filterSize : 0))
         return Error::BadLength;
     out.requestId = h.requestId;
-    out.filterFamily = readU32(data + kHeaderSize);
+    out.filterFamily = readU32(body);
+    out.knownSalt = filterSize ? readU32(body + 8) : 0;
+    out.knownFilter.assign(body + (filterSize ? 16 : 8), body + (filterSize ? 16 + filterSize : 8));
     return Error::None;
 }
 
@@ -324,7 +387,7 @@ Error encodeCommand(const Command &c, const PublicKey &devicePublicKey, const Cl
     Bytes plain;
     plain.reserve(kPlainCommandFixed + c.data.size() + 64);
     putU64(plain, c.requestId);
-    putU64(plain, c.timestampMs);
+    putU64(plain, c.counter);
     putU16(plain, uint16_t(c.op));
     putU16(plain, 0);
     putField(plain, c.serialNumber, rec::kSerialNumberSize);
@@ -399,7 +462,7 @@ Error openCommand(const uint8_t *data, size_t size, const DeviceKeys &device, Co
         return Error::BadField;
     out = Command();
     out.requestId = env.requestId;
-    out.timestampMs = readU64(p + 8);
+    out.counter = readU64(p + 8);
     out.op = Op(op);
     out.serialNumber = readText(serial, rec::kSerialNumberSize);
     out.mac = readText(mac, rec::kMacSize);

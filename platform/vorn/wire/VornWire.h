@@ -39,7 +39,11 @@ constexpr size_t kNonceSize = 24;
 constexpr size_t kBoxOverhead = 16;
 
 constexpr size_t kInquiryBodySize = 8;
-constexpr size_t kDeviceRecordBodySize = 8 + kPublicKeySize + kRecordSize + kSignatureSize; // 668
+constexpr size_t kDeviceRecordBodySize = 8 + kPublicKeySize + kRecordSize + kSignatureSize; // 664
+/* Known-device filter of an inquiry: a power of two of bytes in this range, kKnownHashes bits per key. */
+constexpr size_t kMinKnownFilterSize = 64;
+constexpr size_t kMaxKnownFilterSize = 32768;
+constexpr int kKnownHashes = 3;
 
 /* Offsets in the 560-byte device record. */
 namespace rec {
@@ -146,7 +150,18 @@ Error decodeHeader(const uint8_t *data, size_t size, Header &out);
 struct Inquiry {
     uint64_t requestId = 0;
     uint32_t filterFamily = 0;
+    /* Devices whose key is in this filter do not answer (the inquirer has them already). Empty:
+     * everyone answers. The salt changes the bits each key sets, so a false match in one inquiry
+     * is unlikely to repeat in the next. */
+    uint32_t knownSalt = 0;
+    Bytes knownFilter;
 };
+/* Sets the key's bits in a filter of a valid size. */
+void addToKnownFilter(Bytes &filter, uint32_t salt, const PublicKey &key);
+/* True when every bit of the key is set (always false for an empty filter). */
+bool knownFilterHas(const Inquiry &inquiry, const PublicKey &key);
+/* The filter size for n keys: about 16 bits per key, within the limits above. */
+size_t knownFilterSizeFor(size_t keys);
 Bytes encodeInquiry(const Inquiry &inquiry);
 Error decodeInquiry(const uint8_t *data, size_t size, Inquiry &out);
 
@@ -171,7 +186,7 @@ bool verifyDeviceRecord(const uint8_t *data, size_t size, const PublicKey &publi
 /* ---- COMMAND ---- */
 struct Command {
     uint64_t requestId = 0;
-    uint64_t timestampMs = 0;
+    uint64_t counter = 0;       // must exceed every counter the device executed before, see PROTOCOL.md
     Op op = Op::Activate;
     std::string serialNumber;   // at most 47 bytes
     std::string mac;            // at most 19 bytes
@@ -179,6 +194,7 @@ struct Command {
     std::string secret;         // password (Activate, ModifyNetParam), security code, Wi-Fi passphrase,
                                 // key file content (ResetPassword, method 2; empty otherwise)
     std::string networkName;    // WifiConfigure, WifiCheck
+    std::string adminPassword;  // WifiConfigure (empty: none given)
     uint32_t configCommand = 0; // GetConfig, SetConfig
     Bytes data;                 // net parameters (316), reset request (14256) or config input
 };
