@@ -343,7 +343,8 @@ void TestResetPasswordLab::email()
     selectMode(*dialog, ResetPasswordDialog::EmailMode);
     QCOMPARE(tips, 2);
     QCOMPARE(child<QStackedWidget>(dialog.get(), "emailStackWidget")->currentIndex(), 0);
-    QCOMPARE(child<QLabel>(dialog.get(), "reservedEmailLabel")->text(), QStringLiteral("owner@mail.lab"));
+    // Without the administrator password the device only says where the code goes, masked.
+    QCOMPARE(child<QLabel>(dialog.get(), "reservedEmailLabel")->text(), QStringLiteral("o***@mail.lab"));
     QCOMPARE(child<QLabel>(dialog.get(), "companyEmailLabel")->text(), QString::fromLatin1(vornlab::Maker::kServiceAddress));
 
     // What the owner sends: the QR image (saved) and the payload file both carry the device's payload.
