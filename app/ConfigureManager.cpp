@@ -12,7 +12,8 @@ namespace apt {
 namespace {
 
 const char *const kKeyNames[] = {"Translator", "Languages",  "LogLevel", "VersionType", "PingThread",
-                                 "TaskThread", "LogSaveDay", "Skin",     "Filter",      "Type"};
+                                 "TaskThread", "LogSaveDay", "Skin",     "Filter",      "Type",
+                                 "TermsOfServiceUrl", "PrivacyPolicyUrl"};
 
 } // namespace
 
@@ -117,6 +118,18 @@ QString ConfigureManager::skin() const
 bool ConfigureManager::filterEnabled() const
 {
     return item(Filter) && intValue(Filter, 0) == 1;
+}
+
+QString ConfigureManager::termsOfServiceUrl() const
+{
+    const Configure *setting = item(TermsOfServiceUrl);
+    return setting ? setting->value().trimmed() : QString();
+}
+
+QString ConfigureManager::privacyPolicyUrl() const
+{
+    const Configure *setting = item(PrivacyPolicyUrl);
+    return setting ? setting->value().trimmed() : QString();
 }
 
 } // namespace apt

@@ -26,6 +26,8 @@ public:
         Skin = 7,
         Filter = 8,
         Type = 9,
+        TermsOfServiceUrl = 10,
+        PrivacyPolicyUrl = 11,
     };
 
     static ConfigureManager *Instance();
@@ -45,6 +47,9 @@ public:
     // The "Skin" text; null when the file has none.
     QString skin() const;
     bool filterEnabled() const;
+    // The cloud service's terms and privacy pages of this deployment; null when not set.
+    QString termsOfServiceUrl() const;
+    QString privacyPolicyUrl() const;
 
     ~ConfigureManager() override;
 

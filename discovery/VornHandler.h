@@ -55,6 +55,9 @@ public:
                             void *out);
     bool setChannelDefaultPassword(const QString &serialNumber, const QString &adminPassword,
                                    const QString &channelPassword);
+    // The Wi-Fi network a device joins, addressed by MAC; the device checks no password.
+    bool wifiParamCfg(const QString &mac, const QString &networkName, const QString &passphrase);
+    bool wifiParamCheck(const QString &mac, const QString &networkName, const QString &passphrase);
 
     QString errorText(int code) const;
 
