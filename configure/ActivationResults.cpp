@@ -1,21 +1,13 @@
 #include "ActivationResults.h"
 
+#include "ModifyResultText.h"
+
 #include <VornSDK.h>
 
 #include <QCoreApplication>
 
 namespace VornTool {
 namespace ActivationResults {
-
-QString succeedText()
-{
-    return QCoreApplication::translate("VornTool::DeviceModifyPage", "Succeed");
-}
-
-QString partSucceedText()
-{
-    return QCoreApplication::translate("VornTool::DeviceModifyPage", "Part Succeed");
-}
 
 QString singleFailureMessage(int code)
 {
@@ -36,25 +28,6 @@ QString batchFailureText(int code)
         return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:Device deny.").arg(code);
     case VORN_ERR_ALREADY_ACTIVATED:
         return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:reactive").arg(code);
-    default:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:others").arg(code);
-    }
-}
-
-QString wifiFailureText(int code, int attemptsLeft, int lockMinutes)
-{
-    switch (code) {
-    case VORN_ERR_DEVICE_REJECTED:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Device deny.");
-    case VORN_ERR_TIMEOUT:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Time out.");
-    case VORN_ERR_DEVICE_LOCKED:
-        if (lockMinutes == 0)
-            return QCoreApplication::translate("VornTool::DeviceModifyPage", "Locked.");
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Locked,lock time:%1minutes").arg(lockMinutes);
-    case VORN_ERR_WRONG_PASSWORD:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error password, retry times:%1")
-            .arg(attemptsLeft);
     default:
         return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:others").arg(code);
     }
@@ -125,6 +98,8 @@ void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
 {
     const bool single = flow == Flow::Single || flow == Flow::SingleCloud;
     if (!outcome.activated) {
+        device.modifyOutcome = DeviceOutcome::Failed;
+        // A one-device activation reports these by message only.
         if (!single)
             device.modifyResult = batchFailureText(outcome.activateError);
         else if (outcome.activateError != VORN_ERR_DEVICE_REJECTED && outcome.activateError != VORN_ERR_TIMEOUT)
@@ -133,11 +108,15 @@ void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
     }
 
     const bool cloudCounts = flow == Flow::BatchCloud || flow == Flow::ChannelPassword;
-    device.modifyResult = cloudCounts && outcome.cloud == ActivationOutcome::Failed ? partSucceedText()
-                                                                                     : succeedText();
+    if (cloudCounts && outcome.cloud == ActivationOutcome::Failed) {
+        device.modifyResult = ModifyResultText::partSucceed();
+        device.modifyOutcome = DeviceOutcome::PartSucceeded;
+    } else {
+        ModifyResultText::setSucceeded(device);
+    }
     switch (outcome.channelPassword) {
     case ActivationOutcome::Succeeded:
-        device.channelPasswordResult = succeedText();
+        device.channelPasswordResult = ModifyResultText::succeed();
         break;
     case ActivationOutcome::Failed:
         device.channelPasswordResult = batchFailureText(outcome.channelPasswordError);
@@ -150,8 +129,9 @@ void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
     }
     if (!single) {
         device.wifiResult = outcome.wifi == ActivationOutcome::Failed
-                                ? wifiFailureText(outcome.wifiError, outcome.wifiAttemptsLeft, outcome.wifiLockMinutes)
-                                : succeedText();
+                                ? ModifyResultText::singleFailure(outcome.wifiError, quint8(outcome.wifiAttemptsLeft),
+                                                                  quint8(outcome.wifiLockMinutes))
+                                : ModifyResultText::succeed();
     }
 }
 

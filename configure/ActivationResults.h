@@ -14,14 +14,10 @@ namespace ActivationResults {
 
 enum class Flow { Single, SingleCloud, Batch, BatchCloud, ChannelPassword };
 
-QString succeedText();
-QString partSucceedText();
 // Message of a refused one-device activation.
 QString singleFailureMessage(int code);
 // Result text of a refused activation (or channel password) in a batch.
 QString batchFailureText(int code);
-// Result text (and message) of a refused Wi-Fi option.
-QString wifiFailureText(int code, int attemptsLeft, int lockMinutes);
 // Result text of a refused Wi-Fi network set or check.
 QString wifiNetworkFailureText(int code);
 QString channelPasswordUnsupportedText();
@@ -31,7 +27,7 @@ QString cloudActivationMessage(CloudBrand brand, bool cloudSucceeded);
 // The message after applying a Wi-Fi choice to one device; empty when nothing applies.
 QString wifiMessage(const WifiChoice &choice, bool succeeded);
 
-// Writes the outcome into the device's result fields, as the flow reports them.
+// Writes the outcome into the device's result fields (text and outcome), as the flow reports them.
 void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device);
 
 } // namespace ActivationResults

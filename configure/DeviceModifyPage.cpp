@@ -1,121 +1,453 @@
 #include "DeviceModifyPage.h"
 
+#include "BatchModifyPlan.h"
+#include "BatchProgressDialog.h"
+#include "BatchRunner.h"
+#include "CloudBrand.h"
+#include "DeviceModifyResultPage.h"
+#include "DeviceNetParaPage.h"
+#include "DeviceSelection.h"
+#include "ModifyResultText.h"
+#include "DeviceActivePage.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
+#include "VornHandler.h"
 
+#include <Interaction.h>
+#include <MultiStateLineEdit.h>
+#include <WarningDialog.h>
+
+#include <VornSDK.h>
+
+#include <QEventLoop>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cstring>
 
 namespace VornTool {
 
+namespace {
+
+constexpr int FormPage = 0;
+constexpr int ActivationPage = 1;
+constexpr int PasswordMaxLength = 16;
+
+VORN::VornHandler *handler()
+{
+    return Singleton::CSingleton<VORN::VornHandler>::Instance();
+}
+
+} // namespace
+
 DeviceModifyPage::DeviceModifyPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DeviceModifyPage"));
+    setupUi();
+    showEmptyState();
     setFixedWidth(410);
 
-    m_labelHeading = new QLabel(this);
-    m_labelHeading->setObjectName(QStringLiteral("m_labelHeading"));
-    m_labelHeading->setWordWrap(true);
-    QFont headingFont = m_labelHeading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
-    m_labelHeading->setFont(headingFont);
+    connect(m_btnModify, &QPushButton::clicked, this, &DeviceModifyPage::onModifyNetParas);
+    connect(m_btnLostPassword, &QPushButton::clicked, this, &DeviceModifyPage::onForgetPassword);
+    connect(m_netParaPage, &DeviceNetParaPage::signalDhcpStateChanged, this, &DeviceModifyPage::onDhcpStateChanged);
+    connect(m_netParaPage, &DeviceNetParaPage::signalBatchDhcpStateChanged, this,
+            &DeviceModifyPage::onBatchDhcpStateChanged);
+    connect(m_netParaPage, &DeviceNetParaPage::signalCoverMainPage, this, &DeviceModifyPage::signalCoverMainPage);
+    connect(m_netParaPage, &DeviceNetParaPage::signalDisCoverMainPage, this,
+            &DeviceModifyPage::signalDisCoverMainPage);
+    m_lineEditAdminPassword->installEventFilter(this);
+}
 
-    m_labelSummary = new QLabel(this);
-    m_labelSummary->setObjectName(QStringLiteral("m_labelSummary"));
-    m_labelSummary->setWordWrap(true);
+void DeviceModifyPage::setupUi()
+{
+    m_stackedWidget = new QStackedWidget(this);
+    m_stackedWidget->setObjectName(QStringLiteral("m_stackedWidget"));
+    m_netParaPage = new DeviceNetParaPage(this);
+    m_activePage = new DeviceActivePage(this);
+    m_stackedWidget->insertWidget(FormPage, m_netParaPage);
+    m_stackedWidget->insertWidget(ActivationPage, m_activePage);
+    m_stackedWidget->setCurrentIndex(FormPage);
 
-    m_labelDevices = new QLabel(this);
-    m_labelDevices->setObjectName(QStringLiteral("m_labelDevices"));
-    m_labelDevices->setWordWrap(true);
-    m_labelDevices->setTextFormat(Qt::PlainText);
-    m_labelDevices->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_frameModifyPara = new QFrame(this);
+    m_frameModifyPara->setObjectName(QStringLiteral("m_frameModifyPara"));
+    m_labelAdminPassword = new QLabel(tr("Admin Password:"), m_frameModifyPara);
+    m_labelAdminPassword->setObjectName(QStringLiteral("m_labelAdminPassword"));
+    m_lineEditAdminPassword = new aptui::MultiStateLineEdit(m_frameModifyPara);
+    m_lineEditAdminPassword->setObjectName(QStringLiteral("m_lineEditAdminPassword"));
+    m_lineEditAdminPassword->setEchoMode(QLineEdit::Password);
+    m_lineEditAdminPassword->setMaxLength(PasswordMaxLength);
+    m_lineEditAdminPassword->setContextMenuPolicy(Qt::NoContextMenu);
+    m_labelHintAdimaPassword = new QLabel(m_frameModifyPara);
+    m_labelHintAdimaPassword->setObjectName(QStringLiteral("m_labelHintAdimaPassword"));
+    m_labelHintAdimaPassword->setFixedSize(20, 20);
+    m_labelHintAdimaPassword->setAlignment(Qt::AlignCenter);
+    m_btnModify = new QPushButton(tr("Modify"), m_frameModifyPara);
+    m_btnModify->setObjectName(QStringLiteral("m_btnModify"));
+    m_btnLostPassword = new QPushButton(tr("Forget Password"), m_frameModifyPara);
+    m_btnLostPassword->setObjectName(QStringLiteral("m_btnLostPassword"));
+    m_btnLostPassword->setCursor(Qt::PointingHandCursor);
+
+    auto *passwordGrid = new QGridLayout;
+    passwordGrid->setHorizontalSpacing(10);
+    passwordGrid->setColumnMinimumWidth(0, 130);
+    passwordGrid->setColumnStretch(1, 1);
+    passwordGrid->addWidget(m_labelAdminPassword, 0, 0);
+    passwordGrid->addWidget(m_lineEditAdminPassword, 0, 1);
+    passwordGrid->addWidget(m_labelHintAdimaPassword, 0, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addSpacing(140);
+    buttons->addWidget(m_btnModify);
+    buttons->addStretch();
+    buttons->addWidget(m_btnLostPassword);
+    buttons->addSpacing(30);
+    auto *frameLayout = new QVBoxLayout(m_frameModifyPara);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(14);
+    frameLayout->addLayout(passwordGrid);
+    frameLayout->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
-    layout->addWidget(m_labelHeading);
-    layout->addWidget(m_labelSummary);
-    layout->addWidget(m_labelDevices, 1);
-
-    onCurrentSelectionChange(SingleModify, {});
+    layout->addWidget(m_stackedWidget);
+    layout->addWidget(m_frameModifyPara);
+    setupActivationUi();
+    layout->addWidget(m_frameActive);
+    layout->addStretch(1);
 }
 
-QString DeviceModifyPage::headingText() const
+QPoint DeviceModifyPage::popupPoint() const
 {
-    return m_labelHeading->text();
+    return WarningDialog::centredOver(this);
 }
 
-QString DeviceModifyPage::summaryText() const
+void DeviceModifyPage::warn(int kind, const QString &text, QWidget *field, QLabel *hint)
 {
-    return m_labelSummary->text();
+    emit signalCoverMainPage();
+    WarningDialog::showWarning(popupPoint(), kind, text, this, field, hint);
+    emit signalDisCoverMainPage();
+}
+
+void DeviceModifyPage::showEmptyState()
+{
+    m_stackedWidget->setCurrentIndex(FormPage);
+    m_netParaPage->setSingleMode();
+    m_netParaPage->fillFromDevice(QString(), QString(), false, 1);
+    m_lineEditAdminPassword->clear();
+    m_lineEditAdminPassword->setEnabled(false);
+    m_frameModifyPara->show();
+    m_btnLostPassword->show();
+    m_btnLostPassword->setEnabled(false);
+    m_btnModify->setFocus();
+    m_btnModify->setEnabled(false);
+    m_labelHintAdimaPassword->clear();
+    m_lineEditAdminPassword->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+}
+
+void DeviceModifyPage::showModifyState(bool batch)
+{
+    m_stackedWidget->setCurrentIndex(FormPage);
+    m_lineEditAdminPassword->clear();
+    m_lineEditAdminPassword->setEnabled(true);
+    m_frameModifyPara->show();
+    m_btnLostPassword->setVisible(!batch);
+    m_btnLostPassword->setEnabled(!m_busy);
+    m_btnModify->setEnabled(!m_busy);
+    if (!batch)
+        m_btnModify->setFocus();
+    m_labelHintAdimaPassword->clear();
+    m_lineEditAdminPassword->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+
+    if (batch) {
+        m_netParaPage->setBatchMode();
+        m_netParaPage->fillForBatch(m_devices);
+        return;
+    }
+    const DeviceInfo &device = m_devices.first();
+    VornDeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, info);
+    m_netParaPage->setSingleMode();
+    m_netParaPage->fillFromDevice(device.serialNumber, device.mac, false, 1);
+    m_netParaPage->setCloudState(info.cloudSupport, info.cloudStatus, info.verifyCodeRequired);
 }
 
 void DeviceModifyPage::onCurrentSelectionChange(ModifyPage page, QVector<DeviceInfo> devices)
 {
     m_page = page;
     m_devices = devices;
-
+    m_frameActive->hide();
     if (devices.isEmpty()) {
-        m_labelHeading->setText(tr("No device selected"));
-        m_labelSummary->setText(tr("Tick devices in the list to work on them."));
-        m_labelDevices->clear();
+        showEmptyState();
+        return;
+    }
+    m_netParaPage->enableAllFields();
+    switch (page) {
+    case SingleModify:
+        showModifyState(false);
+        break;
+    case BatchModify:
+        showModifyState(true);
+        break;
+    case SingleActivate:
+    case BatchActivate:
+        showActivationView(page);
+        break;
+    case MixedSelection:
+        showMixedSelection();
+        break;
+    }
+}
+
+void DeviceModifyPage::setBusy(bool busy)
+{
+    m_busy = busy;
+    updateButtons();
+}
+
+void DeviceModifyPage::updateButtons()
+{
+    const bool usable = !m_busy && !m_devices.isEmpty();
+    m_btnModify->setEnabled(usable);
+    m_btnLostPassword->setEnabled(usable);
+}
+
+void DeviceModifyPage::onModifyNetParas()
+{
+    if (m_busy)
+        return;
+    if (m_devices.isEmpty()) {
+        warn(WarningDialog::Error, tr("Sorry, please select the equipment."));
+        return;
+    }
+    if (m_lineEditAdminPassword->text().isEmpty()) {
+        warn(WarningDialog::Error, tr("Sorry, please enter the administrator password."), m_lineEditAdminPassword,
+             m_labelHintAdimaPassword);
+        return;
+    }
+    if (m_devices.size() > 1) {
+        emit signalCoverMainPage();
+        const bool valid = m_netParaPage->validateBatch();
+        emit signalDisCoverMainPage();
+        if (valid)
+            modifyBatch();
         return;
     }
 
-    int activated = 0;
-    int notActivated = 0;
+    emit signalCoverMainPage();
+    const bool valid = m_netParaPage->validateSingle();
+    emit signalDisCoverMainPage();
+    if (!valid)
+        return;
+    if (cloudBoxHidden() || m_netParaPage->cloudSupport() != 1) {
+        modifySingle(false, 0);
+        return;
+    }
+    const DeviceInfo &device = m_devices.first();
+    const quint8 status = VornDeviceInfoManager::Instance()->cloudStatus(device.serialNumber, device.mac);
+    const int request = m_netParaPage->cloudRequest();
+    const bool alreadyThere = (status == 1 && request == 1) || (status != 1 && request == 2);
+    modifySingle(!alreadyThere, request);
+}
+
+void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
+{
+    QVector<DeviceInfo> selection = m_devices;
+    DeviceInfo &device = selection.first();
+    const QString password = m_lineEditAdminPassword->text();
+    const VornNetParam param = m_netParaPage->readNetParam();
+    const QString verificationCode = m_netParaPage->verificationCode();
+    VORN::VornHandler *vorn = handler();
+    const QString mac = device.mac;
+    const QString serial = device.serialNumber;
+
+    setBusy(true);
+    const DeviceJobResult result = BatchRunner::runAndWait([vorn, mac, password, param] {
+        DeviceJobResult outcome;
+        outcome.ok = vorn->modifyNetParam(mac, password, param, outcome.out.data(), DeviceJobResult::OutSize);
+        if (!outcome.ok)
+            outcome.errorCode = vorn->lastError();
+        return outcome;
+    });
+    if (!result.ok) {
+        setBusy(false);
+        const QString message = ModifyResultText::singleFailure(result.errorCode, result.attemptsLeft(),
+                                                                result.lockMinutes());
+        switch (result.errorCode) {
+        case VORN_ERR_DEVICE_REJECTED:
+        case VORN_ERR_TIMEOUT:
+        case VORN_ERR_DEVICE_LOCKED:
+        case VORN_ERR_WRONG_PASSWORD:
+            break;
+        default:
+            ModifyResultText::setFailed(device, message);
+            if (sameSelection(m_devices, selection))
+                m_devices = selection;
+            break;
+        }
+        warn(WarningDialog::Error, message);
+        return;
+    }
+
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
-    for (const DeviceInfo &device : std::as_const(devices)) {
-        VornDeviceInfo record;
-        std::memset(&record, 0, sizeof record);
-        registry->getDeviceInfo(device.serialNumber, device.mac, record);
-        if (record.activationState == 1)
-            ++notActivated;
-        else
-            ++activated;
+    registry->lock();
+    registry->setNetParam(serial, mac, param);
+    registry->unlock();
+    ModifyResultText::setSucceeded(device);
+
+    if (!withCloud) {
+        setBusy(false);
+        publishResult(selection);
+        warn(WarningDialog::Success, tr("Modify network parameters succeed."));
+        return;
     }
 
-    switch (page) {
-    case SingleModify:
-        m_labelHeading->setText(tr("Modify network parameters"));
-        break;
-    case BatchModify:
-        m_labelHeading->setText(tr("Modify network parameters of several devices"));
-        break;
-    case SingleActivate:
-        m_labelHeading->setText(tr("Activate the device"));
-        break;
-    case BatchActivate:
-        m_labelHeading->setText(tr("Activate several devices"));
-        break;
-    case MixedSelection:
-        m_labelHeading->setText(tr("Activated and inactive devices selected"));
-        break;
+    const DeviceJobResult cloud = BatchRunner::runAndWait([vorn, serial, password, cloudRequest, verificationCode] {
+        DeviceJobResult outcome;
+        outcome.ok = true;
+        if (cloudRequest == 1 && !verificationCode.isEmpty())
+            outcome.ok = vorn->setCloudVerifyCode(serial, verificationCode, password, outcome.out.data());
+        if (outcome.ok)
+            outcome.ok = vorn->setCloudEnable(serial, cloudRequest == 1, password, outcome.out.data());
+        if (!outcome.ok)
+            outcome.errorCode = vorn->lastError();
+        return outcome;
+    });
+    setBusy(false);
+    if (cloud.ok) {
+        vorn->sendInquiry();
+        registry->lock();
+        registry->setCloudStatus(serial, mac, quint8(cloudRequest));
+        registry->unlock();
+        if (sameSelection(m_devices, selection)) {
+            m_netParaPage->setStoredCloudStatus(cloudRequest);
+            if (cloudRequest == 1)
+                m_netParaPage->setVerifyCodeRequired(2);
+        }
     }
+    publishResult(selection);
+    warn(cloud.ok ? WarningDialog::Success : WarningDialog::Info,
+         tr("Setting network parameters succeeded.") + cloudMessage(cloudRequest, cloud.ok));
+}
 
-    if (devices.size() == 1) {
-        m_labelSummary->setText(activated ? tr("1 device selected, activated.")
-                                          : tr("1 device selected, not activated."));
-    } else {
-        m_labelSummary->setText(tr("%1 devices selected: %2 activated, %3 not.")
-                                        .arg(devices.size())
-                                        .arg(activated)
-                                        .arg(notActivated));
+QString DeviceModifyPage::cloudMessage(int request, bool succeeded) const
+{
+    const bool enable = request == 1;
+    switch (currentCloudBrand()) {
+    case CloudBrand::Orvane:
+        if (enable)
+            return succeeded ? tr("Orvane service enabled.") : tr("Enabling Orvane service Failed.");
+        return succeeded ? tr("Orvane service disabled.") : tr("Disabling Orvane service Failed.");
+    case CloudBrand::Quellnet:
+        if (enable)
+            return succeeded ? tr("Quellnet service enabled.") : tr("Enabling Quellnet service Failed.");
+        return succeeded ? tr("Quellnet service disabled.") : tr("Disabling Quellnet service Failed.");
+    case CloudBrand::TuvConnect:
+        break;
     }
+    if (enable)
+        return succeeded ? tr("Tuv-Connect service enabled.") : tr("Enabling Tuv-Connect service Failed.");
+    return succeeded ? tr("Tuv-Connect service disabled.") : tr("Disabling Tuv-Connect service Failed.");
+}
 
-    QStringList lines;
-    const int shown = qMin(devices.size(), 12);
-    for (int i = 0; i < shown; ++i) {
-        const DeviceInfo &device = devices.at(i);
-        lines.append(QStringLiteral("%1  %2  %3").arg(device.ipv4Address, device.deviceType, device.serialNumber));
+void DeviceModifyPage::modifyBatch()
+{
+    const BatchNetParams form = m_netParaPage->readBatchParams();
+    BatchModifyPlan plan(m_devices, form);
+    const QString problem = plan.addressPlanProblem();
+    if (!problem.isEmpty()) {
+        warn(WarningDialog::Error, problem);
+        return;
     }
-    if (devices.size() > shown)
-        lines.append(tr("and %1 more").arg(devices.size() - shown));
-    m_labelDevices->setText(lines.join(QLatin1Char('\n')));
+    VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
+    plan.build(*registry);
+    const QString password = m_lineEditAdminPassword->text();
+
+    setBusy(true);
+    BatchRunner runner;
+    BatchProgressDialog progress(&runner, tr("Batch Modify Network parameters"), this);
+    emit signalCoverMainPage();
+    runner.start(plan.jobs(handler(), password));
+    aptui::Interaction::exec(&progress);
+    if (runner.isRunning()) {
+        // The dialog was closed from outside; the devices already contacted still answer.
+        QEventLoop loop;
+        connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    emit signalDisCoverMainPage();
+
+    plan.applyResults(runner.results(), *registry);
+    const QVector<DeviceInfo> selection = plan.devices();
+    setBusy(false);
+    publishResult(selection);
+
+    DeviceModifyResultPage results(this);
+    results.setResults(selection);
+    results.setFixedDialogSize(700, 500);
+    results.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
+    results.hideColumn(DeviceModifyResultPage::ColumnCloud);
+    results.hideColumn(DeviceModifyResultPage::ColumnWifi);
+    if (!form.staticAddresses)
+        results.hideColumn(DeviceModifyResultPage::ColumnChannelPassword);
+    emit signalCoverMainPage();
+    aptui::Interaction::exec(&results);
+    emit signalDisCoverMainPage();
+}
+
+void DeviceModifyPage::publishResult(const QVector<DeviceInfo> &selection)
+{
+    if (sameSelection(m_devices, selection))
+        m_devices = selection;
+    emit signalModifyResult(selection);
+}
+
+void DeviceModifyPage::onForgetPassword()
+{
+    if (m_devices.isEmpty()) {
+        warn(WarningDialog::Error, tr("Please select a device."));
+        return;
+    }
+    warn(WarningDialog::Info, tr("Password recovery is not available in this version yet."));
+}
+
+void DeviceModifyPage::onDhcpStateChanged(int state)
+{
+    if (m_devices.isEmpty())
+        return;
+    if (state == Qt::Checked) {
+        m_netParaPage->setDhcpOn();
+        return;
+    }
+    m_netParaPage->fillFromDevice(m_devices.first().serialNumber, m_devices.first().mac, true, 1);
+}
+
+void DeviceModifyPage::onBatchDhcpStateChanged(int state)
+{
+    m_netParaPage->setBatchAddressEditable(state != Qt::Checked);
+}
+
+bool DeviceModifyPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lineEditAdminPassword) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_labelHintAdimaPassword->clear();
+            m_lineEditAdminPassword->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+        } else if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
+                || key->matches(QKeySequence::Paste))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace VornTool

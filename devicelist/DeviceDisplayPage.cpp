@@ -457,9 +457,8 @@ bool DeviceDisplayPage::eventFilter(QObject *watched, QEvent *event)
 
 void DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)
 {
-    const QString succeed = tr("Succeed");
     for (const DeviceInfo &device : devices) {
-        if (device.modifyResult != succeed)
+        if (device.modifyOutcome != DeviceOutcome::Succeeded)
             continue;
         bool found = false;
         const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac, &found);

@@ -4,6 +4,16 @@
 #include <QString>
 #include <QVector>
 
+// What became of the last operation on a device, whatever language its result text is in.
+enum class DeviceOutcome : quint8
+{
+    None = 0,
+    Succeeded,
+    PartSucceeded,
+    Failed,
+    Cancelled
+};
+
 // Text summary of one device as the pages pass it around; the full record stays in the
 // registry, found again by (serialNumber, mac).
 struct DeviceInfo
@@ -18,6 +28,8 @@ struct DeviceInfo
     QString guidResult;
     QString channelPasswordResult;
     QString emailResult;
+    // Set together with modifyResult; the pages decide on this, never on the translated text.
+    DeviceOutcome modifyOutcome = DeviceOutcome::None;
 };
 
 Q_DECLARE_METATYPE(DeviceInfo)

@@ -256,6 +256,10 @@ void TestActivationOptions::recordedResults()
     DeviceInfo device;
     Results::record(flow, outcome, device);
     QCOMPARE(device.modifyResult, modifyResult);
+    const DeviceOutcome expected = modifyResult == QLatin1String("Succeed")        ? DeviceOutcome::Succeeded
+                                   : modifyResult == QLatin1String("Part Succeed") ? DeviceOutcome::PartSucceeded
+                                                                                   : DeviceOutcome::Failed;
+    QCOMPARE(device.modifyOutcome, expected);
     QCOMPARE(device.channelPasswordResult, channelResult);
     QCOMPARE(device.wifiResult, wifiResult);
     QVERIFY(device.guidResult.isEmpty());

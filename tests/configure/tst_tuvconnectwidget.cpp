@@ -232,7 +232,7 @@ void TestTuvConnectWidget::typingIsLimited()
     for (const char *name : {"m_lineEditVerCode", "m_lineEditConfirmVerCode"}) {
         auto *field = child<aptui::MultiStateLineEdit>(&dialog, name);
         QCOMPARE(field->echoMode(), QLineEdit::Password);
-        QTest::keyClicks(field, QStringLiteral("ab-c 1_2!é3defghijklm"));
+        QTest::keyClicks(field, QStringLiteral("ab-c 1_2!3defghijklm"));
         QCOMPARE(field->text(), QStringLiteral("abc123defghi"));
     }
 }

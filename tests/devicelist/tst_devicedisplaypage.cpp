@@ -65,7 +65,8 @@ private slots:
     void headerCheckBoxTicksEveryRow();
     void departureReannouncesSelection();
     void activationResultRewritesRowAndReannounces();
-    void failedResultLeavesRow();
+    void onlySucceededResultRewritesRow_data();
+    void onlySucceededResultRewritesRow();
     void sortsAddressesByNumber();
     void checkColumnSortsById();
     void columnMoves_data();
@@ -343,6 +344,7 @@ void TestDeviceDisplayPage::activationResultRewritesRowAndReannounces()
     QVERIFY(VornDeviceInfoManager::Instance()->setActivationState(serialOf(fresh), macOf(fresh), 0));
     DeviceInfo result = m_selection->last().at(1).value<QVector<DeviceInfo>>().first();
     result.modifyResult = QStringLiteral("Succeed");
+    result.modifyOutcome = DeviceOutcome::Succeeded;
     m_page->onDevicesActiveResult({result});
 
     QCOMPARE(model()->fieldText(0, DeviceInfoModel::FieldActivate), QStringLiteral("Activated"));
@@ -350,8 +352,26 @@ void TestDeviceDisplayPage::activationResultRewritesRowAndReannounces()
     QCOMPARE(m_page->currentDevice().mac, macOf(fresh));
 }
 
-void TestDeviceDisplayPage::failedResultLeavesRow()
+void TestDeviceDisplayPage::onlySucceededResultRewritesRow_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("failed") << "Error2024:others" << int(DeviceOutcome::Failed) << false;
+    QTest::newRow("succeeded") << "Succeed" << int(DeviceOutcome::Succeeded) << true;
+    // The text is in whatever language the flow ran in; only the outcome counts.
+    QTest::newRow("succeeded, translated text") << QString::fromUtf8("\u6210\u529f") << int(DeviceOutcome::Succeeded)
+                                                << true;
+    QTest::newRow("cancelled") << "Cancelled" << int(DeviceOutcome::Cancelled) << false;
+    QTest::newRow("text alone") << "Succeed" << int(DeviceOutcome::None) << false;
+}
+
+void TestDeviceDisplayPage::onlySucceededResultRewritesRow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, outcome);
+    QFETCH(bool, rewritten);
+
     m_page->onDeviceLogin(makeDevice(1));
     VornDeviceInfo moved = makeDevice(1, QStringLiteral("10.9.9.9"));
     VornDeviceInfoManager::Instance()->updateDevice(moved);
@@ -359,13 +379,11 @@ void TestDeviceDisplayPage::failedResultLeavesRow()
     DeviceInfo device;
     device.serialNumber = serialOf(moved);
     device.mac = macOf(moved);
-    device.modifyResult = QStringLiteral("Error2024:others");
+    device.modifyResult = text;
+    device.modifyOutcome = DeviceOutcome(outcome);
     m_page->onDevicesModifyResult({device});
-    QCOMPARE(model()->fieldText(0, DeviceInfoModel::FieldIpv4Address), QStringLiteral("192.168.0.1"));
-
-    device.modifyResult = QStringLiteral("Succeed");
-    m_page->onDevicesModifyResult({device});
-    QCOMPARE(model()->fieldText(0, DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.9.9.9"));
+    QCOMPARE(model()->fieldText(0, DeviceInfoModel::FieldIpv4Address),
+             rewritten ? QStringLiteral("10.9.9.9") : QStringLiteral("192.168.0.1"));
 }
 
 void TestDeviceDisplayPage::sortsAddressesByNumber()

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "BatchNetParams.h"
+#include "DeviceInfo.h"
+#include "VornNetParam.h"
+
+#include <QVector>
+#include <QWidget>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace aptui {
+class MultiStateLineEdit;
+}
+
+namespace VornTool {
+
+// The network-parameter form of the selected devices, in a single-device or a batch mode. It
+// fills itself from the registry, checks what was typed and reads it back; it sends nothing.
+class DeviceNetParaPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceNetParaPage(QWidget *parent = nullptr);
+
+    void setSingleMode();
+    void setBatchMode();
+    bool isBatchMode() const { return m_batchMode; }
+    void enableAllFields();
+    void clearForm();
+    void fillFromDevice(const QString &serialNumber, const QString &mac, bool keepDhcpChoice, int dhcpChoice);
+    void fillForBatch(const QVector<DeviceInfo> &devices);
+    void setCloudState(int support, int status, int verifyCodeRequired);
+    void setDhcpOn();
+    void setBatchAddressEditable(bool editable);
+    bool isBatchStatic() const;
+    VornNetParam readNetParam() const;
+    BatchNetParams readBatchParams() const;
+    void resetFieldStates();
+
+    int cloudSupport() const { return m_cloudSupport; }
+    int cloudStatus() const { return m_cloudStatus; }
+    int verifyCodeRequired() const { return m_verifyCodeRequired; }
+    // The cloud box as a request: 1 enable when checked, 2 disable otherwise.
+    int cloudRequest() const;
+    QString verificationCode() const { return m_verificationCode; }
+    void setStoredCloudStatus(int status) { m_cloudStatus = status; }
+    void setVerifyCodeRequired(int required) { m_verifyCodeRequired = required; }
+
+    // Each reports the first failure (message, field marked) and returns false.
+    bool validateSingle();
+    bool validateBatch();
+    bool checkStartIp();
+    bool checkIpAddress();
+    bool checkSubnetMask();
+    bool checkGateway();
+    bool checkDevicePort();
+    bool checkHttpPort();
+    bool checkServicePort();
+
+signals:
+    void signalDhcpStateChanged(int state);
+    void signalBatchDhcpStateChanged(int state);
+    void signalCoverMainPage();
+    void signalDisCoverMainPage();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct FieldRow
+    {
+        QLabel *label;
+        aptui::MultiStateLineEdit *edit;
+        QLabel *hint;
+    };
+
+    void setupUi();
+    FieldRow addRow(QGridLayout *grid, int row, const char *labelName, const QString &labelText,
+                    const char *editName, const char *hintName);
+    void setRowVisible(const FieldRow &row, bool visible);
+    bool fail(const QString &message, aptui::MultiStateLineEdit *field, QLabel *hint);
+    bool checkAddress(const FieldRow &row, const QString &emptyMessage, const QString &invalidMessage,
+                      bool (*valid)(const QString &));
+    QVector<FieldRow> allRows() const;
+
+    QLabel *m_labelDeviceNetPara = nullptr;
+    QLabel *m_labelNetParaPicture = nullptr;
+    QPushButton *m_btnImportDevice = nullptr;
+    QCheckBox *m_checkBoxDHCP = nullptr;
+    QCheckBox *m_checkBoxBatchDHCP = nullptr;
+    QCheckBox *m_checkBoxConnect = nullptr;
+    QWidget *m_widgetStartIp = nullptr;
+    QLabel *m_lableStartIpDescription = nullptr;
+    QLabel *m_labelSecurity = nullptr;
+    FieldRow m_startIp {};
+    FieldRow m_serial {};
+    FieldRow m_ipAddress {};
+    FieldRow m_port {};
+    FieldRow m_servicePort {};
+    FieldRow m_subnetMask {};
+    FieldRow m_gateway {};
+    FieldRow m_ipv6Address {};
+    FieldRow m_ipv6Gateway {};
+    FieldRow m_prefixLength {};
+    FieldRow m_httpPort {};
+
+    bool m_batchMode = false;
+    bool m_cloudBoxHidden = false;
+    int m_cloudSupport = 0;
+    int m_cloudStatus = 0;
+    int m_verifyCodeRequired = 0;
+    QString m_verificationCode;
+};
+
+} // namespace VornTool

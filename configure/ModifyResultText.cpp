@@ -1,0 +1,71 @@
+#include "ModifyResultText.h"
+
+#include <VornSDK.h>
+
+namespace VornTool {
+
+QString ModifyResultText::succeed()
+{
+    return tr("Succeed");
+}
+
+QString ModifyResultText::partSucceed()
+{
+    return tr("Part Succeed");
+}
+
+QString ModifyResultText::cancelled()
+{
+    return tr("Cancelled");
+}
+
+QString ModifyResultText::batchFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes)
+{
+    switch (errorCode) {
+    case VORN_ERR_DEVICE_REJECTED:
+        return tr("Error%1:device deny").arg(errorCode);
+    case VORN_ERR_TIMEOUT:
+        return tr("Error%1:time out").arg(errorCode);
+    case VORN_ERR_DEVICE_LOCKED:
+        return lockMinutes ? tr("Locked,lock time:%1minutes").arg(lockMinutes) : tr("Locked.");
+    case VORN_ERR_WRONG_PASSWORD:
+        return tr("Error password, retry times:%1").arg(attemptsLeft);
+    default:
+        return tr("Error%1:others").arg(errorCode);
+    }
+}
+
+QString ModifyResultText::singleFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes)
+{
+    switch (errorCode) {
+    case VORN_ERR_DEVICE_REJECTED:
+        return tr("Device deny.");
+    case VORN_ERR_TIMEOUT:
+        return tr("Time out.");
+    case VORN_ERR_DEVICE_LOCKED:
+    case VORN_ERR_WRONG_PASSWORD:
+        return batchFailure(errorCode, attemptsLeft, lockMinutes);
+    default:
+        return tr("Error%1:others").arg(errorCode);
+    }
+}
+
+void ModifyResultText::setSucceeded(DeviceInfo &device)
+{
+    device.modifyResult = succeed();
+    device.modifyOutcome = DeviceOutcome::Succeeded;
+}
+
+void ModifyResultText::setFailed(DeviceInfo &device, const QString &text)
+{
+    device.modifyResult = text;
+    device.modifyOutcome = DeviceOutcome::Failed;
+}
+
+void ModifyResultText::setCancelled(DeviceInfo &device)
+{
+    device.modifyResult = cancelled();
+    device.modifyOutcome = DeviceOutcome::Cancelled;
+}
+
+} // namespace VornTool

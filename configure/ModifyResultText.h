@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DeviceInfo.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace VornTool {
+
+// The texts a device's outcome is reported with, shared by the pages and any front end that
+// runs the same device calls. `attemptsLeft` and `lockMinutes` are bytes 0 and 1 of the
+// device's 128-byte result buffer.
+class ModifyResultText final
+{
+    Q_DECLARE_TR_FUNCTIONS(VornTool::ModifyResultText)
+
+public:
+    ModifyResultText() = delete;
+
+    static QString succeed();
+    static QString partSucceed();
+    static QString cancelled();
+    // The result text of one device of a batch.
+    static QString batchFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
+    // The message shown when the one selected device refused.
+    static QString singleFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
+
+    // Writes text and outcome together.
+    static void setSucceeded(DeviceInfo &device);
+    static void setFailed(DeviceInfo &device, const QString &text);
+    static void setCancelled(DeviceInfo &device);
+};
+
+} // namespace VornTool

@@ -1,0 +1,557 @@
+#include "ConfigureManager.h"
+#include "DeviceDisplayPage.h"
+#include "DeviceInfoModel.h"
+#include "DeviceModifyPage.h"
+#include "MessageRecorder.h"
+#include "VornDeviceInfoManager.h"
+#include "VornHandler.h"
+#include "XmlNode.h"
+
+#include "DeviceGenerator.h"
+#include "Lab.h"
+
+#include <KoraGUIToolkit/CComboBox.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using VornTool::DeviceDisplayPage;
+using VornTool::DeviceInfoModel;
+using VornTool::DeviceModifyPage;
+using vornlab::VirtualDevice;
+
+namespace {
+
+constexpr char kPassword[] = "Lab2024ok";
+MessageRecorder::Message message(int kind, const char *text)
+{
+    return {kind, QString::fromLatin1(text)};
+}
+
+// What the result page showed when a flow opened it.
+struct ResultPage
+{
+    QString header;
+    QString deviceCount;
+    QString failCount;
+    QStringList hiddenColumns;
+    QHash<QString, QStringList> rows; // by serial number: the texts of columns 4 to 9
+    int rowCount = 0;
+};
+
+} // namespace
+
+// Activation, its follow-up settings and the Wi-Fi network form, driven through the page
+// against simulated devices, as the main window wires the list and the configuration page.
+class TestActivationLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void oneDevice();
+    void batchRefusals_data();
+    void batchRefusals();
+    void channelPassword();
+    void cloudStep_data();
+    void cloudStep();
+    void wifiRegion();
+    void wifiEnhancement();
+    void wifiNetwork();
+    void wifiNetworkNotOffered();
+    void largeBatchWithSilentDevices();
+
+private:
+    // New devices from the pool, changed as the test needs, online and listed.
+    QVector<VirtualDevice> addDevices(int count, const std::function<void(VirtualDevice &)> &change = {});
+    void tick(const QVector<VirtualDevice> &devices);
+    int rowOf(const VirtualDevice &device) const;
+    void typePasswords(const QString &password = QString::fromLatin1(kPassword));
+    void click(const char *name);
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return m_modify->findChild<T *>(QLatin1String(name));
+    }
+    void loadSetup(const QByteArray &content);
+    int answerDialog(QDialog *dialog);
+
+    vornlab::Lab m_lab;
+    QVector<VirtualDevice> m_pool;
+    int m_nextDevice = 0;
+    std::unique_ptr<DeviceDisplayPage> m_list;
+    std::unique_ptr<DeviceModifyPage> m_modify;
+    std::unique_ptr<MessageRecorder> m_recorder;
+    QList<ResultPage> m_resultPages;
+    int m_progressRuns = 0;
+    QString m_verifyCode;
+    QTemporaryDir m_dir;
+};
+
+void TestActivationLab::initTestCase()
+{
+    qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
+    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+                                             DeviceInfoModel::naturalColumnMap()));
+    m_pool = vornlab::generateDevices(300, 88);
+    for (VirtualDevice &device : m_pool) {
+        device.adminPassword.clear();
+        device.deviceFamily = vornlab::kOwnFamily;
+        device.capabilityFlags2 = 0;
+        device.capabilityFlags3 = 0;
+        device.cloudSupport = 2;
+        device.cloudStatus = 2;
+        device.verifyCodeRequired = 0;
+        device.wifiRegionFlags = 0;
+        device.wifiEnhancement = 0;
+    }
+    QString error;
+    QVERIFY2(m_lab.start({}, 0, &error), qPrintable(error));
+    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab.port()));
+
+    m_list = std::make_unique<DeviceDisplayPage>();
+    m_modify = std::make_unique<DeviceModifyPage>();
+    connect(m_list.get(), &DeviceDisplayPage::signalCurrentSelectionModelChange, m_modify.get(),
+            &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
+    connect(m_modify.get(), &DeviceModifyPage::signalModifyResult, m_list.get(),
+            &DeviceDisplayPage::onDevicesModifyResult);
+    connect(m_modify.get(), &DeviceModifyPage::signalActiveResult, m_list.get(),
+            &DeviceDisplayPage::onDevicesActiveResult);
+    VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
+    connect(handler, &VORN::VornHandler::signalDeviceOnline, m_list.get(), &DeviceDisplayPage::onDeviceLogin);
+    connect(handler, &VORN::VornHandler::signalDeviceOffline, m_list.get(), &DeviceDisplayPage::onDeviceLogout);
+    connect(handler, &VORN::VornHandler::signalDeviceUpdate, m_list.get(), &DeviceDisplayPage::onDeviceUpdate);
+    m_list->resize(900, 600);
+    m_list->show();
+    m_modify->resize(410, 800);
+    m_modify->show();
+    QVERIFY(handler->start());
+    QVERIFY(handler->sendInquiry());
+    QTRY_COMPARE(m_lab.stats().inquiries, quint64(1));
+}
+
+void TestActivationLab::init()
+{
+    m_recorder = std::make_unique<MessageRecorder>();
+    m_recorder->setDialogHandler([this](QDialog *dialog) { return answerDialog(dialog); });
+    m_resultPages.clear();
+    m_progressRuns = 0;
+    m_verifyCode = QStringLiteral("abc123XY");
+}
+
+void TestActivationLab::cleanup()
+{
+    for (int row = 0; row < m_list->model()->rowCount(); ++row)
+        m_list->model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+    m_recorder.reset();
+    apt::ConfigureManager::Instance()->load(QString());
+}
+
+void TestActivationLab::cleanupTestCase()
+{
+    m_modify.reset();
+    m_list.reset();
+}
+
+void TestActivationLab::loadSetup(const QByteArray &content)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Setup.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    QVERIFY(apt::ConfigureManager::Instance()->load(path));
+}
+
+int TestActivationLab::answerDialog(QDialog *dialog)
+{
+    const QByteArray kind = dialog->metaObject()->className();
+    if (kind == "VornTool::BatchProgressDialog") {
+        ++m_progressRuns;
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog->isVisible() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        return dialog->result();
+    }
+    if (kind == "VornTool::DeviceModifyResultPage") {
+        ResultPage page;
+        auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("m_tableViewResult"));
+        const QAbstractItemModel *model = view->model();
+        page.header = model->headerData(4, Qt::Horizontal).toString();
+        page.deviceCount = dialog->findChild<QLabel *>(QStringLiteral("m_labelDeviceAll"))->text();
+        page.failCount = dialog->findChild<QLabel *>(QStringLiteral("m_labelDeviceFail"))->text();
+        auto *header = view->findChild<QHeaderView *>();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (header && header->isSectionHidden(column))
+                page.hiddenColumns.append(model->headerData(column, Qt::Horizontal).toString());
+        }
+        page.rowCount = model->rowCount();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList texts;
+            for (int column = 4; column < model->columnCount(); ++column)
+                texts.append(model->index(row, column).data().toString());
+            page.rows.insert(model->index(row, 3).data().toString(), texts);
+        }
+        m_resultPages.append(page);
+        return QDialog::Accepted;
+    }
+    if (kind == "VornTool::TuvConnectWidget") {
+        for (const char *name : {"m_lineEditVerCode", "m_lineEditConfirmVerCode"})
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(QLatin1String(name)), m_verifyCode);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm")), Qt::LeftButton);
+        return dialog->result();
+    }
+    qWarning("unexpected dialog %s", kind.constData());
+    return QDialog::Rejected;
+}
+
+QVector<VirtualDevice> TestActivationLab::addDevices(int count, const std::function<void(VirtualDevice &)> &change)
+{
+    QVector<VirtualDevice> added;
+    for (int i = 0; i < count && m_nextDevice < m_pool.size(); ++i) {
+        VirtualDevice device = m_pool.at(m_nextDevice++);
+        if (change)
+            change(device);
+        if (!m_lab.addDevice(device))
+            qWarning("lab refused %s", device.serialNumber.constData());
+        added.append(device);
+    }
+    for (const VirtualDevice &device : std::as_const(added)) {
+        if (!QTest::qWaitFor([&] { return rowOf(device) >= 0; }, 10000))
+            qWarning("%s not listed", device.serialNumber.constData());
+    }
+    return added;
+}
+
+int TestActivationLab::rowOf(const VirtualDevice &device) const
+{
+    return m_list->model()->rowOf(QString::fromLatin1(device.serialNumber), QString::fromLatin1(device.mac));
+}
+
+void TestActivationLab::tick(const QVector<VirtualDevice> &devices)
+{
+    for (const VirtualDevice &device : devices)
+        m_list->model()->fieldItem(rowOf(device), DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+}
+
+void TestActivationLab::typePasswords(const QString &password)
+{
+    QTest::keyClicks(child<QLineEdit>("m_lineEditNewPassword"), password);
+    QTest::keyClicks(child<QLineEdit>("m_lineEditConfirmPassword"), password);
+}
+
+void TestActivationLab::click(const char *name)
+{
+    QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+}
+
+void TestActivationLab::oneDevice()
+{
+    const QVector<VirtualDevice> devices = addDevices(1);
+    tick(devices);
+    QCOMPARE(m_modify->currentPage(), SingleActivate);
+    QSignalSpy results(m_modify.get(), &DeviceModifyPage::signalActiveResult);
+    typePasswords();
+    QCOMPARE(child<QWidget>("PasswordStrengthMeter")->findChild<QLabel *>(QStringLiteral("m_labelLevel"))->text(),
+             QStringLiteral("Strong"));
+    click("m_btnActive");
+
+    QTRY_COMPARE(results.count(), 1);
+    const QVector<DeviceInfo> reported = results.first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().modifyResult, QStringLiteral("Succeed"));
+    QCOMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(0, "Activate Succeed.")}));
+    QCOMPARE(m_lab.device(devices.first().serialNumber)->adminPassword, QByteArray(kPassword));
+    QCOMPARE(m_list->model()->fieldText(rowOf(devices.first()), DeviceInfoModel::FieldActivate),
+             QStringLiteral("Activated"));
+    QCOMPARE(m_modify->currentPage(), SingleModify);
+    QCOMPARE(child<QStackedWidget>("m_stackedWidget")->currentIndex(), 0);
+    QVERIFY(child<QWidget>("m_frameModifyPara")->isVisible());
+    QVERIFY(!child<QWidget>("m_frameActive")->isVisible());
+    QCOMPARE(m_progressRuns, 0);
+}
+
+void TestActivationLab::batchRefusals_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("device deny") << quint32(2009) << QStringLiteral("Error2009:Device deny.");
+    QTest::newRow("reactive") << quint32(2021) << QStringLiteral("Error2021:reactive");
+    QTest::newRow("other") << quint32(2005) << QStringLiteral("Error2005:others");
+}
+
+void TestActivationLab::batchRefusals()
+{
+    QFETCH(quint32, code);
+    QFETCH(QString, text);
+
+    const QVector<VirtualDevice> devices = addDevices(2);
+    QVERIFY(m_lab.setFailure(devices.at(1).serialNumber, vornlab::FailureMode{code, 0, false}));
+    tick(devices);
+    QCOMPARE(m_modify->currentPage(), BatchActivate);
+    QSignalSpy results(m_modify.get(), &DeviceModifyPage::signalActiveResult);
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE(m_resultPages.size(), 1);
+    QCOMPARE(m_progressRuns, 1);
+    QVERIFY(m_recorder->messages().isEmpty());
+    const ResultPage &page = m_resultPages.first();
+    QCOMPARE(page.header, QStringLiteral("Activation"));
+    QCOMPARE(page.deviceCount, QStringLiteral("Batch activate devices 2"));
+    QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 1"));
+    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(0).serialNumber)).first(), QString());
+    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(1).serialNumber)).first(), text);
+    QVERIFY(page.hiddenColumns.contains(QStringLiteral("Wifi Set")));
+
+    QCOMPARE(results.count(), 1);
+    const QVector<DeviceInfo> reported = results.first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(reported.at(0).modifyResult, QStringLiteral("Succeed"));
+    QCOMPARE(reported.at(1).modifyResult, text);
+    QCOMPARE(m_lab.device(devices.at(0).serialNumber)->adminPassword, QByteArray(kPassword));
+    QVERIFY(m_lab.device(devices.at(1).serialNumber)->adminPassword.isEmpty());
+    QTRY_COMPARE(m_list->model()->fieldText(rowOf(devices.at(0)), DeviceInfoModel::FieldActivate),
+                 QStringLiteral("Activated"));
+    QCOMPARE(m_list->model()->fieldText(rowOf(devices.at(1)), DeviceInfoModel::FieldActivate),
+             QStringLiteral("Not activated"));
+}
+
+void TestActivationLab::channelPassword()
+{
+    const QVector<VirtualDevice> devices = addDevices(2);
+    QVERIFY(m_lab.changeDevice(devices.at(0).serialNumber, [](VirtualDevice &d) { d.capabilityFlags3 = 0x01; }));
+    QTRY_VERIFY([&] {
+        VornDeviceInfo record;
+        return VornDeviceInfoManager::Instance()->getDeviceInfo(QString::fromLatin1(devices.at(0).serialNumber),
+                                                               QString::fromLatin1(devices.at(0).mac), record)
+               && record.capabilityFlags3 == 0x01;
+    }());
+    tick(devices);
+    QVERIFY(child<QWidget>("channelPasswordEdit")->isVisible());
+    typePasswords();
+    QTest::keyClicks(child<QLineEdit>("channelPasswordEdit"), QStringLiteral("12345678a"));
+    click("m_btnActive");
+
+    QTRY_COMPARE(m_resultPages.size(), 1);
+    QVERIFY(m_recorder->messages().isEmpty());
+    const ResultPage &page = m_resultPages.first();
+    QCOMPARE(page.header, QStringLiteral("Activation"));
+    for (const char *hidden : {"Export GUID", "Wifi Set"})
+        QVERIFY2(page.hiddenColumns.contains(QLatin1String(hidden)), hidden);
+    QCOMPARE(page.hiddenColumns.size(), 3); // and the cloud column
+    const int channelColumn = 8 - 4;
+    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(0).serialNumber)).at(channelColumn),
+             QStringLiteral("Succeed"));
+    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(1).serialNumber)).at(channelColumn),
+             QStringLiteral("Set error:device does not support channel default password."));
+    QCOMPARE(m_lab.device(devices.at(0).serialNumber)->channelDefaultPassword, QByteArray("12345678a"));
+    for (const VirtualDevice &device : devices)
+        QCOMPARE(m_lab.device(device.serialNumber)->adminPassword, QByteArray(kPassword));
+    QVERIFY(!child<QWidget>("channelPasswordEdit")->isVisible());
+}
+
+void TestActivationLab::cloudStep_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<quint8>("cloudStatus");
+
+    QTest::newRow("enabled") << false << 0 << QStringLiteral("Activate Succeed. Enable Orvane Succeed.") << quint8(1);
+    QTest::newRow("refused") << true << 1 << QStringLiteral("Activate Succeed. Enable Orvane failed.") << quint8(2);
+}
+
+void TestActivationLab::cloudStep()
+{
+    QFETCH(bool, refused);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(quint8, cloudStatus);
+
+    const QVector<VirtualDevice> devices = addDevices(1, [](VirtualDevice &d) {
+        d.cloudSupport = 1;
+        d.cloudStatus = 2;
+        d.verifyCodeRequired = 1;
+    });
+    const VirtualDevice &device = devices.first();
+    tick(devices);
+    auto *box = child<QCheckBox>("m_checkBoxTuvConnect");
+    QVERIFY(box->isVisible() && box->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCOMPARE(box->checkState(), Qt::Checked);
+    if (refused) {
+        // The device takes back its support after the view was shown: its cloud commands fail.
+        QVERIFY(m_lab.changeDevice(device.serialNumber, [](VirtualDevice &d) { d.cloudSupport = 2; }));
+    }
+    QSignalSpy results(m_modify.get(), &DeviceModifyPage::signalActiveResult);
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE(results.count(), 1);
+    QCOMPARE(results.first().first().value<QVector<DeviceInfo>>().first().modifyResult, QStringLiteral("Succeed"));
+    QCOMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{{kind, message}}));
+    const VirtualDevice now = *m_lab.device(device.serialNumber);
+    QCOMPARE(now.adminPassword, QByteArray(kPassword));
+    QCOMPARE(now.cloudStatus, cloudStatus);
+    QCOMPARE(now.cloudVerifyCode, refused ? QByteArray() : m_verifyCode.toLatin1());
+    QCOMPARE(VornDeviceInfoManager::Instance()->cloudStatus(QString::fromLatin1(device.serialNumber),
+                                                            QString::fromLatin1(device.mac)),
+             cloudStatus);
+}
+
+void TestActivationLab::wifiRegion()
+{
+    const QVector<VirtualDevice> devices = addDevices(1, [](VirtualDevice &d) {
+        d.wifiRegionFlags = 0b010110;
+        d.wifiRegion = 1;
+    });
+    tick(devices);
+    auto *combo = child<KoraGUIToolkit::CComboBox>("m_comboBoxWifi");
+    QVERIFY(combo->isVisible() && combo->isEnabled());
+    QCOMPARE(combo->currentText(), QStringLiteral("China"));
+    combo->setCurrentIndex(combo->findData(4));
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE(m_recorder->messages().size(), 2);
+    QCOMPARE(m_recorder->messages().at(1), message(0, "Set wifi region succeed."));
+    QCOMPARE(m_lab.device(devices.first().serialNumber)->wifiRegion, quint8(4));
+}
+
+void TestActivationLab::wifiEnhancement()
+{
+    loadSetup("<Setup><Translator><Value>1</Value></Translator></Setup>");
+    const QVector<VirtualDevice> devices = addDevices(3, [](VirtualDevice &d) { d.capabilityFlags2 = 0x80; });
+    // One device drops the feature after the view was shown: only its Wi-Fi result fails.
+    tick(devices);
+    auto *box = child<QCheckBox>("m_checkBoxWifi");
+    QVERIFY(box->isVisible() && box->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCOMPARE(box->checkState(), Qt::Checked);
+    QVERIFY(m_lab.changeDevice(devices.at(2).serialNumber, [](VirtualDevice &d) { d.capabilityFlags2 = 0; }));
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE(m_resultPages.size(), 1);
+    const ResultPage &page = m_resultPages.first();
+    QVERIFY(!page.hiddenColumns.contains(QStringLiteral("Wifi Set")));
+    const int wifiColumn = 7 - 4;
+    for (int i = 0; i < 3; ++i) {
+        const QStringList row = page.rows.value(QString::fromLatin1(devices.at(i).serialNumber));
+        QCOMPARE(row.first(), QString());
+        QCOMPARE(row.at(wifiColumn), i < 2 ? QStringLiteral("Succeed") : QStringLiteral("Device deny."));
+        QCOMPARE(m_lab.device(devices.at(i).serialNumber)->wifiEnhancement, quint8(i < 2 ? 1 : 0));
+    }
+    QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 0"));
+}
+
+void TestActivationLab::wifiNetwork()
+{
+    const QVector<VirtualDevice> devices = addDevices(1, [](VirtualDevice &d) { d.capabilityFlags3 = 0x04; });
+    tick(devices);
+    click("transferToSetSsidBtn");
+    const QString passphrase = QStringLiteral("a-long-passphrase-of-40-characters-12345");
+    QTest::keyClicks(child<QLineEdit>("ssidLineEdit"), QStringLiteral("  LabNet "));
+    QTest::keyClicks(child<QLineEdit>("wifiPasswordLineEdit"), passphrase);
+    click("configureWifiSsidBtn");
+    QTRY_COMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(0, "Succeed")}));
+    const VirtualDevice now = *m_lab.device(devices.first().serialNumber);
+    QCOMPARE(now.wifiNetworkName, QByteArray("LabNet"));
+    QCOMPARE(now.wifiPassphrase, passphrase.toLatin1());
+
+    m_recorder->clear();
+    click("checkWifiSsidBtn");
+    QTRY_COMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(0, "Succeed")}));
+
+    m_recorder->clear();
+    QTest::keyClick(child<QLineEdit>("wifiPasswordLineEdit"), Qt::Key_Backspace);
+    click("checkWifiSsidBtn");
+    QTRY_COMPARE(m_recorder->messages(),
+                 (QList<MessageRecorder::Message>{message(2, "Check Failed.Error2024:Incorrect password.")}));
+}
+
+void TestActivationLab::wifiNetworkNotOffered()
+{
+    const QVector<VirtualDevice> devices = addDevices(3);
+    QVERIFY(m_lab.changeDevice(devices.at(1).serialNumber, [](VirtualDevice &d) { d.capabilityFlags3 = 0x04; }));
+    QTRY_VERIFY([&] {
+        VornDeviceInfo record;
+        return VornDeviceInfoManager::Instance()->getDeviceInfo(QString::fromLatin1(devices.at(1).serialNumber),
+                                                               QString::fromLatin1(devices.at(1).mac), record)
+               && record.capabilityFlags3 == 0x04;
+    }());
+
+    // One device that does not offer it: refused here, nothing sent.
+    tick({devices.at(0)});
+    const quint64 before = m_lab.stats().commands;
+    m_modify->checkWifiSSID();
+    QCOMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(2, "Not Support.")}));
+    QCOMPARE(m_lab.stats().commands, before);
+    m_list->model()->fieldItem(rowOf(devices.at(0)), DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+
+    // A batch tries every device and lists each result.
+    m_recorder->clear();
+    tick(devices);
+    click("transferToSetSsidBtn");
+    child<QLineEdit>("ssidLineEdit")->clear();
+    child<QLineEdit>("wifiPasswordLineEdit")->clear();
+    QTest::keyClicks(child<QLineEdit>("ssidLineEdit"), QStringLiteral("Site-7"));
+    QTest::keyClicks(child<QLineEdit>("wifiPasswordLineEdit"), QStringLiteral("password7"));
+    click("configureWifiSsidBtn");
+    QTRY_COMPARE(m_resultPages.size(), 1);
+    QCOMPARE(m_lab.stats().commands, before + 1);
+    const ResultPage &page = m_resultPages.first();
+    QCOMPARE(page.failCount, QStringLiteral("Failed Number: 2"));
+    QCOMPARE(m_lab.device(devices.at(1).serialNumber)->wifiNetworkName, QByteArray("Site-7"));
+    QVERIFY(m_recorder->messages().isEmpty());
+}
+
+void TestActivationLab::largeBatchWithSilentDevices()
+{
+    const QVector<VirtualDevice> devices = addDevices(64);
+    QCOMPARE(devices.size(), 64);
+    const QList<int> silent = {3, 17, 40, 63};
+    for (const int i : silent)
+        QVERIFY(m_lab.setFailure(devices.at(i).serialNumber, vornlab::FailureMode{0, 0, true}));
+    tick(devices);
+    QCOMPARE(m_modify->currentPage(), BatchActivate);
+    QSignalSpy results(m_modify.get(), &DeviceModifyPage::signalActiveResult);
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_resultPages.size(), 1, 60000);
+    const ResultPage &page = m_resultPages.first();
+    QCOMPARE(page.rowCount, 64);
+    QCOMPARE(page.deviceCount, QStringLiteral("Batch activate devices 64"));
+    QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 4"));
+    QCOMPARE(results.count(), 1);
+    const QVector<DeviceInfo> reported = results.first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(reported.size(), 64);
+    for (int i = 0; i < 64; ++i) {
+        QCOMPARE(reported.at(i).serialNumber, QString::fromLatin1(devices.at(i).serialNumber));
+        const bool quiet = silent.contains(i);
+        QCOMPARE(reported.at(i).modifyResult, quiet ? QStringLiteral("Error2011:others") : QStringLiteral("Succeed"));
+        QCOMPARE(m_lab.device(devices.at(i).serialNumber)->adminPassword.isEmpty(), quiet);
+    }
+}
+
+QTEST_MAIN(TestActivationLab)
+#include "tst_activation_lab.moc"
