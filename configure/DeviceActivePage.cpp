@@ -45,6 +45,7 @@ DeviceActivePage::DeviceActivePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("DeviceActivePage"));
     m_tipWidget->setObjectName(QStringLiteral("m_tipWidget"));
+    m_tipWidget->setAttribute(Qt::WA_StyledBackground);
     m_labelWord3 = makeLabel("m_labelWord3", m_tipWidget);
 
     m_labelPicture->setFixedSize(100, 100);
@@ -98,7 +99,8 @@ void DeviceActivePage::showMixedNotice()
     m_labelNetPara->setText(tr("Batch devices network parameters"));
     m_labelWord1->setTextFormat(Qt::PlainText);
     m_labelWord1->setText(tr("Sorry,the devices you have chosen has not activated devices"));
-    m_labelWord2->setText(QStringLiteral("<html><head/><body><p>%1<span style=\"font-weight:600;\">%2</span>%3</p>"
+    // Spaces between the pieces: the three texts are translated apart.
+    m_labelWord2->setText(QStringLiteral("<html><head/><body><p>%1 <span style=\"font-weight:600;\">%2</span> %3</p>"
                                          "</body></html>")
                               .arg(tr("Note: please activate"), tr("the device"), tr("to perform other operations")));
     m_labelWord2->show();

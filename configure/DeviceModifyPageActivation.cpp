@@ -111,6 +111,19 @@ struct RecoveryOffers
     bool any() const { return guid || questions || email; }
 };
 
+// A stacked widget is as tall as its tallest page unless the others stop asking for room.
+void fitToCurrentPage(QStackedWidget *stack)
+{
+    const auto fit = [stack](int current) {
+        for (int i = 0; i < stack->count(); ++i)
+            stack->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                            i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        stack->adjustSize();
+    };
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, fit);
+    fit(stack->currentIndex());
+}
+
 } // namespace
 
 void DeviceModifyPage::setupActivationUi()
@@ -186,6 +199,7 @@ void DeviceModifyPage::setupActivationUi()
     optionsGrid->addWidget(m_comboBoxWifi, 0, 1);
     optionsGrid->addWidget(m_checkBoxWifi, 1, 1);
     optionsGrid->addWidget(m_checkBoxTuvConnect, 2, 1);
+    optionsGrid->setColumnMinimumWidth(2, 20);
     auto *activeButtons = new QHBoxLayout;
     activeButtons->addSpacing(140);
     activeButtons->addWidget(m_btnActive);
@@ -215,7 +229,7 @@ void DeviceModifyPage::setupActivationUi()
     ssidGrid->setColumnStretch(1, 1);
     ssidGrid->addWidget(labelSsid, 0, 0);
     ssidGrid->addWidget(ssidLineEdit, 0, 1);
-    ssidGrid->addItem(new QSpacerItem(20, 20), 0, 2);
+    ssidGrid->setColumnMinimumWidth(2, 20);
     ssidGrid->addWidget(labelPassphrase, 1, 0);
     ssidGrid->addWidget(wifiPasswordLineEdit, 1, 1);
     auto *ssidButtons = new QHBoxLayout;
@@ -234,6 +248,8 @@ void DeviceModifyPage::setupActivationUi()
     inActivedSetWidget->insertWidget(kOptionsPage, options);
     inActivedSetWidget->insertWidget(kSsidPage, ssidForm);
     inActivedSetWidget->setCurrentIndex(kOptionsPage);
+    fitToCurrentPage(inActivedSetWidget);
+    fitToCurrentPage(m_stackedWidget);
 
     auto *frameLayout = new QVBoxLayout(m_frameActive);
     frameLayout->setContentsMargins(0, 0, 0, 0);
@@ -700,6 +716,8 @@ void DeviceModifyPage::transferToSetSsidWidget()
 void DeviceModifyPage::backToActiveWidget()
 {
     inActivedSetWidget->setCurrentIndex(kOptionsPage);
+    fitToCurrentPage(inActivedSetWidget);
+    fitToCurrentPage(m_stackedWidget);
     passwordConfigureWidget->show();
 }
 

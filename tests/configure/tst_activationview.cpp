@@ -194,8 +194,8 @@ void TestActivationView::mixedNotice()
     QCOMPARE(child<QLabel>("m_labelWord1")->text(),
              QStringLiteral("Sorry,the devices you have chosen has not activated devices"));
     QCOMPARE(child<QLabel>("m_labelWord2")->text(),
-             QStringLiteral("<html><head/><body><p>Note: please activate<span style=\"font-weight:600;\">the "
-                            "device</span>to perform other operations</p></body></html>"));
+             QStringLiteral("<html><head/><body><p>Note: please activate <span style=\"font-weight:600;\">the "
+                            "device</span> to perform other operations</p></body></html>"));
     QVERIFY(child<QLabel>("m_labelWord2")->isVisible());
     QVERIFY(!child<QWidget>("m_tipWidget")->isVisible());
     QVERIFY(!child<QWidget>("m_labelActiveNow")->isVisible());
