@@ -86,7 +86,7 @@ void DeviceModifyPage::setupUi()
     m_lineEditAdminPassword->setContextMenuPolicy(Qt::NoContextMenu);
     m_labelHintAdimaPassword = new QLabel(m_frameModifyPara);
     m_labelHintAdimaPassword->setObjectName(QStringLiteral("m_labelHintAdimaPassword"));
-    m_labelHintAdimaPassword->setFixedSize(20, 20);
+    m_labelHintAdimaPassword->setFixedSize(16, 20);
     m_labelHintAdimaPassword->setAlignment(Qt::AlignCenter);
     m_btnModify = new QPushButton(tr("Modify"), m_frameModifyPara);
     m_btnModify->setObjectName(QStringLiteral("m_btnModify"));
@@ -95,18 +95,18 @@ void DeviceModifyPage::setupUi()
     m_btnLostPassword->setCursor(Qt::PointingHandCursor);
 
     auto *passwordGrid = new QGridLayout;
-    passwordGrid->setHorizontalSpacing(10);
-    passwordGrid->setColumnMinimumWidth(0, 130);
+    passwordGrid->setHorizontalSpacing(6);
+    passwordGrid->setColumnMinimumWidth(0, 118);
     passwordGrid->setColumnStretch(1, 1);
     passwordGrid->addWidget(m_labelAdminPassword, 0, 0);
     passwordGrid->addWidget(m_lineEditAdminPassword, 0, 1);
     passwordGrid->addWidget(m_labelHintAdimaPassword, 0, 2);
     auto *buttons = new QHBoxLayout;
-    buttons->addSpacing(140);
+    buttons->addSpacing(126);
     buttons->addWidget(m_btnModify);
     buttons->addStretch();
     buttons->addWidget(m_btnLostPassword);
-    buttons->addSpacing(30);
+    buttons->addSpacing(24);
     auto *frameLayout = new QVBoxLayout(m_frameModifyPara);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->setSpacing(14);
@@ -114,7 +114,7 @@ void DeviceModifyPage::setupUi()
     frameLayout->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setContentsMargins(14, 16, 8, 16);
     layout->setSpacing(12);
     layout->addWidget(m_stackedWidget);
     layout->addWidget(m_frameModifyPara);

@@ -44,6 +44,16 @@ RowOutcome outcomeOf(const DeviceInfo &device)
     return RowOutcome::Failed;
 }
 
+QStandardItem *iconItem(const QString &text, const QString &icon)
+{
+    auto *item = new QStandardItem(QIcon(icon), text);
+    item->setEditable(false);
+    item->setForeground(QColor(QStringLiteral("#666666")));
+    item->setToolTip(text);
+    item->setData(icon, DeviceModifyResultPage::IconPathRole);
+    return item;
+}
+
 QStandardItem *textItem(const QString &text)
 {
     auto *item = new QStandardItem(text);
@@ -148,16 +158,13 @@ void DeviceModifyResultPage::setResults(const QVector<DeviceInfo> &devices)
         QStandardItem *outcome = nullptr;
         switch (outcomeOf(device)) {
         case RowOutcome::Succeeded:
-            outcome = textItem(QString());
-            outcome->setIcon(QIcon(okIcon()));
+            outcome = iconItem(QString(), okIcon());
             break;
         case RowOutcome::PartSucceeded:
-            outcome = textItem(QString());
-            outcome->setIcon(QIcon(partIcon()));
+            outcome = iconItem(QString(), partIcon());
             break;
         case RowOutcome::Failed:
-            outcome = textItem(device.modifyResult);
-            outcome->setIcon(QIcon(errorIcon()));
+            outcome = iconItem(device.modifyResult, errorIcon());
             ++failed;
             break;
         }

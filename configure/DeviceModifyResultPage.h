@@ -34,6 +34,9 @@ public:
         ColumnCount
     };
 
+    // The "Modification" cell keeps the resource path of its icon here.
+    static constexpr int IconPathRole = Qt::UserRole + 1;
+
     explicit DeviceModifyResultPage(QWidget *parent = nullptr);
 
     void setResults(const QVector<DeviceInfo> &devices);

@@ -88,7 +88,7 @@ DeviceNetParaPage::FieldRow DeviceNetParaPage::addRow(QGridLayout *grid, int row
     field.edit->setObjectName(QString::fromLatin1(editName));
     field.hint = new QLabel(this);
     field.hint->setObjectName(QString::fromLatin1(hintName));
-    field.hint->setFixedSize(20, 20);
+    field.hint->setFixedSize(16, 20);
     field.hint->setAlignment(Qt::AlignCenter);
     grid->addWidget(field.label, row, 0);
     grid->addWidget(field.edit, row, 1);
@@ -118,9 +118,9 @@ void DeviceNetParaPage::setupUi()
     m_widgetStartIp->setObjectName(QStringLiteral("m_widgetStartIp"));
     auto *startGrid = new QGridLayout(m_widgetStartIp);
     startGrid->setContentsMargins(0, 0, 0, 0);
-    startGrid->setHorizontalSpacing(10);
+    startGrid->setHorizontalSpacing(6);
     startGrid->setVerticalSpacing(4);
-    startGrid->setColumnMinimumWidth(0, 130);
+    startGrid->setColumnMinimumWidth(0, 118);
     {
         m_startIp.label = new QLabel(tr("StartIp:"), m_widgetStartIp);
         m_startIp.label->setObjectName(QStringLiteral("m_labelStartIp"));
@@ -128,7 +128,7 @@ void DeviceNetParaPage::setupUi()
         m_startIp.edit->setObjectName(QStringLiteral("m_lineEditStartIp"));
         m_startIp.hint = new QLabel(m_widgetStartIp);
         m_startIp.hint->setObjectName(QStringLiteral("m_labelHintStartIp"));
-        m_startIp.hint->setFixedSize(20, 20);
+        m_startIp.hint->setFixedSize(16, 20);
         m_startIp.hint->setAlignment(Qt::AlignCenter);
         m_lableStartIpDescription = new QLabel(tr("Please set the start Ip address,then add one"), m_widgetStartIp);
         m_lableStartIpDescription->setObjectName(QStringLiteral("m_lableStartIpDescription"));
@@ -140,9 +140,9 @@ void DeviceNetParaPage::setupUi()
     }
 
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
-    grid->setColumnMinimumWidth(0, 130);
+    grid->setColumnMinimumWidth(0, 118);
     grid->setColumnStretch(1, 1);
     int row = 0;
     m_serial = addRow(grid, row++, "m_labelSerialNumber", tr("Device Serial:"), "m_lineEditSerialNumber",
@@ -296,6 +296,7 @@ void DeviceNetParaPage::fillFromDevice(const QString &serialNumber, const QStrin
     registry->unlock();
 
     m_serial.edit->setText(serialNumber);
+    m_serial.edit->setToolTip(serialNumber);
     m_serial.edit->setReadOnly(true);
     m_serial.edit->setCursorPosition(0);
     m_ipAddress.edit->setText(latin1(fieldText(param.ipv4Address)));

@@ -14,6 +14,8 @@ namespace VORN {
 // The one way into the discovery library: runs discovery, turns its callback into signals, and
 // wraps each call. Reached through Singleton::CSingleton<VornHandler>::Instance(). Every
 // operation returns whether the library reported success; lastError() and errorText() say why not.
+// The device-call wrappers touch no state of the handler, so worker threads may call them; the
+// library keeps the last error per thread, so lastError() must be asked on the calling thread.
 class VornHandler final : public QObject
 {
     Q_OBJECT

@@ -1,11 +1,14 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
-//   vorn-gallery [controls|dialogs|about|activation|all] [--zh]
+//   vorn-gallery [controls|dialogs|about|modify|activation|all] [--zh]
+#include "BatchProgressDialog.h"
+#include "BatchRunner.h"
 #include "DeviceModifyPage.h"
+#include "DeviceModifyResultPage.h"
 #include "LanaguageManager.h"
 #include "RecordText.h"
 #include "TuvConnectWidget.h"
-#include "VornDeviceInfoManager.h"
 #include "ToolsApplication.h"
+#include "VornDeviceInfoManager.h"
 
 #include <BaseDialog.h>
 #include <CDlgAbout.h>
@@ -32,6 +35,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -295,6 +299,57 @@ QWidget *coveredWindow()
     return window;
 }
 
+// Registry records for the configuration pages: cameras on 192.168.1.x.
+QVector<DeviceInfo> galleryDevices(int count)
+{
+    QVector<DeviceInfo> devices;
+    const char *types[] = {"VC-2120F-I", "VC-2T47G-LU", "VD-4F22-PTZ", "VC-2D41-WD"};
+    for (int n = 0; n < count; ++n) {
+        VornDeviceInfo info;
+        std::memset(&info, 0, sizeof info);
+        const QByteArray serial = QStringLiteral("VC2120FI20240312CCWR%1").arg(100000001 + n).toLatin1();
+        const QByteArray mac = QStringLiteral("02-1a-2b-3c-4d-%1").arg(n, 2, 16, QLatin1Char('0')).toLatin1();
+        copyTextField(info.serialNumber, serial);
+        copyTextField(info.mac, mac);
+        copyTextField(info.ipv4Address, QStringLiteral("192.168.1.%1").arg(64 + n).toLatin1());
+        copyTextField(info.ipv4SubnetMask, "255.255.255.0");
+        copyTextField(info.ipv4Gateway, "192.168.1.1");
+        copyTextField(info.ipv6Address, "fe80::1a2b:3cff:fe4d:5e6f");
+        copyTextField(info.ipv6Gateway, "fe80::1");
+        copyTextField(info.deviceDescription, types[n % 4]);
+        info.deviceClass = 0x2031;
+        info.port = 8000;
+        info.httpPort = 80;
+        info.sdkServicePort = 8443;
+        info.ipv6PrefixLength = 64;
+        info.extNetInfo = 1;
+        info.capabilityFlags = 0x47;
+        info.cloudSupport = 1;
+        info.cloudStatus = n % 3 == 0 ? 1 : 2;
+        VornDeviceInfoManager::Instance()->addDevice(info);
+        DeviceInfo device;
+        device.id = QStringLiteral("%1").arg(n + 1, 3, 10, QLatin1Char('0'));
+        device.deviceType = QString::fromLatin1(types[n % 4]);
+        device.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
+        device.serialNumber = QString::fromLatin1(serial);
+        device.mac = QString::fromLatin1(mac);
+        devices.append(device);
+    }
+    return devices;
+}
+
+QWidget *framedPage(VornTool::DeviceModifyPage *page)
+{
+    auto *window = new QWidget;
+    window->setObjectName(QStringLiteral("VORNToolMainPage"));
+    auto *layout = new QHBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    window->resize(410, 780);
+    return window;
+}
+
+
 VornDeviceInfo newDevice(int n, quint8 flags2, quint8 flags3, quint8 regionFlags)
 {
     VornDeviceInfo info;
@@ -339,8 +394,7 @@ QWidget *activationPage(ModifyPage kind, const QVector<VornDeviceInfo> &records,
         page->findChild<QLineEdit *>(QStringLiteral("ssidLineEdit"))->setText(QStringLiteral("Site-7 cameras"));
         page->findChild<QLineEdit *>(QStringLiteral("wifiPasswordLineEdit"))->setText(QStringLiteral("long-passphrase-1234"));
     }
-    page->resize(410, 780);
-    return page;
+    return framedPage(page);
 }
 
 } // namespace
@@ -390,13 +444,73 @@ int main(int argc, char *argv[])
         place(coveredWindow(), 1100, 840);
         place(titleBars(), 300, 960);
     }
+    std::unique_ptr<VornTool::BatchRunner> runner;
+    if (scene == QLatin1String("modify")) {
+        auto place = [&windows](QWidget *widget, int x, int y) {
+            windows.emplace_back(widget);
+            widget->move(x, y);
+            widget->show();
+        };
+        const QVector<DeviceInfo> devices = galleryDevices(12);
+        auto *single = new VornTool::DeviceModifyPage;
+        single->onCurrentSelectionChange(SingleModify, {devices.first()});
+        place(framedPage(single), 10, 10);
+        auto *batch = new VornTool::DeviceModifyPage;
+        batch->onCurrentSelectionChange(BatchModify, devices);
+        for (const auto &[name, text] : {std::pair{"m_lineEditStartIp", "192.168.1.100"},
+                                         {"m_lineEditSubnetMask", "255.255.255.0"},
+                                         {"m_lineEditGateway", "192.168.1.1"}, {"m_lineEditPort", "8000"},
+                                         {"m_lineEditHttpPort", "80"}})
+            batch->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+        place(framedPage(batch), 430, 10);
+
+        runner = std::make_unique<VornTool::BatchRunner>();
+        runner->setMaxInFlight(2);
+        QVector<VornTool::BatchRunner::Entry> jobs;
+        for (int i = 0; i < 12; ++i)
+            jobs.append({QStringLiteral("192.168.1.%1").arg(100 + i), [] {
+                             QThread::msleep(1500);
+                             VornTool::DeviceJobResult result;
+                             result.ok = true;
+                             return result;
+                         }});
+        auto *progress = new VornTool::BatchProgressDialog(runner.get(), tr("VornTool::DeviceModifyPage",
+                                                                            "Batch Modify Network parameters"));
+        runner->start(jobs);
+        place(progress, 860, 10);
+
+        QVector<DeviceInfo> outcomes = devices;
+        for (int i = 0; i < outcomes.size(); ++i) {
+            outcomes[i].ipv4Address = QStringLiteral("192.168.1.%1").arg(100 + i);
+            outcomes[i].modifyOutcome = DeviceOutcome::Succeeded;
+            outcomes[i].modifyResult = tr("VornTool::ModifyResultText", "Succeed");
+        }
+        outcomes[3].modifyOutcome = DeviceOutcome::Failed;
+        outcomes[3].modifyResult = tr("VornTool::ModifyResultText", "Error%1:time out").arg(2011);
+        outcomes[3].ipv4Address = devices.at(3).ipv4Address;
+        outcomes[7].modifyOutcome = DeviceOutcome::Failed;
+        outcomes[7].modifyResult = tr("VornTool::ModifyResultText", "Error password, retry times:%1").arg(4);
+        outcomes[7].ipv4Address = devices.at(7).ipv4Address;
+        for (int i = 10; i < 12; ++i) {
+            outcomes[i].modifyOutcome = DeviceOutcome::Cancelled;
+            outcomes[i].modifyResult = tr("VornTool::ModifyResultText", "Cancelled");
+            outcomes[i].ipv4Address = devices.at(i).ipv4Address;
+        }
+        auto *results = new VornTool::DeviceModifyResultPage;
+        results->setResults(outcomes);
+        results->setFixedDialogSize(700, 500);
+        results->hideColumn(VornTool::DeviceModifyResultPage::ColumnExportGuid);
+        results->hideColumn(VornTool::DeviceModifyResultPage::ColumnCloud);
+        results->hideColumn(VornTool::DeviceModifyResultPage::ColumnWifi);
+        place(results, 860, 260);
+    }
     if (scene == QLatin1String("about") || scene == QLatin1String("all")) {
         auto *host = new QWidget;
         windows.emplace_back(host);
         aptui::Menu *menu = aboutMenu(host);
         QTimer::singleShot(300, menu, [menu] { menu->popup(QPoint(40, 700)); });
     }
-    if (scene == QLatin1String("activation") || scene == QLatin1String("all")) {
+    if (scene == QLatin1String("activation")) {
         const struct
         {
             ModifyPage kind;

@@ -2,7 +2,10 @@
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
-#include "MessageRecorder.h"
+#include "DeviceModifyResultPage.h"
+#include "DialogRecorder.h"
+#include "ModifyLabFixture.h"
+#include "TuvConnectWidget.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 #include "XmlNode.h"
@@ -31,26 +34,11 @@ using VornTool::DeviceDisplayPage;
 using VornTool::DeviceInfoModel;
 using VornTool::DeviceModifyPage;
 using vornlab::VirtualDevice;
+using Result = VornTool::DeviceModifyResultPage;
 
 namespace {
 
 constexpr char kPassword[] = "Lab2024ok";
-MessageRecorder::Message message(int kind, const char *text)
-{
-    return {kind, QString::fromLatin1(text)};
-}
-
-// What the result page showed when a flow opened it.
-struct ResultPage
-{
-    QString header;
-    QString deviceCount;
-    QString failCount;
-    QStringList hiddenColumns;
-    QHash<QString, QStringList> rows; // by serial number: the texts of columns 4 to 9
-    int rowCount = 0;
-};
-
 } // namespace
 
 // Activation, its follow-up settings and the Wi-Fi network form, driven through the page
@@ -91,15 +79,15 @@ private:
     }
     void loadSetup(const QByteArray &content);
     int answerDialog(QDialog *dialog);
+    // The messages shown, as "kind:text".
+    QStringList shown() const;
 
     vornlab::Lab m_lab;
     QVector<VirtualDevice> m_pool;
     int m_nextDevice = 0;
     std::unique_ptr<DeviceDisplayPage> m_list;
     std::unique_ptr<DeviceModifyPage> m_modify;
-    std::unique_ptr<MessageRecorder> m_recorder;
-    QList<ResultPage> m_resultPages;
-    int m_progressRuns = 0;
+    std::unique_ptr<DialogRecorder> m_recorder;
     QString m_verifyCode;
     QTemporaryDir m_dir;
 };
@@ -127,16 +115,8 @@ void TestActivationLab::initTestCase()
 
     m_list = std::make_unique<DeviceDisplayPage>();
     m_modify = std::make_unique<DeviceModifyPage>();
-    connect(m_list.get(), &DeviceDisplayPage::signalCurrentSelectionModelChange, m_modify.get(),
-            &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
-    connect(m_modify.get(), &DeviceModifyPage::signalModifyResult, m_list.get(),
-            &DeviceDisplayPage::onDevicesModifyResult);
-    connect(m_modify.get(), &DeviceModifyPage::signalActiveResult, m_list.get(),
-            &DeviceDisplayPage::onDevicesActiveResult);
+    modifylab::wire(m_list.get(), m_modify.get());
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
-    connect(handler, &VORN::VornHandler::signalDeviceOnline, m_list.get(), &DeviceDisplayPage::onDeviceLogin);
-    connect(handler, &VORN::VornHandler::signalDeviceOffline, m_list.get(), &DeviceDisplayPage::onDeviceLogout);
-    connect(handler, &VORN::VornHandler::signalDeviceUpdate, m_list.get(), &DeviceDisplayPage::onDeviceUpdate);
     m_list->resize(900, 600);
     m_list->show();
     m_modify->resize(410, 800);
@@ -148,10 +128,8 @@ void TestActivationLab::initTestCase()
 
 void TestActivationLab::init()
 {
-    m_recorder = std::make_unique<MessageRecorder>();
-    m_recorder->setDialogHandler([this](QDialog *dialog) { return answerDialog(dialog); });
-    m_resultPages.clear();
-    m_progressRuns = 0;
+    m_recorder = std::make_unique<DialogRecorder>();
+    m_recorder->onOtherDialog = [this](QDialog *dialog) { return answerDialog(dialog); };
     m_verifyCode = QStringLiteral("abc123XY");
 }
 
@@ -181,45 +159,22 @@ void TestActivationLab::loadSetup(const QByteArray &content)
 
 int TestActivationLab::answerDialog(QDialog *dialog)
 {
-    const QByteArray kind = dialog->metaObject()->className();
-    if (kind == "VornTool::BatchProgressDialog") {
-        ++m_progressRuns;
-        QElapsedTimer clock;
-        clock.start();
-        while (dialog->isVisible() && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-        return dialog->result();
+    if (!qobject_cast<VornTool::TuvConnectWidget *>(dialog)) {
+        qWarning("unexpected dialog %s", dialog->metaObject()->className());
+        return QDialog::Rejected;
     }
-    if (kind == "VornTool::DeviceModifyResultPage") {
-        ResultPage page;
-        auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("m_tableViewResult"));
-        const QAbstractItemModel *model = view->model();
-        page.header = model->headerData(4, Qt::Horizontal).toString();
-        page.deviceCount = dialog->findChild<QLabel *>(QStringLiteral("m_labelDeviceAll"))->text();
-        page.failCount = dialog->findChild<QLabel *>(QStringLiteral("m_labelDeviceFail"))->text();
-        auto *header = view->findChild<QHeaderView *>();
-        for (int column = 0; column < model->columnCount(); ++column) {
-            if (header && header->isSectionHidden(column))
-                page.hiddenColumns.append(model->headerData(column, Qt::Horizontal).toString());
-        }
-        page.rowCount = model->rowCount();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList texts;
-            for (int column = 4; column < model->columnCount(); ++column)
-                texts.append(model->index(row, column).data().toString());
-            page.rows.insert(model->index(row, 3).data().toString(), texts);
-        }
-        m_resultPages.append(page);
-        return QDialog::Accepted;
-    }
-    if (kind == "VornTool::TuvConnectWidget") {
-        for (const char *name : {"m_lineEditVerCode", "m_lineEditConfirmVerCode"})
-            QTest::keyClicks(dialog->findChild<QLineEdit *>(QLatin1String(name)), m_verifyCode);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm")), Qt::LeftButton);
-        return dialog->result();
-    }
-    qWarning("unexpected dialog %s", kind.constData());
-    return QDialog::Rejected;
+    for (const char *name : {"m_lineEditVerCode", "m_lineEditConfirmVerCode"})
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QLatin1String(name)), m_verifyCode);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm")), Qt::LeftButton);
+    return dialog->result();
+}
+
+QStringList TestActivationLab::shown() const
+{
+    QStringList messages;
+    for (const ShownMessage &message : std::as_const(m_recorder->messages))
+        messages.append(QString::number(message.kind) + QLatin1Char(':') + message.text);
+    return messages;
 }
 
 QVector<VirtualDevice> TestActivationLab::addDevices(int count, const std::function<void(VirtualDevice &)> &change)
@@ -277,7 +232,7 @@ void TestActivationLab::oneDevice()
     const QVector<DeviceInfo> reported = results.first().first().value<QVector<DeviceInfo>>();
     QCOMPARE(reported.size(), 1);
     QCOMPARE(reported.first().modifyResult, QStringLiteral("Succeed"));
-    QCOMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(0, "Activate Succeed.")}));
+    QCOMPARE(shown(), QStringList{"0:Activate Succeed."});
     QCOMPARE(m_lab.device(devices.first().serialNumber)->adminPassword, QByteArray(kPassword));
     QCOMPARE(m_list->model()->fieldText(rowOf(devices.first()), DeviceInfoModel::FieldActivate),
              QStringLiteral("Activated"));
@@ -285,7 +240,7 @@ void TestActivationLab::oneDevice()
     QCOMPARE(child<QStackedWidget>("m_stackedWidget")->currentIndex(), 0);
     QVERIFY(child<QWidget>("m_frameModifyPara")->isVisible());
     QVERIFY(!child<QWidget>("m_frameActive")->isVisible());
-    QCOMPARE(m_progressRuns, 0);
+    QCOMPARE(m_recorder->progressRuns, 0);
 }
 
 void TestActivationLab::batchRefusals_data()
@@ -311,16 +266,17 @@ void TestActivationLab::batchRefusals()
     typePasswords();
     click("m_btnActive");
 
-    QTRY_COMPARE(m_resultPages.size(), 1);
-    QCOMPARE(m_progressRuns, 1);
-    QVERIFY(m_recorder->messages().isEmpty());
-    const ResultPage &page = m_resultPages.first();
-    QCOMPARE(page.header, QStringLiteral("Activation"));
+    QTRY_COMPARE(m_recorder->results.size(), 1);
+    QCOMPARE(m_recorder->progressRuns, 1);
+    QVERIFY(m_recorder->messages.isEmpty());
+    const ShownResults &page = m_recorder->results.first();
+    QCOMPARE(page.modificationHeader, QStringLiteral("Activation"));
     QCOMPARE(page.deviceCount, QStringLiteral("Batch activate devices 2"));
     QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 1"));
-    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(0).serialNumber)).first(), QString());
-    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(1).serialNumber)).first(), text);
-    QVERIFY(page.hiddenColumns.contains(QStringLiteral("Wifi Set")));
+    QCOMPARE(page.rowOf(QString::fromLatin1(devices.at(0).serialNumber)).at(Result::ColumnModification), QString());
+    QCOMPARE(page.rowOf(QString::fromLatin1(devices.at(1).serialNumber)).at(Result::ColumnModification), text);
+    QVERIFY(!page.visibleColumns.contains(Result::ColumnWifi));
+    QVERIFY(page.visibleColumns.contains(Result::ColumnCloud));
 
     QCOMPARE(results.count(), 1);
     const QVector<DeviceInfo> reported = results.first().first().value<QVector<DeviceInfo>>();
@@ -350,17 +306,18 @@ void TestActivationLab::channelPassword()
     QTest::keyClicks(child<QLineEdit>("channelPasswordEdit"), QStringLiteral("12345678a"));
     click("m_btnActive");
 
-    QTRY_COMPARE(m_resultPages.size(), 1);
-    QVERIFY(m_recorder->messages().isEmpty());
-    const ResultPage &page = m_resultPages.first();
-    QCOMPARE(page.header, QStringLiteral("Activation"));
-    for (const char *hidden : {"Export GUID", "Wifi Set"})
-        QVERIFY2(page.hiddenColumns.contains(QLatin1String(hidden)), hidden);
-    QCOMPARE(page.hiddenColumns.size(), 3); // and the cloud column
-    const int channelColumn = 8 - 4;
-    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(0).serialNumber)).at(channelColumn),
+    QTRY_COMPARE(m_recorder->results.size(), 1);
+    QVERIFY(m_recorder->messages.isEmpty());
+    const ShownResults &page = m_recorder->results.first();
+    QCOMPARE(page.modificationHeader, QStringLiteral("Activation"));
+    QCOMPARE(page.visibleColumns,
+             (QList<int>{Result::ColumnId, Result::ColumnDeviceType, Result::ColumnIpv4Address,
+                         Result::ColumnSerialNumber, Result::ColumnModification, Result::ColumnChannelPassword,
+                         Result::ColumnReservedEmail}));
+    const int channelColumn = Result::ColumnChannelPassword;
+    QCOMPARE(page.rowOf(QString::fromLatin1(devices.at(0).serialNumber)).at(channelColumn),
              QStringLiteral("Succeed"));
-    QCOMPARE(page.rows.value(QString::fromLatin1(devices.at(1).serialNumber)).at(channelColumn),
+    QCOMPARE(page.rowOf(QString::fromLatin1(devices.at(1).serialNumber)).at(channelColumn),
              QStringLiteral("Set error:device does not support channel default password."));
     QCOMPARE(m_lab.device(devices.at(0).serialNumber)->channelDefaultPassword, QByteArray("12345678a"));
     for (const VirtualDevice &device : devices)
@@ -407,7 +364,7 @@ void TestActivationLab::cloudStep()
 
     QTRY_COMPARE(results.count(), 1);
     QCOMPARE(results.first().first().value<QVector<DeviceInfo>>().first().modifyResult, QStringLiteral("Succeed"));
-    QCOMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{{kind, message}}));
+    QCOMPARE(shown(), QStringList{QString::number(kind) + QLatin1Char(':') + message});
     const VirtualDevice now = *m_lab.device(device.serialNumber);
     QCOMPARE(now.adminPassword, QByteArray(kPassword));
     QCOMPARE(now.cloudStatus, cloudStatus);
@@ -431,8 +388,8 @@ void TestActivationLab::wifiRegion()
     typePasswords();
     click("m_btnActive");
 
-    QTRY_COMPARE(m_recorder->messages().size(), 2);
-    QCOMPARE(m_recorder->messages().at(1), message(0, "Set wifi region succeed."));
+    QTRY_COMPARE(m_recorder->messages.size(), 2);
+    QCOMPARE(shown().at(1), QStringLiteral("0:Set wifi region succeed."));
     QCOMPARE(m_lab.device(devices.first().serialNumber)->wifiRegion, quint8(4));
 }
 
@@ -450,13 +407,13 @@ void TestActivationLab::wifiEnhancement()
     typePasswords();
     click("m_btnActive");
 
-    QTRY_COMPARE(m_resultPages.size(), 1);
-    const ResultPage &page = m_resultPages.first();
-    QVERIFY(!page.hiddenColumns.contains(QStringLiteral("Wifi Set")));
-    const int wifiColumn = 7 - 4;
+    QTRY_COMPARE(m_recorder->results.size(), 1);
+    const ShownResults &page = m_recorder->results.first();
+    QVERIFY(page.visibleColumns.contains(Result::ColumnWifi));
+    const int wifiColumn = Result::ColumnWifi;
     for (int i = 0; i < 3; ++i) {
-        const QStringList row = page.rows.value(QString::fromLatin1(devices.at(i).serialNumber));
-        QCOMPARE(row.first(), QString());
+        const QStringList row = page.rowOf(QString::fromLatin1(devices.at(i).serialNumber));
+        QCOMPARE(row.at(Result::ColumnModification), QString());
         QCOMPARE(row.at(wifiColumn), i < 2 ? QStringLiteral("Succeed") : QStringLiteral("Device deny."));
         QCOMPARE(m_lab.device(devices.at(i).serialNumber)->wifiEnhancement, quint8(i < 2 ? 1 : 0));
     }
@@ -472,20 +429,19 @@ void TestActivationLab::wifiNetwork()
     QTest::keyClicks(child<QLineEdit>("ssidLineEdit"), QStringLiteral("  LabNet "));
     QTest::keyClicks(child<QLineEdit>("wifiPasswordLineEdit"), passphrase);
     click("configureWifiSsidBtn");
-    QTRY_COMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(0, "Succeed")}));
+    QTRY_COMPARE(shown(), QStringList{"0:Succeed"});
     const VirtualDevice now = *m_lab.device(devices.first().serialNumber);
     QCOMPARE(now.wifiNetworkName, QByteArray("LabNet"));
     QCOMPARE(now.wifiPassphrase, passphrase.toLatin1());
 
-    m_recorder->clear();
+    m_recorder->messages.clear();
     click("checkWifiSsidBtn");
-    QTRY_COMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(0, "Succeed")}));
+    QTRY_COMPARE(shown(), QStringList{"0:Succeed"});
 
-    m_recorder->clear();
+    m_recorder->messages.clear();
     QTest::keyClick(child<QLineEdit>("wifiPasswordLineEdit"), Qt::Key_Backspace);
     click("checkWifiSsidBtn");
-    QTRY_COMPARE(m_recorder->messages(),
-                 (QList<MessageRecorder::Message>{message(2, "Check Failed.Error2024:Incorrect password.")}));
+    QTRY_COMPARE(shown(), QStringList{"2:Check Failed.Error2024:Incorrect password."});
 }
 
 void TestActivationLab::wifiNetworkNotOffered()
@@ -503,12 +459,12 @@ void TestActivationLab::wifiNetworkNotOffered()
     tick({devices.at(0)});
     const quint64 before = m_lab.stats().commands;
     m_modify->checkWifiSSID();
-    QCOMPARE(m_recorder->messages(), (QList<MessageRecorder::Message>{message(2, "Not Support.")}));
+    QCOMPARE(shown(), QStringList{"2:Not Support."});
     QCOMPARE(m_lab.stats().commands, before);
     m_list->model()->fieldItem(rowOf(devices.at(0)), DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
 
     // A batch tries every device and lists each result.
-    m_recorder->clear();
+    m_recorder->messages.clear();
     tick(devices);
     click("transferToSetSsidBtn");
     child<QLineEdit>("ssidLineEdit")->clear();
@@ -516,12 +472,12 @@ void TestActivationLab::wifiNetworkNotOffered()
     QTest::keyClicks(child<QLineEdit>("ssidLineEdit"), QStringLiteral("Site-7"));
     QTest::keyClicks(child<QLineEdit>("wifiPasswordLineEdit"), QStringLiteral("password7"));
     click("configureWifiSsidBtn");
-    QTRY_COMPARE(m_resultPages.size(), 1);
+    QTRY_COMPARE(m_recorder->results.size(), 1);
     QCOMPARE(m_lab.stats().commands, before + 1);
-    const ResultPage &page = m_resultPages.first();
+    const ShownResults &page = m_recorder->results.first();
     QCOMPARE(page.failCount, QStringLiteral("Failed Number: 2"));
     QCOMPARE(m_lab.device(devices.at(1).serialNumber)->wifiNetworkName, QByteArray("Site-7"));
-    QVERIFY(m_recorder->messages().isEmpty());
+    QVERIFY(m_recorder->messages.isEmpty());
 }
 
 void TestActivationLab::largeBatchWithSilentDevices()
@@ -537,9 +493,9 @@ void TestActivationLab::largeBatchWithSilentDevices()
     typePasswords();
     click("m_btnActive");
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_resultPages.size(), 1, 60000);
-    const ResultPage &page = m_resultPages.first();
-    QCOMPARE(page.rowCount, 64);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 60000);
+    const ShownResults &page = m_recorder->results.first();
+    QCOMPARE(page.serialNumbers.size(), 64);
     QCOMPARE(page.deviceCount, QStringLiteral("Batch activate devices 64"));
     QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 4"));
     QCOMPARE(results.count(), 1);

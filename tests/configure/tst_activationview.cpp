@@ -1,6 +1,6 @@
 #include "ConfigureManager.h"
 #include "DeviceModifyPage.h"
-#include "MessageRecorder.h"
+#include "DialogRecorder.h"
 #include "MultiStateLineEdit.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -101,13 +101,13 @@ private:
     void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
 
     std::unique_ptr<DeviceModifyPage> m_page;
-    std::unique_ptr<MessageRecorder> m_recorder;
+    std::unique_ptr<DialogRecorder> m_recorder;
 };
 
 void TestActivationView::init()
 {
     VornDeviceInfoManager::Instance()->clear();
-    m_recorder = std::make_unique<MessageRecorder>();
+    m_recorder = std::make_unique<DialogRecorder>();
     m_page = std::make_unique<DeviceModifyPage>();
     m_page->resize(410, 760);
     m_page->show();
@@ -317,9 +317,9 @@ void TestActivationView::checksStopActivation()
     type("channelPasswordEdit", channel);
     click("m_btnActive");
 
-    QCOMPARE(m_recorder->texts(), QStringList{message});
-    QCOMPARE(m_recorder->messages().first().first, int(VornTool::WarningDialog::Error));
-    QCOMPARE(m_recorder->dialogs(), 0);
+    QCOMPARE(m_recorder->messageTexts(), QStringList{message});
+    QCOMPARE(m_recorder->messages.first().kind, int(VornTool::WarningDialog::Error));
+    QCOMPARE(m_recorder->otherDialogs, 0);
     for (const char *name : {"m_lineEditNewPassword", "m_lineEditConfirmPassword", "channelPasswordEdit"}) {
         auto *field = child<aptui::MultiStateLineEdit>(name);
         QCOMPARE(field->lineEditState() == aptui::MultiStateLineEdit::ERROR, marked == QLatin1String(name));
@@ -358,7 +358,7 @@ void TestActivationView::cloudBoxRunsCodeDialog()
     QCOMPARE(box->checkState(), Qt::Unchecked);
 
     QString dialogClass;
-    m_recorder->setDialogHandler([&](QDialog *dialog) {
+    m_recorder->onOtherDialog = [&](QDialog *dialog) {
         dialogClass = QString::fromLatin1(dialog->metaObject()->className());
         if (!accept)
             return int(QDialog::Rejected);
@@ -366,7 +366,7 @@ void TestActivationView::cloudBoxRunsCodeDialog()
             QTest::keyClicks(dialog->findChild<QLineEdit *>(QLatin1String(name)), QStringLiteral("abc123"));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm")), Qt::LeftButton);
         return dialog->result();
-    });
+    };
     QSignalSpy cover(m_page.get(), &DeviceModifyPage::signalCoverMainPage);
     QSignalSpy uncover(m_page.get(), &DeviceModifyPage::signalDisCoverMainPage);
     const QPoint indicator(8, box->height() / 2);
@@ -380,7 +380,7 @@ void TestActivationView::cloudBoxRunsCodeDialog()
     if (accept) {
         QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
         QCOMPARE(box->checkState(), Qt::Unchecked);
-        QCOMPARE(m_recorder->dialogs(), 1);
+        QCOMPARE(m_recorder->otherDialogs, 1);
     }
 }
 
@@ -469,7 +469,7 @@ void TestActivationView::ssidFormChecks()
     type("ssidLineEdit", ssid);
     type("wifiPasswordLineEdit", passphrase);
     click("configureWifiSsidBtn");
-    QCOMPARE(m_recorder->texts(), QStringList{message});
+    QCOMPARE(m_recorder->messageTexts(), QStringList{message});
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(qPrintable(focus)));
 
     click("backToActiveBtn");

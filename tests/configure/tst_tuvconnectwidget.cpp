@@ -1,5 +1,5 @@
 #include "ConfigureManager.h"
-#include "MessageRecorder.h"
+#include "DialogRecorder.h"
 #include "MultiStateLineEdit.h"
 #include "TuvConnectWidget.h"
 
@@ -200,7 +200,7 @@ void TestTuvConnectWidget::confirm()
     QFETCH(QString, marked);
 
     configure("1", "-1", "0");
-    MessageRecorder recorder;
+    DialogRecorder recorder;
     TuvConnectWidget dialog;
     dialog.show();
     auto *codeField = child<aptui::MultiStateLineEdit>(&dialog, "m_lineEditVerCode");
@@ -210,12 +210,13 @@ void TestTuvConnectWidget::confirm()
     QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
 
     if (message.isEmpty()) {
-        QVERIFY(recorder.messages().isEmpty());
+        QVERIFY(recorder.messages.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.verifyCode(), code);
         return;
     }
-    QCOMPARE(recorder.messages(), (QList<MessageRecorder::Message>{{VornTool::WarningDialog::Error, message}}));
+    QCOMPARE(recorder.messageTexts(), QStringList{message});
+    QCOMPARE(recorder.messages.first().kind, int(VornTool::WarningDialog::Error));
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.verifyCode().isEmpty());
     for (aptui::MultiStateLineEdit *field : {codeField, confirmField}) {
@@ -240,7 +241,7 @@ void TestTuvConnectWidget::typingIsLimited()
 void TestTuvConnectWidget::pressClearsTheMark()
 {
     configure("1", "-1", "0");
-    MessageRecorder recorder;
+    DialogRecorder recorder;
     TuvConnectWidget dialog;
     dialog.show();
     QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);

@@ -1,0 +1,26 @@
+#pragma once
+// The configuration page beside the list page, wired as the main window wires them, and lab
+// devices every field of the network form applies to; shared by the flow tests and the benchmark.
+
+#include "VirtualDevice.h"
+
+#include <QVector>
+
+namespace VornTool {
+class DeviceDisplayPage;
+class DeviceModifyPage;
+}
+
+namespace modifylab {
+
+inline constexpr char kPassword[] = "Vorn12345";
+
+// Activated cameras with one password, IPv4 192.168.(i / 200).(i % 200 + 10)/16, gateway
+// 192.168.0.1, IPv6, DHCP supported but off, ports 8000 / 80 / 8443, cloud supported and off.
+QVector<vornlab::VirtualDevice> modifiableDevices(int count, quint32 seed);
+
+// The list page's selection to the modify page (direct) and the results back; the handler's
+// discovery signals to the list page.
+void wire(VornTool::DeviceDisplayPage *list, VornTool::DeviceModifyPage *page);
+
+} // namespace modifylab

@@ -1,0 +1,480 @@
+#include "DialogRecorder.h"
+#include "ModifyLabFixture.h"
+
+#include "DeviceDisplayPage.h"
+#include "DeviceInfoModel.h"
+#include "DeviceModifyPage.h"
+#include "DeviceNetParaPage.h"
+#include "Lab.h"
+#include "VornDeviceInfoManager.h"
+#include "VornHandler.h"
+#include "XmlNode.h"
+
+#include <MultiStateLineEdit.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using VornTool::DeviceDisplayPage;
+using VornTool::DeviceInfoModel;
+using VornTool::DeviceModifyPage;
+
+namespace {
+
+constexpr int DeviceCount = 40;
+using modifylab::kPassword;
+
+} // namespace
+
+// The modify page driven by clicks and typing, with the list page beside it, against simulated
+// devices on loopback: what the operator does really changes the devices.
+class TestModifyPageLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void singleModifyChangesDeviceAndRow();
+    void singleFailureIsReported_data();
+    void singleFailureIsReported();
+    void silentDeviceLeavesEventLoopFree();
+    void emptyPasswordComesFirst();
+    void staticBatchNumbersInSelectionOrder();
+    void batchWhereEveryDeviceFails();
+    void batchWithSilentDevices();
+    void cancelStopsDevicesNotStarted();
+    void addressPlanOutsideSubnetIsRefused();
+    void dhcpOffRestoresPresentValues();
+    void cloudServiceFollowsTheBox();
+
+private:
+    template <typename T>
+    T *find(const char *name) const
+    {
+        T *widget = m_modify->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QLineEdit *edit(const char *name) const { return find<QLineEdit>(name); }
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *field = edit(name);
+        field->selectAll();
+        field->del();
+        QTest::keyClicks(field, text);
+    }
+    void select(const QList<int> &indexes);
+    void clickModify() { QTest::mouseClick(find<QPushButton>("m_btnModify"), Qt::LeftButton); }
+    const vornlab::VirtualDevice &labDevice(int index) const { return m_devices.at(index); }
+    vornlab::VirtualDevice now(int index) const { return *m_lab->device(m_devices.at(index).serialNumber); }
+    int rowOf(int index) const
+    {
+        return m_list->model()->rowOf(QString::fromLatin1(m_devices.at(index).serialNumber),
+                                      QString::fromLatin1(m_devices.at(index).mac));
+    }
+    // The lab device behind the i-th device of the page's selection.
+    vornlab::VirtualDevice selected(int i) const
+    {
+        return *m_lab->device(m_modify->currentDevices().at(i).serialNumber.toLatin1());
+    }
+
+    std::unique_ptr<vornlab::Lab> m_lab;
+    QVector<vornlab::VirtualDevice> m_devices;
+    std::unique_ptr<QWidget> m_window;
+    DeviceDisplayPage *m_list = nullptr;
+    DeviceModifyPage *m_modify = nullptr;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    std::unique_ptr<QSignalSpy> m_results;
+};
+
+void TestModifyPageLab::initTestCase()
+{
+    qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
+    qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
+    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+                                             DeviceInfoModel::naturalColumnMap()));
+    m_devices = modifylab::modifiableDevices(DeviceCount, 7007);
+    m_lab = std::make_unique<vornlab::Lab>();
+    QString error;
+    QVERIFY2(m_lab->start(m_devices, 0, &error), qPrintable(error));
+    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab->port()));
+
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1400, 760);
+    m_list = new DeviceDisplayPage(m_window.get());
+    m_list->setGeometry(0, 0, 980, 760);
+    m_modify = new DeviceModifyPage(m_window.get());
+    m_modify->setGeometry(990, 0, 410, 760);
+    modifylab::wire(m_list, m_modify);
+    m_window->show();
+
+    VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
+    QVERIFY(handler->start());
+    QVERIFY(handler->sendInquiry());
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->model()->rowCount(), DeviceCount, 30000);
+}
+
+void TestModifyPageLab::cleanupTestCase()
+{
+    m_window.reset();
+    Singleton::CSingleton<VORN::VornHandler>::Instance()->stop();
+    m_lab.reset();
+}
+
+void TestModifyPageLab::init()
+{
+    m_dialogs = std::make_unique<DialogRecorder>();
+    m_results = std::make_unique<QSignalSpy>(m_modify, &DeviceModifyPage::signalModifyResult);
+}
+
+void TestModifyPageLab::cleanup()
+{
+    select({});
+    m_results.reset();
+    m_dialogs.reset();
+}
+
+void TestModifyPageLab::select(const QList<int> &indexes)
+{
+    DeviceInfoModel *model = m_list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+    for (int index : indexes)
+        model->fieldItem(rowOf(index), DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+    QCOMPARE(m_modify->currentDevices().size(), indexes.size());
+}
+
+void TestModifyPageLab::singleModifyChangesDeviceAndRow()
+{
+    select({0});
+    QCOMPARE(edit("m_lineEditIpAddress")->text(), QStringLiteral("192.168.0.10"));
+    type("m_lineEditIpAddress", QStringLiteral("10.20.30.40"));
+    type("m_lineEditPort", QStringLiteral("8100"));
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.first().kind, int(VornTool::WarningDialog::Success));
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Modify network parameters succeed."));
+    QCOMPARE(now(0).ipv4Address, QByteArray("10.20.30.40"));
+    QCOMPARE(now(0).port, quint16(8100));
+    QCOMPARE(now(0).ipv4Gateway, QByteArray("192.168.0.1"));
+
+    QCOMPARE(m_results->size(), 1);
+    const auto handed = m_results->first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(handed.first().modifyOutcome, DeviceOutcome::Succeeded);
+    QCOMPARE(handed.first().modifyResult, QStringLiteral("Succeed"));
+    QTRY_COMPARE(m_list->model()->fieldText(rowOf(0), DeviceInfoModel::FieldIpv4Address),
+                 QStringLiteral("10.20.30.40"));
+    QTRY_COMPARE(m_list->model()->fieldText(rowOf(0), DeviceInfoModel::FieldPort).trimmed(), QStringLiteral("8100"));
+}
+
+void TestModifyPageLab::singleFailureIsReported_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<uint>("refuseCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("storedResult");
+
+    QTest::newRow("wrong password") << 1 << "Wrong9999x" << 0u << "Error password, retry times:6" << "";
+    QTest::newRow("locked, 0 minutes") << 2 << kPassword << 2018u << "Locked." << "";
+    QTest::newRow("rejected") << 3 << kPassword << 2009u << "Device deny." << "";
+    QTest::newRow("other code") << 4 << kPassword << 2005u << "Error2005:others" << "Error2005:others";
+}
+
+void TestModifyPageLab::singleFailureIsReported()
+{
+    QFETCH(int, device);
+    QFETCH(QString, password);
+    QFETCH(uint, refuseCode);
+    QFETCH(QString, message);
+    QFETCH(QString, storedResult);
+
+    vornlab::FailureMode failure;
+    failure.refuseCode = refuseCode;
+    QVERIFY(m_lab->setFailure(labDevice(device).serialNumber, failure));
+    select({device});
+    type("m_lineEditIpAddress", QStringLiteral("10.1.1.1"));
+    type("m_lineEditAdminPassword", password);
+    clickModify();
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->messages.first().kind, int(VornTool::WarningDialog::Error));
+    QCOMPARE(m_dialogs->lastMessage(), message);
+    QCOMPARE(m_modify->currentDevices().first().modifyResult, storedResult);
+    QCOMPARE(m_results->size(), 0);
+    QCOMPARE(now(device).ipv4Address, labDevice(device).ipv4Address);
+    QVERIFY(m_lab->setFailure(labDevice(device).serialNumber, vornlab::FailureMode()));
+}
+
+void TestModifyPageLab::silentDeviceLeavesEventLoopFree()
+{
+    vornlab::FailureMode silent;
+    silent.silent = true;
+    QVERIFY(m_lab->setFailure(labDevice(5).serialNumber, silent));
+    select({5});
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+    ticker.start(20);
+    bool busyMidway = false;
+    bool buttonEnabledMidway = true;
+    QTimer::singleShot(500, this, [&] {
+        busyMidway = m_modify->isBusy();
+        buttonEnabledMidway = find<QPushButton>("m_btnModify")->isEnabled();
+        clickModify(); // a second click while the first call runs
+    });
+    clickModify();
+    ticker.stop();
+
+    QVERIFY(busyMidway);
+    QVERIFY(!buttonEnabledMidway);
+    QVERIFY2(ticks > 50, qPrintable(QStringLiteral("%1 timer ticks during a 3 s call").arg(ticks)));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Time out."));
+    QVERIFY(!m_modify->isBusy());
+    QVERIFY(find<QPushButton>("m_btnModify")->isEnabled());
+    QVERIFY(m_lab->setFailure(labDevice(5).serialNumber, vornlab::FailureMode()));
+}
+
+void TestModifyPageLab::emptyPasswordComesFirst()
+{
+    select({0});
+    type("m_lineEditIpAddress", QStringLiteral("not an address"));
+    const quint64 commands = m_lab->stats().commands;
+    clickModify();
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Sorry, please enter the administrator password."));
+    auto *password = find<aptui::MultiStateLineEdit>("m_lineEditAdminPassword");
+    QCOMPARE(password->lineEditState(), aptui::MultiStateLineEdit::ERROR);
+    QTest::mouseClick(password, Qt::LeftButton);
+    QCOMPARE(password->lineEditState(), aptui::MultiStateLineEdit::NORMAL);
+
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("IP Address not correct."));
+    QCOMPARE(find<aptui::MultiStateLineEdit>("m_lineEditIpAddress")->lineEditState(),
+             aptui::MultiStateLineEdit::ERROR);
+    QCOMPARE(m_lab->stats().commands, commands);
+}
+
+void TestModifyPageLab::staticBatchNumbersInSelectionOrder()
+{
+    select({6, 7, 8});
+    QVERIFY(find<QCheckBox>("m_checkBoxBatchDHCP")->isVisible());
+    type("m_lineEditStartIp", QStringLiteral("10.0.0.5"));
+    type("m_lineEditSubnetMask", QStringLiteral("255.0.0.0"));
+    type("m_lineEditGateway", QStringLiteral("10.0.0.1"));
+    type("m_lineEditPort", QStringLiteral("8000"));
+    type("m_lineEditHttpPort", QStringLiteral("8080"));
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+
+    QCOMPARE(m_dialogs->progressRuns, 1);
+    QCOMPARE(m_results->size(), 1);
+    const auto handed = m_results->first().first().value<QVector<DeviceInfo>>();
+    const QStringList expected = {"10.0.0.5", "10.0.0.6", "10.0.0.7"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(handed.at(i).ipv4Address, expected.at(i));
+        QCOMPARE(handed.at(i).modifyOutcome, DeviceOutcome::Succeeded);
+        QCOMPARE(selected(i).ipv4Address, expected.at(i).toLatin1());
+        QCOMPARE(selected(i).ipv4SubnetMask, QByteArray("255.0.0.0"));
+        QCOMPARE(selected(i).httpPort, quint16(8080));
+        QCOMPARE(selected(i).dhcpEnabled, false);
+    }
+    QCOMPARE(m_dialogs->results.size(), 1);
+    const ShownResults &shown = m_dialogs->results.first();
+    QCOMPARE(shown.deviceCount, QStringLiteral("Devices Number: 3"));
+    QCOMPARE(shown.failCount, QStringLiteral("Failed Number: 0"));
+    QCOMPARE(shown.addresses, expected);
+    QCOMPARE(shown.visibleColumns, (QList<int>{0, 1, 2, 3, 4, 8, 9}));
+    QVERIFY(m_dialogs->progressTexts.join(QLatin1Char('|')).contains(QStringLiteral("of 3: 10.0.0.")));
+}
+
+void TestModifyPageLab::batchWhereEveryDeviceFails()
+{
+    select({9, 10, 11});
+    find<QCheckBox>("m_checkBoxBatchDHCP")->click();
+    QVERIFY(!edit("m_lineEditStartIp")->isEnabled());
+    type("m_lineEditPort", QStringLiteral("8000"));
+    type("m_lineEditHttpPort", QStringLiteral("80"));
+    type("m_lineEditAdminPassword", QStringLiteral("Wrong9999x"));
+    clickModify();
+
+    QCOMPARE(m_results->size(), 1);
+    QCOMPARE(m_dialogs->results.size(), 1);
+    const ShownResults &shown = m_dialogs->results.first();
+    QCOMPARE(shown.deviceCount, QStringLiteral("Devices Number: 3"));
+    QCOMPARE(shown.failCount, QStringLiteral("Failed Number: 3"));
+    QCOMPARE(shown.outcomes, QStringList(3, QStringLiteral("Error password, retry times:6")));
+    QVERIFY(!shown.visibleColumns.contains(VornTool::DeviceModifyResultPage::ColumnChannelPassword));
+    for (int index : {9, 10, 11})
+        QCOMPARE(now(index).dhcpEnabled, false);
+}
+
+void TestModifyPageLab::batchWithSilentDevices()
+{
+    vornlab::FailureMode silent;
+    silent.silent = true;
+    QVERIFY(m_lab->setFailure(labDevice(14).serialNumber, silent));
+    QVERIFY(m_lab->setFailure(labDevice(16).serialNumber, silent));
+    select({12, 13, 14, 15, 16, 17});
+    find<QCheckBox>("m_checkBoxBatchDHCP")->click();
+    type("m_lineEditPort", QStringLiteral("8000"));
+    type("m_lineEditHttpPort", QStringLiteral("80"));
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+
+    const auto handed = m_results->first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(handed.size(), 6);
+    int timedOut = 0;
+    for (int i = 0; i < handed.size(); ++i) {
+        const bool silentOne = handed.at(i).serialNumber.toLatin1() == labDevice(14).serialNumber
+                               || handed.at(i).serialNumber.toLatin1() == labDevice(16).serialNumber;
+        if (silentOne) {
+            ++timedOut;
+            QCOMPARE(handed.at(i).modifyResult, QStringLiteral("Error2011:time out"));
+        } else {
+            QCOMPARE(handed.at(i).modifyOutcome, DeviceOutcome::Succeeded);
+            QCOMPARE(selected(i).dhcpEnabled, true);
+        }
+    }
+    QCOMPARE(timedOut, 2);
+    QCOMPARE(m_dialogs->results.first().failCount, QStringLiteral("Failed Number: 2"));
+    QVERIFY(m_lab->setFailure(labDevice(14).serialNumber, vornlab::FailureMode()));
+    QVERIFY(m_lab->setFailure(labDevice(16).serialNumber, vornlab::FailureMode()));
+}
+
+void TestModifyPageLab::cancelStopsDevicesNotStarted()
+{
+    QList<int> batch;
+    vornlab::FailureMode slow;
+    slow.delayMs = 400;
+    for (int index = 18; index < 30; ++index) {
+        batch.append(index);
+        QVERIFY(m_lab->setFailure(labDevice(index).serialNumber, slow));
+    }
+    select(batch);
+    type("m_lineEditStartIp", QStringLiteral("172.16.0.10"));
+    type("m_lineEditSubnetMask", QStringLiteral("255.255.0.0"));
+    type("m_lineEditGateway", QStringLiteral("172.16.0.1"));
+    type("m_lineEditPort", QStringLiteral("8000"));
+    type("m_lineEditHttpPort", QStringLiteral("80"));
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    m_dialogs->onProgress = [](VornTool::BatchProgressDialog *progress) {
+        QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+    };
+    clickModify();
+
+    const auto handed = m_results->first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(handed.size(), 12);
+    for (int i = 0; i < handed.size(); ++i) {
+        const bool started = i < 8;
+        QCOMPARE(handed.at(i).modifyOutcome, started ? DeviceOutcome::Succeeded : DeviceOutcome::Cancelled);
+        const QByteArray address = selected(i).ipv4Address;
+        if (started) {
+            QCOMPARE(address, QStringLiteral("172.16.0.%1").arg(10 + i).toLatin1());
+        } else {
+            QCOMPARE(handed.at(i).modifyResult, QStringLiteral("Cancelled"));
+            QVERIFY(address.startsWith("192.168.0."));
+        }
+    }
+    QCOMPARE(m_dialogs->results.first().failCount, QStringLiteral("Failed Number: 4"));
+    for (int index : batch)
+        QVERIFY(m_lab->setFailure(labDevice(index).serialNumber, vornlab::FailureMode()));
+}
+
+void TestModifyPageLab::addressPlanOutsideSubnetIsRefused()
+{
+    select({32, 33, 34, 35, 36, 37, 38, 39});
+    type("m_lineEditStartIp", QStringLiteral("192.168.9.250"));
+    type("m_lineEditSubnetMask", QStringLiteral("255.255.255.0"));
+    type("m_lineEditGateway", QStringLiteral("192.168.9.1"));
+    type("m_lineEditPort", QStringLiteral("8000"));
+    type("m_lineEditHttpPort", QStringLiteral("80"));
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    const quint64 commands = m_lab->stats().commands;
+    clickModify();
+
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY2(m_dialogs->lastMessage().contains(QStringLiteral("only 5 devices fit")), qPrintable(m_dialogs->lastMessage()));
+    QCOMPARE(m_dialogs->progressRuns, 0);
+    QCOMPARE(m_dialogs->results.size(), 0);
+    QCOMPARE(m_results->size(), 0);
+    QCOMPARE(m_lab->stats().commands, commands);
+}
+
+void TestModifyPageLab::dhcpOffRestoresPresentValues()
+{
+    select({30});
+    auto *dhcp = find<QCheckBox>("m_checkBoxDHCP");
+    QVERIFY(dhcp->isEnabled());
+    type("m_lineEditIpAddress", QStringLiteral("10.9.9.9"));
+    type("m_lineEditGateway", QStringLiteral("10.9.9.1"));
+    dhcp->click();
+    QVERIFY(!edit("m_lineEditIpAddress")->isEnabled());
+    QVERIFY(!edit("m_lineEditGateway")->isEnabled());
+    dhcp->click();
+    QVERIFY(edit("m_lineEditIpAddress")->isEnabled());
+    QCOMPARE(edit("m_lineEditIpAddress")->text(), QStringLiteral("192.168.0.40"));
+    QCOMPARE(edit("m_lineEditGateway")->text(), QStringLiteral("192.168.0.1"));
+
+    dhcp->click();
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Modify network parameters succeed."));
+    QCOMPARE(now(30).dhcpEnabled, true);
+}
+
+void TestModifyPageLab::cloudServiceFollowsTheBox()
+{
+    select({31});
+    auto *cloud = find<QCheckBox>("m_checkBoxConnect");
+    QVERIFY(cloud->isEnabled());
+    QVERIFY(!cloud->isChecked());
+    const QString serial = m_modify->currentDevices().first().serialNumber;
+    const QString mac = m_modify->currentDevices().first().mac;
+
+    cloud->click();
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+    QCOMPARE(m_dialogs->messages.last().kind, int(VornTool::WarningDialog::Success));
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Setting network parameters succeeded.Orvane service enabled."));
+    QCOMPARE(now(31).cloudStatus, quint8(1));
+    QCOMPARE(VornDeviceInfoManager::Instance()->cloudStatus(serial, mac), quint8(1));
+
+    // The box already says what the device has: the parameters alone go out.
+    const quint64 commands = m_lab->stats().commands;
+    clickModify();
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Modify network parameters succeed."));
+    QCOMPARE(m_lab->stats().commands, commands + 1);
+
+    cloud->click();
+    clickModify();
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Setting network parameters succeeded.Orvane service disabled."));
+    QCOMPARE(now(31).cloudStatus, quint8(2));
+
+    // A refusing device: the parameters were set, the cloud step failed, and it says so.
+    cloud->click();
+    QVERIFY(m_lab->changeDevice(labDevice(31).serialNumber, [](vornlab::VirtualDevice &d) { d.verifyCodeRequired = 1; }));
+    clickModify();
+    QCOMPARE(m_dialogs->messages.last().kind, int(VornTool::WarningDialog::Info));
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Setting network parameters succeeded.Enabling Orvane service Failed."));
+    QCOMPARE(now(31).cloudStatus, quint8(2));
+}
+
+QTEST_MAIN(TestModifyPageLab)
+#include "tst_modifypage_lab.moc"
