@@ -1,6 +1,8 @@
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
+#include "BatchProgressDialog.h"
+#include "BatchRunner.h"
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "DialogRecorder.h"
@@ -27,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -54,6 +57,7 @@ private slots:
     void cleanupTestCase();
 
     void oneDevice();
+    void oneDeviceKeepsWindowLive();
     void batchRefusals_data();
     void batchRefusals();
     void channelPassword();
@@ -64,6 +68,8 @@ private slots:
     void wifiNetwork();
     void wifiNetworkNotOffered();
     void largeBatchWithSilentDevices();
+    void cancelStopsTheRest();
+    void refusedDeviceGetsNoFollowUp();
 
 private:
     // New devices from the pool, changed as the test needs, online and listed.
@@ -241,6 +247,25 @@ void TestActivationLab::oneDevice()
     QVERIFY(child<QWidget>("m_frameModifyPara")->isVisible());
     QVERIFY(!child<QWidget>("m_frameActive")->isVisible());
     QCOMPARE(m_recorder->progressRuns, 0);
+}
+
+void TestActivationLab::oneDeviceKeepsWindowLive()
+{
+    const QVector<VirtualDevice> devices = addDevices(1);
+    QVERIFY(m_lab.setFailure(devices.first().serialNumber, vornlab::FailureMode{0, 1200, false}));
+    tick(devices);
+    typePasswords();
+    bool busyMeanwhile = false;
+    bool buttonOffMeanwhile = false;
+    QTimer::singleShot(300, m_modify.get(), [&] {
+        busyMeanwhile = m_modify->isBusy();
+        buttonOffMeanwhile = !child<QPushButton>("m_btnActive")->isEnabled();
+    });
+    click("m_btnActive");
+    QTRY_COMPARE(shown(), QStringList{"0:Activate Succeed."});
+    QVERIFY(busyMeanwhile);
+    QVERIFY(buttonOffMeanwhile);
+    QVERIFY(!m_modify->isBusy());
 }
 
 void TestActivationLab::batchRefusals_data()
@@ -507,6 +532,70 @@ void TestActivationLab::largeBatchWithSilentDevices()
         QCOMPARE(reported.at(i).modifyResult, quiet ? QStringLiteral("Error2011:others") : QStringLiteral("Succeed"));
         QCOMPARE(m_lab.device(devices.at(i).serialNumber)->adminPassword.isEmpty(), quiet);
     }
+}
+
+void TestActivationLab::cancelStopsTheRest()
+{
+    const QVector<VirtualDevice> devices = addDevices(24);
+    for (const VirtualDevice &device : devices)
+        QVERIFY(m_lab.setFailure(device.serialNumber, vornlab::FailureMode{0, 400, false}));
+    tick(devices);
+    m_recorder->onProgress = [](VornTool::BatchProgressDialog *progress) {
+        QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    };
+    QSignalSpy results(m_modify.get(), &DeviceModifyPage::signalActiveResult);
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 30000);
+    QCOMPARE(results.count(), 1);
+    const QVector<DeviceInfo> reported = results.first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(reported.size(), 24);
+    int cancelled = 0;
+    for (int i = 0; i < reported.size(); ++i) {
+        QCOMPARE(reported.at(i).serialNumber, QString::fromLatin1(devices.at(i).serialNumber));
+        const bool activated = !m_lab.device(devices.at(i).serialNumber)->adminPassword.isEmpty();
+        if (reported.at(i).modifyOutcome == DeviceOutcome::Cancelled) {
+            ++cancelled;
+            QVERIFY(!activated);
+            QVERIFY(reported.at(i).wifiResult.isEmpty());
+        } else {
+            QCOMPARE(reported.at(i).modifyResult, QStringLiteral("Succeed"));
+            QVERIFY(activated);
+        }
+    }
+    QVERIFY2(cancelled >= 24 - VornTool::BatchRunner::DefaultInFlight, qPrintable(QString::number(cancelled)));
+    QCOMPARE(m_recorder->results.first().failCount,
+             QStringLiteral("Activate fail numbers %1").arg(cancelled));
+}
+
+void TestActivationLab::refusedDeviceGetsNoFollowUp()
+{
+    const QVector<VirtualDevice> devices = addDevices(2, [](VirtualDevice &d) {
+        d.wifiRegionFlags = 0b11;
+        d.wifiRegion = 0;
+    });
+    tick(devices);
+    auto *combo = child<KoraGUIToolkit::CComboBox>("m_comboBoxWifi");
+    QVERIFY(combo->isEnabled());
+    combo->setCurrentIndex(combo->findData(1));
+    // Someone else activates the second device meanwhile: it refuses, and the new password,
+    // which is not its password, must not be tried on it for the Wi-Fi option.
+    QVERIFY(m_lab.changeDevice(devices.at(1).serialNumber, [](VirtualDevice &d) { d.adminPassword = "Other2024x"; }));
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE(m_recorder->results.size(), 1);
+    const ShownResults &page = m_recorder->results.first();
+    const QStringList refused = page.rowOf(QString::fromLatin1(devices.at(1).serialNumber));
+    QCOMPARE(refused.at(Result::ColumnModification), QStringLiteral("Error2021:reactive"));
+    QCOMPARE(refused.at(Result::ColumnWifi), QString());
+    QCOMPARE(page.rowOf(QString::fromLatin1(devices.at(0).serialNumber)).at(Result::ColumnWifi),
+             QStringLiteral("Succeed"));
+    const VirtualDevice other = *m_lab.device(devices.at(1).serialNumber);
+    QCOMPARE(other.failedAttempts, 0);
+    QCOMPARE(other.wifiRegion, quint8(0));
+    QCOMPARE(m_lab.device(devices.at(0).serialNumber)->wifiRegion, quint8(1));
 }
 
 QTEST_MAIN(TestActivationLab)
