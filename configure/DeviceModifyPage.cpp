@@ -371,20 +371,8 @@ void DeviceModifyPage::modifyBatch()
     const QString password = m_lineEditAdminPassword->text();
 
     setBusy(true);
-    BatchRunner runner;
-    BatchProgressDialog progress(&runner, tr("Batch Modify Network parameters"), this);
-    emit signalCoverMainPage();
-    runner.start(plan.jobs(handler(), password));
-    aptui::Interaction::exec(&progress);
-    if (runner.isRunning()) {
-        // The dialog was closed from outside; the devices already contacted still answer.
-        QEventLoop loop;
-        connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    emit signalDisCoverMainPage();
-
-    plan.applyResults(runner.results(), *registry);
+    plan.applyResults(runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(handler(), password)),
+                      *registry);
     const QVector<DeviceInfo> selection = plan.devices();
     setBusy(false);
     publishResult(selection);
@@ -400,6 +388,23 @@ void DeviceModifyPage::modifyBatch()
     emit signalCoverMainPage();
     aptui::Interaction::exec(&results);
     emit signalDisCoverMainPage();
+}
+
+QVector<DeviceJobResult> DeviceModifyPage::runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs)
+{
+    BatchRunner runner;
+    BatchProgressDialog progress(&runner, title, this);
+    emit signalCoverMainPage();
+    runner.start(std::move(jobs));
+    aptui::Interaction::exec(&progress);
+    if (runner.isRunning()) {
+        // The dialog was closed from outside; the devices already contacted still answer.
+        QEventLoop loop;
+        connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    emit signalDisCoverMainPage();
+    return runner.results();
 }
 
 void DeviceModifyPage::publishResult(const QVector<DeviceInfo> &selection)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatchRunner.h"
 #include "DeviceInfo.h"
 #include "ModifyPage.h"
 
@@ -86,6 +87,9 @@ private:
     // Hands the flow's selection on and keeps it as the page's own if the operator has not
     // ticked something else meanwhile.
     void publishResult(const QVector<DeviceInfo> &selection);
+    // Runs one job per device with the progress dialog up (Cancel stops the devices not started)
+    // and returns every job's result in the order given.
+    QVector<DeviceJobResult> runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs);
 
     void modifySingle(bool withCloud, int cloudRequest);
     void modifyBatch();

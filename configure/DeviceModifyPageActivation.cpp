@@ -4,8 +4,6 @@
 
 #include "ActivationCheck.h"
 #include "ActivationResults.h"
-#include "BatchProgressDialog.h"
-#include "BatchRunner.h"
 #include "CloudBoxState.h"
 #include "CloudBrand.h"
 #include "ConfigureManager.h"
@@ -30,7 +28,6 @@
 #include <WarningDialog.h>
 
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -605,33 +602,20 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
 
     setBusy(true);
     updateActivationButtons();
-    {
-        BatchRunner runner;
-        BatchProgressDialog progress(&runner, m_devices.size() > 1 ? tr("Batch devices active") : tr("Device active"),
-                                     this);
-        emit signalCoverMainPage();
-        runner.start(entries);
-        aptui::Interaction::exec(&progress);
-        if (runner.isRunning()) {
-            QEventLoop loop;
-            connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        emit signalDisCoverMainPage();
-        const QVector<DeviceJobResult> results = runner.results();
-        for (int i = 0; i < selection.size(); ++i) {
-            DeviceInfo &device = selection[i];
-            if (results.value(i).cancelled) {
-                ModifyResultText::setCancelled(device);
-                continue;
-            }
-            const ActivationOutcome &outcome = outcomes->at(i);
-            ActivationResults::record(flow, outcome, device);
-            recordActivation(device, outcome.activated, outcome.cloud == ActivationOutcome::Succeeded);
-        }
-    }
+    const QVector<DeviceJobResult> results =
+        runWithProgress(selection.size() > 1 ? tr("Batch devices active") : tr("Device active"), entries);
     setBusy(false);
     updateActivationButtons();
+    for (int i = 0; i < selection.size(); ++i) {
+        DeviceInfo &device = selection[i];
+        if (results.value(i).cancelled) {
+            ModifyResultText::setCancelled(device);
+            continue;
+        }
+        const ActivationOutcome &outcome = outcomes->at(i);
+        ActivationResults::record(flow, outcome, device);
+        recordActivation(device, outcome.activated, outcome.cloud == ActivationOutcome::Succeeded);
+    }
 
     if (flow == ActivationResults::Flow::ChannelPassword) {
         m_channelPasswordShown = false;
@@ -646,26 +630,26 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
         return;
     publishActiveResult(reported);
 
-    DeviceModifyResultPage results(this);
-    results.setColumnHeader(DeviceModifyResultPage::ColumnModification, tr("Activation"));
+    DeviceModifyResultPage resultPage(this);
+    resultPage.setColumnHeader(DeviceModifyResultPage::ColumnModification, tr("Activation"));
     if (flow == ActivationResults::Flow::ChannelPassword) {
-        results.setFixedDialogSize(700, 500);
-        results.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
-        results.hideColumn(DeviceModifyResultPage::ColumnCloud);
-        results.hideColumn(DeviceModifyResultPage::ColumnWifi);
+        resultPage.setFixedDialogSize(700, 500);
+        resultPage.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
+        resultPage.hideColumn(DeviceModifyResultPage::ColumnCloud);
+        resultPage.hideColumn(DeviceModifyResultPage::ColumnWifi);
     } else {
-        results.setDeviceCountText(tr("Batch activate devices"));
-        results.setFailCountText(tr("Activate fail numbers"));
+        resultPage.setDeviceCountText(tr("Batch activate devices"));
+        resultPage.setFailCountText(tr("Activate fail numbers"));
         if (flow == ActivationResults::Flow::Batch && cloudBoxHidden())
-            results.hideColumn(DeviceModifyResultPage::ColumnCloud);
+            resultPage.hideColumn(DeviceModifyResultPage::ColumnCloud);
         if (wifi.mode == WifiChoice::None) {
-            results.hideColumn(DeviceModifyResultPage::ColumnWifi);
-            results.setFixedDialogSize(700, 500);
+            resultPage.hideColumn(DeviceModifyResultPage::ColumnWifi);
+            resultPage.setFixedDialogSize(700, 500);
         }
     }
-    results.setResults(reported);
+    resultPage.setResults(reported);
     emit signalCoverMainPage();
-    aptui::Interaction::exec(&results);
+    aptui::Interaction::exec(&resultPage);
     emit signalDisCoverMainPage();
 }
 
@@ -814,45 +798,32 @@ void DeviceModifyPage::applyWifiNetwork(int action)
     }
     setBusy(true);
     updateActivationButtons();
-    {
-        BatchRunner runner;
-        BatchProgressDialog progress(&runner, tr("set wifi sid"), this);
-        emit signalCoverMainPage();
-        runner.start(entries);
-        aptui::Interaction::exec(&progress);
-        if (runner.isRunning()) {
-            QEventLoop loop;
-            connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        emit signalDisCoverMainPage();
-        const QVector<DeviceJobResult> results = runner.results();
-        for (int i = 0; i < selection.size(); ++i) {
-            DeviceInfo &device = selection[i];
-            if (results.value(i).cancelled) {
-                ModifyResultText::setCancelled(device);
-                continue;
-            }
-            switch (outcomes->at(i).result) {
-            case WifiNetworkOutcome::Succeeded:
-                ModifyResultText::setSucceeded(device);
-                break;
-            case WifiNetworkOutcome::NotSupported:
-                ModifyResultText::setFailed(device, tr("Not Support."));
-                break;
-            case WifiNetworkOutcome::Failed:
-                ModifyResultText::setFailed(device, failureText(outcomes->at(i).error));
-                break;
-            }
-        }
-    }
+    const QVector<DeviceJobResult> results = runWithProgress(tr("set wifi sid"), entries);
     setBusy(false);
     updateActivationButtons();
+    for (int i = 0; i < selection.size(); ++i) {
+        DeviceInfo &device = selection[i];
+        if (results.value(i).cancelled) {
+            ModifyResultText::setCancelled(device);
+            continue;
+        }
+        switch (outcomes->at(i).result) {
+        case WifiNetworkOutcome::Succeeded:
+            ModifyResultText::setSucceeded(device);
+            break;
+        case WifiNetworkOutcome::NotSupported:
+            ModifyResultText::setFailed(device, tr("Not Support."));
+            break;
+        case WifiNetworkOutcome::Failed:
+            ModifyResultText::setFailed(device, failureText(outcomes->at(i).error));
+            break;
+        }
+    }
 
-    DeviceModifyResultPage results(this);
-    results.setSimpleResults(selection);
+    DeviceModifyResultPage resultPage(this);
+    resultPage.setSimpleResults(selection);
     emit signalCoverMainPage();
-    aptui::Interaction::exec(&results);
+    aptui::Interaction::exec(&resultPage);
     emit signalDisCoverMainPage();
 }
 
