@@ -175,14 +175,17 @@ void DeviceModifyPage::setupActivationUi()
     m_checkBoxTuvConnect = new QCheckBox(options);
     m_checkBoxTuvConnect->setObjectName(QStringLiteral("m_checkBoxTuvConnect"));
     m_checkBoxTuvConnect->setTristate(true);
-    // The check boxes name Orvane only for VersionType 1 (the messages for any non-zero value).
-    const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
-    if (configuration->versionType() == 1)
+    switch (checkBoxCloudBrand()) {
+    case CloudBrand::Orvane:
         m_checkBoxTuvConnect->setText(tr("Enable Orvane service"));
-    else if (configuration->type() != 0)
+        break;
+    case CloudBrand::Quellnet:
         m_checkBoxTuvConnect->setText(tr("Enable Quellnet service"));
-    else
+        break;
+    case CloudBrand::TuvConnect:
         m_checkBoxTuvConnect->setText(tr("Enable Tuv-Connect service"));
+        break;
+    }
     m_btnActive = makeButton("m_btnActive", tr("Active"), options);
     transferToSetSsidBtn = makeButton("transferToSetSsidBtn", tr("set wifi sid"), options);
     transferToSetSsidBtn->setCursor(Qt::PointingHandCursor);

@@ -70,6 +70,8 @@ private slots:
     void largeBatchWithSilentDevices();
     void cancelStopsTheRest();
     void refusedDeviceGetsNoFollowUp();
+    void modifyAsksForCloudCode_data();
+    void modifyAsksForCloudCode();
 
 private:
     // New devices from the pool, changed as the test needs, online and listed.
@@ -95,6 +97,8 @@ private:
     std::unique_ptr<DeviceModifyPage> m_modify;
     std::unique_ptr<DialogRecorder> m_recorder;
     QString m_verifyCode;
+    bool m_acceptCode = true;
+    int m_extraDevices = 0;
     QTemporaryDir m_dir;
 };
 
@@ -137,6 +141,7 @@ void TestActivationLab::init()
     m_recorder = std::make_unique<DialogRecorder>();
     m_recorder->onOtherDialog = [this](QDialog *dialog) { return answerDialog(dialog); };
     m_verifyCode = QStringLiteral("abc123XY");
+    m_acceptCode = true;
 }
 
 void TestActivationLab::cleanup()
@@ -169,6 +174,8 @@ int TestActivationLab::answerDialog(QDialog *dialog)
         qWarning("unexpected dialog %s", dialog->metaObject()->className());
         return QDialog::Rejected;
     }
+    if (!m_acceptCode)
+        return QDialog::Rejected;
     for (const char *name : {"m_lineEditVerCode", "m_lineEditConfirmVerCode"})
         QTest::keyClicks(dialog->findChild<QLineEdit *>(QLatin1String(name)), m_verifyCode);
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm")), Qt::LeftButton);
@@ -596,6 +603,49 @@ void TestActivationLab::refusedDeviceGetsNoFollowUp()
     QCOMPARE(other.failedAttempts, 0);
     QCOMPARE(other.wifiRegion, quint8(0));
     QCOMPARE(m_lab.device(devices.at(0).serialNumber)->wifiRegion, quint8(1));
+}
+
+void TestActivationLab::modifyAsksForCloudCode_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<quint8>("cloudStatus");
+
+    QTest::newRow("code given") << true << "0:Setting network parameters succeeded.Orvane service enabled."
+                                << quint8(1);
+    QTest::newRow("cancelled") << false << "0:Modify network parameters succeed." << quint8(2);
+}
+
+void TestActivationLab::modifyAsksForCloudCode()
+{
+    QFETCH(bool, accept);
+    QFETCH(QString, message);
+    QFETCH(quint8, cloudStatus);
+
+    ++m_extraDevices;
+    VirtualDevice device = modifylab::modifiableDevices(1, 4242 + m_extraDevices).first();
+    device.serialNumber = "VC2120FI20250101CCWR9900000" + QByteArray::number(m_extraDevices);
+    device.mac = "02-99-00-00-00-0" + QByteArray::number(m_extraDevices);
+    device.verifyCodeRequired = 1;
+    vornlab::makeKeyPair(device, device.serialNumber);
+    QVERIFY(m_lab.addDevice(device));
+    QTRY_VERIFY(rowOf(device) >= 0);
+    tick({device});
+    QCOMPARE(m_modify->currentPage(), SingleModify);
+
+    m_acceptCode = accept;
+    auto *box = m_modify->findChild<QCheckBox *>(QStringLiteral("m_checkBoxConnect"));
+    QVERIFY(box->isVisible() && box->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCOMPARE(m_recorder->otherDialogs, 1);
+    QCOMPARE(box->isChecked(), accept);
+    QTest::keyClicks(child<QLineEdit>("m_lineEditAdminPassword"), QString::fromLatin1(modifylab::kPassword));
+    click("m_btnModify");
+
+    QTRY_COMPARE(shown(), QStringList{message});
+    const VirtualDevice now = *m_lab.device(device.serialNumber);
+    QCOMPARE(now.cloudStatus, cloudStatus);
+    QCOMPARE(now.cloudVerifyCode, accept ? m_verifyCode.toLatin1() : QByteArray());
 }
 
 QTEST_MAIN(TestActivationLab)
