@@ -98,6 +98,12 @@ DeviceJobResult BatchRunner::runAndWait(Job job)
     runner.start({Entry{QString(), std::move(job)}});
     if (runner.isRunning())
         loop.exec();
+    if (runner.isRunning()) {
+        // The loop was ended from outside (the application is quitting): no result to act on.
+        DeviceJobResult unfinished;
+        unfinished.cancelled = true;
+        return unfinished;
+    }
     return runner.results().value(0);
 }
 

@@ -42,7 +42,8 @@ public:
     int finishedCount() const { return m_finished; }
 
     // Runs one job on a worker thread and returns its result, running the caller's event loop
-    // meanwhile (so the window repaints; the caller guards against re-entrant use).
+    // meanwhile (so the window repaints; the caller guards against re-entrant use). A result
+    // marked cancelled means the event loop was ended before the job finished.
     static DeviceJobResult runAndWait(Job job);
 
 public slots:

@@ -276,6 +276,10 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
             outcome.errorCode = vorn->lastError();
         return outcome;
     });
+    if (result.cancelled) {
+        setBusy(false);
+        return;
+    }
     if (!result.ok) {
         setBusy(false);
         const QString message = ModifyResultText::singleFailure(result.errorCode, result.attemptsLeft(),
@@ -321,6 +325,8 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
         return outcome;
     });
     setBusy(false);
+    if (cloud.cancelled)
+        return;
     if (cloud.ok) {
         vorn->sendInquiry();
         registry->lock();
@@ -371,8 +377,12 @@ void DeviceModifyPage::modifyBatch()
     const QString password = m_lineEditAdminPassword->text();
 
     setBusy(true);
-    plan.applyResults(runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(handler(), password)),
-                      *registry);
+    QVector<DeviceJobResult> jobResults;
+    if (!runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(handler(), password), jobResults)) {
+        setBusy(false);
+        return;
+    }
+    plan.applyResults(jobResults, *registry);
     const QVector<DeviceInfo> selection = plan.devices();
     setBusy(false);
     publishResult(selection);
@@ -390,7 +400,8 @@ void DeviceModifyPage::modifyBatch()
     emit signalDisCoverMainPage();
 }
 
-QVector<DeviceJobResult> DeviceModifyPage::runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs)
+bool DeviceModifyPage::runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs,
+                                       QVector<DeviceJobResult> &results)
 {
     BatchRunner runner;
     BatchProgressDialog progress(&runner, title, this);
@@ -404,7 +415,13 @@ QVector<DeviceJobResult> DeviceModifyPage::runWithProgress(const QString &title,
         loop.exec();
     }
     emit signalDisCoverMainPage();
-    return runner.results();
+    if (runner.isRunning()) {
+        // The application is quitting: start nothing more and report nothing.
+        runner.cancel();
+        return false;
+    }
+    results = runner.results();
+    return true;
 }
 
 void DeviceModifyPage::publishResult(const QVector<DeviceInfo> &selection)

@@ -88,8 +88,9 @@ private:
     // ticked something else meanwhile.
     void publishResult(const QVector<DeviceInfo> &selection);
     // Runs one job per device with the progress dialog up (Cancel stops the devices not started)
-    // and returns every job's result in the order given.
-    QVector<DeviceJobResult> runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs);
+    // and gives every job's result in the order given; false when the application is quitting
+    // meanwhile, and then there is nothing to report.
+    bool runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs, QVector<DeviceJobResult> &results);
 
     void modifySingle(bool withCloud, int cloudRequest);
     void modifyBatch();

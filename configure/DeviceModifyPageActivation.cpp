@@ -541,7 +541,7 @@ void DeviceModifyPage::activateSingle(bool withCloud)
     updateActivationButtons();
     auto outcome = std::make_shared<ActivationOutcome>();
     VORN::VornHandler *vorn = vornHandler();
-    BatchRunner::runAndWait([vorn, request, outcome] {
+    const DeviceJobResult job = BatchRunner::runAndWait([vorn, request, outcome] {
         *outcome = runActivation(*vorn, request);
         DeviceJobResult result;
         result.ok = outcome->activated;
@@ -550,6 +550,9 @@ void DeviceModifyPage::activateSingle(bool withCloud)
     });
     setBusy(false);
     updateActivationButtons();
+    // The application is quitting: the device may still be answering, and nothing is reported.
+    if (job.cancelled)
+        return;
 
     ActivationResults::record(flow, *outcome, device);
     if (!outcome->activated) {
@@ -605,10 +608,13 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
 
     setBusy(true);
     updateActivationButtons();
-    const QVector<DeviceJobResult> results =
-        runWithProgress(selection.size() > 1 ? tr("Batch devices active") : tr("Device active"), entries);
+    QVector<DeviceJobResult> results;
+    const bool finished =
+        runWithProgress(selection.size() > 1 ? tr("Batch devices active") : tr("Device active"), entries, results);
     setBusy(false);
     updateActivationButtons();
+    if (!finished)
+        return;
     for (int i = 0; i < selection.size(); ++i) {
         DeviceInfo &device = selection[i];
         if (results.value(i).cancelled) {
@@ -780,6 +786,8 @@ void DeviceModifyPage::applyWifiNetwork(int action)
         });
         setBusy(false);
         updateActivationButtons();
+        if (result.cancelled)
+            return;
         if (result.ok)
             warnActivation(WarningDialog::Success, tr("Succeed"));
         else
@@ -801,9 +809,12 @@ void DeviceModifyPage::applyWifiNetwork(int action)
     }
     setBusy(true);
     updateActivationButtons();
-    const QVector<DeviceJobResult> results = runWithProgress(tr("set wifi sid"), entries);
+    QVector<DeviceJobResult> results;
+    const bool finished = runWithProgress(tr("set wifi sid"), entries, results);
     setBusy(false);
     updateActivationButtons();
+    if (!finished)
+        return;
     for (int i = 0; i < selection.size(); ++i) {
         DeviceInfo &device = selection[i];
         if (results.value(i).cancelled) {
