@@ -70,6 +70,8 @@ private slots:
     void largeBatchWithSilentDevices();
     void cancelStopsTheRest();
     void refusedDeviceGetsNoFollowUp();
+    void recoveryOffers_data();
+    void recoveryOffers();
     void modifyAsksForCloudCode_data();
     void modifyAsksForCloudCode();
 
@@ -603,6 +605,63 @@ void TestActivationLab::refusedDeviceGetsNoFollowUp()
     QCOMPARE(other.failedAttempts, 0);
     QCOMPARE(other.wifiRegion, quint8(0));
     QCOMPARE(m_lab.device(devices.at(0).serialNumber)->wifiRegion, quint8(1));
+}
+
+void TestActivationLab::recoveryOffers_data()
+{
+    QTest::addColumn<QList<int>>("flags2");
+    QTest::addColumn<QList<int>>("flags3");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("guidResults");
+    QTest::addColumn<QStringList>("emailResults");
+
+    const QString later = QStringLiteral(". Setting it up is not available in this version yet.");
+    QTest::newRow("one device, everything") << QList<int>{0x0c} << QList<int>{0x02}
+                                            << QStringList{"0:Activate Succeed.",
+                                                           "1:The device offers password recovery by a GUID file, "
+                                                           "security questions, a reserved e-mail" + later}
+                                            << QStringList() << QStringList();
+    QTest::newRow("one device, nothing") << QList<int>{0} << QList<int>{0} << QStringList{"0:Activate Succeed."}
+                                         << QStringList() << QStringList();
+    QTest::newRow("batch, the last device decides")
+        << QList<int>{0, 0x08} << QList<int>{0x02, 0}
+        << QStringList{"1:The devices offer password recovery by security questions" + later}
+        << QStringList{"Not Suport", "Not Suport"} << QStringList{"Not Set", "Not Suport"};
+    QTest::newRow("batch, last offers nothing") << QList<int>{0x04, 0} << QList<int>{0, 0} << QStringList()
+                                                << QStringList{"Not Exported", "Not Suport"}
+                                                << QStringList{"Not Suport", "Not Suport"};
+}
+
+void TestActivationLab::recoveryOffers()
+{
+    QFETCH(QList<int>, flags2);
+    QFETCH(QList<int>, flags3);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, guidResults);
+    QFETCH(QStringList, emailResults);
+
+    int next = 0;
+    const QVector<VirtualDevice> devices = addDevices(flags2.size(), [&](VirtualDevice &d) {
+        d.capabilityFlags2 = quint8(flags2.at(next));
+        d.capabilityFlags3 = quint8(flags3.at(next));
+        ++next;
+    });
+    tick(devices);
+    typePasswords();
+    click("m_btnActive");
+
+    if (devices.size() == 1) {
+        QTRY_COMPARE(shown(), messages);
+        return;
+    }
+    QTRY_COMPARE(m_recorder->results.size(), 1);
+    QCOMPARE(shown(), messages);
+    const ShownResults &page = m_recorder->results.first();
+    for (int i = 0; i < devices.size(); ++i) {
+        const QStringList row = page.rowOf(QString::fromLatin1(devices.at(i).serialNumber));
+        QCOMPARE(row.at(Result::ColumnExportGuid), guidResults.at(i));
+        QCOMPARE(row.at(Result::ColumnReservedEmail), emailResults.at(i));
+    }
 }
 
 void TestActivationLab::modifyAsksForCloudCode_data()
