@@ -116,6 +116,8 @@ private:
     // Reports what the activated devices offer for password recovery; returns the devices to report.
     QVector<DeviceInfo> runSecuritySetup(QVector<DeviceInfo> devices, bool batch);
     void applyWifiNetwork(int action);
+    // runWithProgress with the page busy meanwhile.
+    bool runActivationJobs(const QString &title, QVector<BatchRunner::Entry> jobs, QVector<DeviceJobResult> &results);
 
     QStackedWidget *m_stackedWidget = nullptr;
     DeviceNetParaPage *m_netParaPage = nullptr;

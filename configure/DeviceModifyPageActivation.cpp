@@ -39,6 +39,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace VornTool {
 
@@ -578,6 +579,17 @@ void DeviceModifyPage::activateSingle(bool withCloud)
     runSecuritySetup(selection, false);
 }
 
+bool DeviceModifyPage::runActivationJobs(const QString &title, QVector<BatchRunner::Entry> jobs,
+                                         QVector<DeviceJobResult> &results)
+{
+    setBusy(true);
+    updateActivationButtons();
+    const bool finished = runWithProgress(title, std::move(jobs), results);
+    setBusy(false);
+    updateActivationButtons();
+    return finished;
+}
+
 void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
 {
     QVector<DeviceInfo> selection = m_devices;
@@ -585,7 +597,8 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
     const WifiChoice wifi = readWifiChoice();
     const bool cloudChecked = !cloudBoxHidden() && m_checkBoxTuvConnect->checkState() == Qt::Checked
                               && m_checkBoxTuvConnect->isEnabled();
-    auto outcomes = std::make_shared<QVector<ActivationOutcome>>(selection.size());
+    // One slot per device, each written by its own job only.
+    auto outcomes = std::make_shared<std::vector<ActivationOutcome>>(selection.size());
     VORN::VornHandler *vorn = vornHandler();
 
     QVector<BatchRunner::Entry> entries;
@@ -606,14 +619,9 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
                         }});
     }
 
-    setBusy(true);
-    updateActivationButtons();
     QVector<DeviceJobResult> results;
-    const bool finished =
-        runWithProgress(selection.size() > 1 ? tr("Batch devices active") : tr("Device active"), entries, results);
-    setBusy(false);
-    updateActivationButtons();
-    if (!finished)
+    if (!runActivationJobs(selection.size() > 1 ? tr("Batch devices active") : tr("Device active"), entries,
+                           results))
         return;
     for (int i = 0; i < selection.size(); ++i) {
         DeviceInfo &device = selection[i];
@@ -795,7 +803,7 @@ void DeviceModifyPage::applyWifiNetwork(int action)
         return;
     }
 
-    auto outcomes = std::make_shared<QVector<WifiNetworkOutcome>>(selection.size());
+    auto outcomes = std::make_shared<std::vector<WifiNetworkOutcome>>(selection.size());
     QVector<BatchRunner::Entry> entries;
     for (int i = 0; i < selection.size(); ++i) {
         const WifiNetworkRequest request = requests.at(i);
@@ -807,13 +815,8 @@ void DeviceModifyPage::applyWifiNetwork(int action)
                             return job;
                         }});
     }
-    setBusy(true);
-    updateActivationButtons();
     QVector<DeviceJobResult> results;
-    const bool finished = runWithProgress(tr("set wifi sid"), entries, results);
-    setBusy(false);
-    updateActivationButtons();
-    if (!finished)
+    if (!runActivationJobs(tr("set wifi sid"), entries, results))
         return;
     for (int i = 0; i < selection.size(); ++i) {
         DeviceInfo &device = selection[i];
