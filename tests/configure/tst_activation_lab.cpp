@@ -65,6 +65,8 @@ private slots:
     void cloudStep();
     void wifiRegion();
     void wifiEnhancement();
+    void wifiOptionNotAppliedToMixedSelection_data();
+    void wifiOptionNotAppliedToMixedSelection();
     void wifiNetwork();
     void wifiNetworkNotOffered();
     void largeBatchWithSilentDevices();
@@ -452,6 +454,50 @@ void TestActivationLab::wifiEnhancement()
         QCOMPARE(m_lab.device(devices.at(i).serialNumber)->wifiEnhancement, quint8(i < 2 ? 1 : 0));
     }
     QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 0"));
+}
+
+void TestActivationLab::wifiOptionNotAppliedToMixedSelection_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<QList<int>>("regionFlags");
+    QTest::addColumn<QList<int>>("capabilities2");
+
+    QTest::newRow("regions differ") << QByteArray("<Setup/>") << QList<int>{0b011, 0b110} << QList<int>{0, 0};
+    QTest::newRow("enhancement on some")
+        << QByteArray("<Setup><Translator><Value>1</Value></Translator></Setup>") << QList<int>{0, 0}
+        << QList<int>{0x80, 0};
+}
+
+void TestActivationLab::wifiOptionNotAppliedToMixedSelection()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(QList<int>, regionFlags);
+    QFETCH(QList<int>, capabilities2);
+
+    loadSetup(setup);
+    int next = 0;
+    const QVector<VirtualDevice> devices = addDevices(2, [&](VirtualDevice &d) {
+        d.wifiRegionFlags = quint8(regionFlags.at(next));
+        d.wifiRegion = 1;
+        d.capabilityFlags2 = quint8(capabilities2.at(next));
+        ++next;
+    });
+    tick(devices);
+    QVERIFY(!child<QWidget>("m_comboBoxWifi")->isEnabled());
+    QVERIFY(!child<QWidget>("m_checkBoxWifi")->isEnabled());
+    const quint64 before = m_lab.stats().commands;
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE(m_recorder->results.size(), 1);
+    QVERIFY(!m_recorder->results.first().visibleColumns.contains(Result::ColumnWifi));
+    QCOMPARE(m_lab.stats().commands, before + 2); // the two activations, nothing more
+    for (const VirtualDevice &device : devices) {
+        const VirtualDevice now = *m_lab.device(device.serialNumber);
+        QCOMPARE(now.adminPassword, QByteArray(kPassword));
+        QCOMPARE(now.wifiRegion, quint8(1));
+        QCOMPARE(now.wifiEnhancement, quint8(0));
+    }
 }
 
 void TestActivationLab::wifiNetwork()
