@@ -200,7 +200,8 @@ void DeviceModifyPage::setupActivationUi()
     optionsGrid->addWidget(m_comboBoxWifi, 0, 1);
     optionsGrid->addWidget(m_checkBoxWifi, 1, 1);
     optionsGrid->addWidget(m_checkBoxTuvConnect, 2, 1);
-    optionsGrid->setColumnMinimumWidth(2, 20);
+    // The hint column of the password rows, so every field ends at the same edge.
+    optionsGrid->addItem(new QSpacerItem(20, 0, QSizePolicy::Fixed), 0, 2);
     auto *activeButtons = new QHBoxLayout;
     activeButtons->addSpacing(140);
     activeButtons->addWidget(m_btnActive);
@@ -230,7 +231,7 @@ void DeviceModifyPage::setupActivationUi()
     ssidGrid->setColumnStretch(1, 1);
     ssidGrid->addWidget(labelSsid, 0, 0);
     ssidGrid->addWidget(ssidLineEdit, 0, 1);
-    ssidGrid->setColumnMinimumWidth(2, 20);
+    ssidGrid->addItem(new QSpacerItem(20, 0, QSizePolicy::Fixed), 0, 2);
     ssidGrid->addWidget(labelPassphrase, 1, 0);
     ssidGrid->addWidget(wifiPasswordLineEdit, 1, 1);
     auto *ssidButtons = new QHBoxLayout;
