@@ -99,10 +99,11 @@ void DeviceActivePage::showMixedNotice()
     m_labelNetPara->setText(tr("Batch devices network parameters"));
     m_labelWord1->setTextFormat(Qt::PlainText);
     m_labelWord1->setText(tr("Sorry,the devices you have chosen has not activated devices"));
-    // Spaces between the pieces: the three texts are translated apart.
-    m_labelWord2->setText(QStringLiteral("<html><head/><body><p>%1 <span style=\"font-weight:600;\">%2</span> %3</p>"
-                                         "</body></html>")
-                              .arg(tr("Note: please activate"), tr("the device"), tr("to perform other operations")));
+    // The three pieces are translated apart; how they are joined (with spaces or without) is
+    // the translation's choice too.
+    const QString bold = QStringLiteral("<span style=\"font-weight:600;\">%1</span>").arg(tr("the device"));
+    m_labelWord2->setText(QStringLiteral("<html><head/><body><p>%1</p></body></html>")
+                              .arg(tr("%1 %2 %3").arg(tr("Note: please activate"), bold, tr("to perform other operations"))));
     m_labelWord2->show();
     m_tipWidget->hide();
     m_labelGrayline2->hide();
