@@ -342,7 +342,7 @@ QWidget *ResetPasswordDialog::buildKeyPage()
     grid->addWidget(meterRow(QStringLiteral("m_labelLevel1"), QStringLiteral("m_labelLevel2"),
                              QStringLiteral("m_labelLevel3"), QStringLiteral("m_labelLevel"), meter),
                     7, 2);
-    m_keyMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_keyMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
 
     m_lineEditConfirmPassword = passwordEdit<MultiStateLineEdit>(QStringLiteral("m_lineEditConfirmPassword"), true);
     m_labelHintConfirmPassword = hintLabel(QStringLiteral("m_labelHintConfirmPassword"));
@@ -407,7 +407,7 @@ QWidget *ResetPasswordDialog::buildGuidPage()
     grid->addWidget(meterRow(QStringLiteral("m_labelLevel4"), QStringLiteral("m_labelLevel5"),
                              QStringLiteral("m_labelLevel6"), QStringLiteral("m_labelLevel_2"), meter),
                     2, 1);
-    m_guidMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_guidMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
     m_lineEditConfirmPassword2 = passwordEdit<MultiStateLineEdit>(QStringLiteral("m_lineEditConfirmPassword2"), true);
     m_labelHintConfirmPassword2 = hintLabel(QStringLiteral("m_labelHintConfirmPassword2"));
     grid->addWidget(fieldLabel(tr("Confirm Password:")), 3, 0);
@@ -467,7 +467,7 @@ QWidget *ResetPasswordDialog::buildQuestionPage()
                              QStringLiteral("m_labelLevel6_question"), QStringLiteral("m_labelLevel_question"),
                              meter),
                     row++, 1);
-    m_questionMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_questionMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
     questionConfirmPasswordEdit = passwordEdit<QLineEdit>(QStringLiteral("questionConfirmPasswordEdit"), true);
     grid->addWidget(fieldLabel(tr("Confirm Password:")), row, 0);
     grid->addWidget(questionConfirmPasswordEdit, row++, 1, Qt::AlignLeft);
@@ -563,7 +563,7 @@ QWidget *ResetPasswordDialog::buildEmailPage()
     form->addWidget(meterRow(QStringLiteral("m_labelLevelEmail1"), QStringLiteral("m_labelLevelEmail2"),
                              QStringLiteral("m_labelLevelEmail3"), QStringLiteral("m_labelLevelEmail"), meter),
                     3, 1);
-    m_emailMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_emailMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
     emailConfirmPwdEdit = passwordEdit<QLineEdit>(QStringLiteral("emailConfirmPwdEdit"), true);
     form->addWidget(fieldLabel(tr("Confirm Password:")), 4, 0);
     form->addWidget(emailConfirmPwdEdit, 4, 1);
@@ -920,7 +920,7 @@ void ResetPasswordDialog::onResetPassword()
 }
 
 bool ResetPasswordDialog::checkPasswords(QLineEdit *newPassword, QLineEdit *confirmPassword, QLabel *newHint,
-                                         QLabel *confirmHint, const PasswordStrengthMeter &meter,
+                                         QLabel *confirmHint, const RecoveryStrengthMeter &meter,
                                          bool markRuleField)
 {
     if (newPassword->text().isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "BaseDialog.h"
 #include "DeviceCall.h"
-#include "PasswordStrengthMeter.h"
+#include "RecoveryStrengthMeter.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -91,7 +91,7 @@ private:
     void resetByQuestions();
     void resetByEmail();
     bool checkPasswords(QLineEdit *newPassword, QLineEdit *confirmPassword, QLabel *newHint, QLabel *confirmHint,
-                        const PasswordStrengthMeter &meter, bool markRuleField);
+                        const RecoveryStrengthMeter &meter, bool markRuleField);
     bool fits(const QByteArray &text, int width, QWidget *field = nullptr, QLabel *hint = nullptr);
     void submit(QByteArray &request);
     void warn(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr);
@@ -145,7 +145,7 @@ private:
     QLabel *keyUSLabel = nullptr;
     QLabel *keyUsernameLabel = nullptr;
     QCheckBox *m_checkBoxIPC = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_keyMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_keyMeter;
 
     // GUID page.
     QFrame *m_pFrameGUID = nullptr;
@@ -160,7 +160,7 @@ private:
     QLabel *guidUSLabel = nullptr;
     QLabel *guidUsernameLabel = nullptr;
     QCheckBox *m_pSynchronizeCheckBox = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_guidMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_guidMeter;
 
     // Question page.
     QFrame *m_pFrameSecurityQuestion = nullptr;
@@ -172,7 +172,7 @@ private:
     QLabel *qusetionUSLabel = nullptr;
     QLabel *questionUsernameLabel = nullptr;
     QCheckBox *m_pSynchronizeCheckBox_2 = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_questionMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_questionMeter;
 
     // E-mail page.
     QStackedWidget *emailStackWidget = nullptr;
@@ -188,7 +188,7 @@ private:
     QPushButton *m_btnSaveEmailQrcode = nullptr;
     QPushButton *exportEmailCodeBtn = nullptr;
     QLabel *noSetEmailLabel = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_emailMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_emailMeter;
 };
 
 } // namespace VornTool
