@@ -30,7 +30,7 @@
 namespace VornTool {
 
 namespace RR = RecoveryRecords;
-using aptui::MultiStateLineEdit;
+using MultiStateLineEdit = aptui::MultiStateLineEdit;
 using RecoveryForm::fieldLabel;
 using RecoveryForm::handler;
 using RecoveryForm::hintLabel;

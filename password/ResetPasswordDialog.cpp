@@ -34,7 +34,7 @@
 namespace VornTool {
 
 namespace RR = RecoveryRecords;
-using aptui::MultiStateLineEdit;
+using MultiStateLineEdit = aptui::MultiStateLineEdit;
 using RecoveryForm::fieldLabel;
 using RecoveryForm::handler;
 using RecoveryForm::hintLabel;
@@ -121,8 +121,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent, const QString &serialN
     , m_questionMode(questionMode)
     , m_emailMode(emailMode)
     , m_emailConsentKind(emailConsentKind)
-    // Kinds above 3 are not defined; the stricter rule of a named account is the safe choice.
-    , m_namedAccount(accountKind != 0)
+    , m_namedAccount(accountKind != 0) // kinds above 3 are undefined: the stricter named-account rule
     , m_accountName(accountName)
 {
     setTitle(tr("Reset Password"));

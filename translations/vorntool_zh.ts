@@ -1467,7 +1467,32 @@
         <translation>重置IPC</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+28"/>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Key authentication</source>
+        <translation>密钥认证</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>guid</source>
+        <translation>GUID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>question</source>
+        <translation>安全问题</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Security Mode:</source>
         <translation>安全模式：</translation>
     </message>
@@ -2256,34 +2281,6 @@ Connect network error.</source>
         <location line="+11"/>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation>显示分辨率低于 1024*768，确定要启动程序吗？</translation>
-    </message>
-</context>
-<context>
-    <name>aptui</name>
-    <message>
-        <location filename="../password/ResetPasswordDialog.cpp" line="-1008"/>
-        <source>Reset Password</source>
-        <translation>重置密码</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <source>Key authentication</source>
-        <translation>密钥认证</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>guid</source>
-        <translation>GUID</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>question</source>
-        <translation>安全问题</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>email</source>
-        <translation>邮箱</translation>
     </message>
 </context>
 <context>
