@@ -3,6 +3,7 @@
 #include "EmailSecurityTipDialog.h"
 #include "RecoveryForm.h"
 #include "RecoveryRecords.h"
+#include "SecurityQuestionRows.h"
 #include "SecurityQuestions.h"
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
@@ -432,26 +433,12 @@ QWidget *ResetPasswordDialog::buildQuestionPage()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     grid->setColumnMinimumWidth(0, 130);
-    const QString questionLabels[] = {tr("Security Question 1:"), tr("Security Question 2:"),
-                                      tr("Security Question 3:")};
-    const QString answerLabels[] = {tr("Answer 1:"), tr("Answer 2:"), tr("Answer 3:")};
-    int row = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        auto *questionLabel = fieldLabel(questionLabels[i]);
-        questionLabel->setObjectName(QStringLiteral("m_pLableSecurityQuestion") + n);
-        m_cmbQuestion[i] = new QComboBox;
-        m_cmbQuestion[i]->setObjectName(QStringLiteral("m_cmbQuestion") + n);
-        m_cmbQuestion[i]->setMinimumWidth(260);
-        grid->addWidget(questionLabel, row, 0);
-        grid->addWidget(m_cmbQuestion[i], row++, 1);
-        m_lineEditAnswer[i] = new MultiStateLineEdit;
-        m_lineEditAnswer[i]->setObjectName(QStringLiteral("m_lineEditAnswer") + n);
-        m_labelHintAnswer[i] = hintLabel(QStringLiteral("m_labelHintAnswer") + n);
-        grid->addWidget(fieldLabel(answerLabels[i]), row, 0);
-        grid->addWidget(m_lineEditAnswer[i], row, 1);
-        grid->addWidget(m_labelHintAnswer[i], row++, 2);
+    for (QComboBox *&combo : m_cmbQuestion) {
+        combo = new QComboBox;
+        combo->setMinimumWidth(260);
     }
+    int row = SecurityQuestionRows::add(grid, 0, {m_cmbQuestion[0], m_cmbQuestion[1], m_cmbQuestion[2]},
+                                        m_lineEditAnswer, m_labelHintAnswer);
     qusetionUSLabel = fieldLabel(tr("User Name:"));
     qusetionUSLabel->setObjectName(QStringLiteral("qusetionUSLabel"));
     questionUsernameLabel = new QLabel;
