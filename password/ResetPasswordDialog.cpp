@@ -885,8 +885,6 @@ void ResetPasswordDialog::onClearWarningInfo()
         hint->clear();
 }
 
-void ResetPasswordDialog::onSecurityModeChanged() {}
-
 void ResetPasswordDialog::onResetPassword()
 {
     switch (currentMode()) {

@@ -68,7 +68,6 @@ public slots:
     void exportEmailQR();
     void exportEmailQRCodeFile();
     void onClearWarningInfo();
-    void onSecurityModeChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
