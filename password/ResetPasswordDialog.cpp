@@ -642,22 +642,25 @@ void ResetPasswordDialog::enterGuidMode()
 
 void ResetPasswordDialog::fetchQuestions()
 {
-    m_questionRecord = QByteArray(RR::kQuestionRecordSize, '\0');
-    RR::putU32(m_questionRecord, 0, RR::kQuestionRecordSize);
+    QByteArray record(RR::kQuestionRecordSize, '\0');
+    RR::putU32(record, 0, RR::kQuestionRecordSize);
     const QString serial = m_serialNumber;
-    QByteArray *record = &m_questionRecord;
-    const DeviceCallResult r = call([serial, record] {
-        return handler()->getDeviceConfig(serial, RR::CmdReadQuestions, nullptr, 0, record->data(),
+    QByteArray *out = &record;
+    const DeviceCallResult r = call([serial, out] {
+        return handler()->getDeviceConfig(serial, RR::CmdReadQuestions, nullptr, 0, out->data(),
                                           RR::kQuestionRecordSize);
     });
     if (!r.ok) {
         m_questionState = 0;
         return;
     }
-    int configured = 0;
-    for (int j = 0; j < RR::kQuestionCount; ++j)
-        configured += m_questionRecord.at(8 + RR::kQuestionEntrySize * j + 260) == 1;
-    m_questionState = configured == 3 ? 2 : 1;
+    m_configuredQuestionIds.clear();
+    for (int j = 0; j < RR::kQuestionCount; ++j) {
+        const int entry = 8 + RR::kQuestionEntrySize * j;
+        if (record.at(entry + 260) == 1)
+            m_configuredQuestionIds << int(RR::readU32(record, entry));
+    }
+    m_questionState = m_configuredQuestionIds.size() == 3 ? 2 : 1;
 }
 
 void ResetPasswordDialog::enterQuestionMode()
@@ -671,18 +674,10 @@ void ResetPasswordDialog::enterQuestionMode()
         m_lineEditAnswer[i]->setLineEditState(MultiStateLineEdit::NORMAL);
         m_labelHintAnswer[i]->clear();
     }
-    QList<int> ids;
-    if (m_questionState == 2) {
-        for (int j = 0; j < RR::kQuestionCount; ++j) {
-            const int entry = 8 + RR::kQuestionEntrySize * j;
-            if (m_questionRecord.at(entry + 260) == 1)
-                ids << int(RR::readU32(m_questionRecord, entry));
-        }
-    }
     for (int i = 0; i < 3; ++i) {
         m_cmbQuestion[i]->clear();
         if (m_questionState == 2) {
-            for (int id : ids)
+            for (int id : std::as_const(m_configuredQuestionIds))
                 m_cmbQuestion[i]->addItem(m_questionTexts.value(id, tr("Question %1").arg(id)), id);
             m_cmbQuestion[i]->setCurrentIndex(i);
         } else {
