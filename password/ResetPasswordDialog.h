@@ -5,6 +5,7 @@
 #include "RecoveryStrengthMeter.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -68,7 +69,6 @@ public slots:
     void exportEmailQR();
     void exportEmailQRCodeFile();
     void onClearWarningInfo();
-    void onSecurityModeChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,7 +117,8 @@ private:
     int m_lastError = 0; // of the last device call (the library keeps it per thread)
 
     QMap<int, QString> m_questionTexts;
-    QByteArray m_questionRecord;
+    // The questions the device has answers for, in its order; read once.
+    QList<int> m_configuredQuestionIds;
     int m_questionState = 0;
     bool m_questionsNotFetched = true;
 
