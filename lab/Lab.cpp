@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -197,6 +198,7 @@ public:
     std::map<vornwire::PublicKey, ClientSession> m_sessions;
     std::multimap<qint64, Pending> m_pending; // by steady-clock due time
     std::multimap<qint64, SpreadAnswer> m_spread; // by steady-clock due time
+    double m_spreadPaceMs = 0;                     // with an answer rate: when the next may leave
     LabStats m_stats;
     bool m_dirty = false;
     qint64 m_lastSaveMs = 0;
@@ -553,6 +555,7 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
         thread_local std::mt19937 random{std::random_device{}()};
         std::uniform_int_distribution<int> moment(0, spreadMs);
         const qint64 now = steadyMs();
+        std::vector<std::pair<qint64, vornwire::PublicKey>> held;
         jobs.reserve(spread ? 0 : m_hosted.size());
         for (auto &h : m_hosted) {
             const VirtualDevice &d = h->dev;
@@ -563,9 +566,7 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
             if (vornwire::knownFilterHas(inquiry, h->keys.signPublic))
                 continue;
             if (spread) {
-                m_spread.emplace(now + d.failure.delayMs + moment(random),
-                                 SpreadAnswer{from, inquiry.requestId, h->keys.signPublic});
-                ++m_stats.answers;
+                held.emplace_back(now + d.failure.delayMs + moment(random), h->keys.signPublic);
                 continue;
             }
             AnswerJob job;
@@ -576,6 +577,21 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
             job.delayMs = d.failure.delayMs;
             jobs.push_back(job);
         }
+        if (m_answerRate > 0 && !held.empty()) {
+            // A paced lab sends no faster within a window either: moments closer than its pace move later.
+            std::sort(held.begin(), held.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            const double gapMs = 1000.0 / m_answerRate;
+            double free = std::max(m_spreadPaceMs, double(now));
+            for (auto &answer : held) {
+                const double at = std::max(double(answer.first), free);
+                answer.first = qint64(at);
+                free = at + gapMs;
+            }
+            m_spreadPaceMs = free;
+        }
+        for (const auto &answer : held)
+            m_spread.emplace(answer.first, SpreadAnswer{from, inquiry.requestId, answer.second});
+        m_stats.answers += held.size();
     }
     // Signing is the expensive part; it runs without the lock so the API stays responsive.
     const auto started = std::chrono::steady_clock::now();
