@@ -4,9 +4,9 @@
 #include "Targets.h"
 
 #include <arpa/inet.h>
-#include <linux/sock_diag.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
+#include <linux/sock_diag.h>
 #include <net/if.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -713,7 +713,8 @@ void Engine::inquiryRoundIfDue()
                      ? uint16_t(kFirstSpreadMs)
                      : spreadFor(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
         m_lostSeen = lost;
-        m_nextRound = now + std::chrono::milliseconds(std::max(kRoundGapMs << ((m_roundsSent - 1) / 2), spread + kQuietMs));
+        const int gapMs = std::max(kRoundGapMs << ((m_roundsSent - 1) / 2), spread + kQuietMs);
+        m_nextRound = now + std::chrono::milliseconds(gapMs);
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
     sendInquiryRound(true, spread);
