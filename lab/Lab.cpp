@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -41,6 +42,11 @@ constexpr size_t kMaxInquirers = 1024;
 constexpr size_t kMaxSessions = 256;
 constexpr qint64 kSaveIntervalMs = 1000;
 constexpr int kSocketBufferBytes = 8 * 1024 * 1024;
+// An inquiry's answer-spread window is honoured up to this long; a longer one is taken as this.
+constexpr int kMaxSpreadMs = 5000;
+// Answers held back for their moment, over all devices and inquirers; beyond this a device answers
+// at once, as to an inquiry without a window, so made-up inquirers cannot make the lab hoard.
+constexpr size_t kMaxSpreadAnswers = 262'144;
 
 qint64 wallMs()
 {
@@ -144,6 +150,15 @@ struct AnswerJob
     int delayMs;
 };
 
+// An answer held back within its inquiry's spread window. Record and sequence are taken when it is
+// due, so it tells the device's state then and its sequence rises in the order datagrams leave.
+struct SpreadAnswer
+{
+    Endpoint to;
+    uint64_t requestId;
+    vornwire::PublicKey device;
+};
+
 class Lab::Server
 {
 public:
@@ -182,6 +197,8 @@ public:
     QHash<QByteArray, QVector<QByteArray>> m_mail;
     std::map<vornwire::PublicKey, ClientSession> m_sessions;
     std::multimap<qint64, Pending> m_pending; // by steady-clock due time
+    std::multimap<qint64, SpreadAnswer> m_spread; // by steady-clock due time
+    double m_spreadPaceMs = 0;                     // with an answer rate: when the next may leave
     LabStats m_stats;
     bool m_dirty = false;
     qint64 m_lastSaveMs = 0;
@@ -369,6 +386,7 @@ void Lab::Server::stop()
                 announceLocked(*h, EventOffline);
         }
         m_pending.clear();
+        m_spread.clear();
     }
     if (!m_statePath.isEmpty())
         saveSnapshot(nullptr);
@@ -453,8 +471,12 @@ void Lab::Server::run()
         int timeout = 1000;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            qint64 due = steadyMs() + 1000;
             if (!m_pending.empty())
-                timeout = int(qBound(qint64(0), m_pending.begin()->first - steadyMs(), qint64(1000)));
+                due = qMin(due, m_pending.begin()->first);
+            if (!m_spread.empty())
+                due = qMin(due, m_spread.begin()->first);
+            timeout = int(qBound(qint64(0), due - steadyMs(), qint64(1000)));
         }
         pollfd fds[3] = {{m_wakeFd, POLLIN, 0}, {m_socket, POLLIN, 0}, {m_groupSocket, POLLIN, 0}};
         const int n = ::poll(fds, m_groupSocket >= 0 ? 3 : 2, timeout);
@@ -528,7 +550,13 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
             ++m_stats.dropped;
             return;
         }
-        jobs.reserve(m_hosted.size());
+        const int spreadMs = qMin(int(inquiry.spreadMs), kMaxSpreadMs);
+        const bool spread = spreadMs > 0 && m_spread.size() + m_hosted.size() <= kMaxSpreadAnswers;
+        thread_local std::mt19937 random{std::random_device{}()};
+        std::uniform_int_distribution<int> moment(0, spreadMs);
+        const qint64 now = steadyMs();
+        std::vector<std::pair<qint64, vornwire::PublicKey>> held;
+        jobs.reserve(spread ? 0 : m_hosted.size());
         for (auto &h : m_hosted) {
             const VirtualDevice &d = h->dev;
             if (!d.online || d.failure.silent)
@@ -537,6 +565,10 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
                 continue;
             if (vornwire::knownFilterHas(inquiry, h->keys.signPublic))
                 continue;
+            if (spread) {
+                held.emplace_back(now + d.failure.delayMs + moment(random), h->keys.signPublic);
+                continue;
+            }
             AnswerJob job;
             const QByteArray record = deviceRecord(d, EventOnline);
             std::memcpy(job.record.data(), record.constData(), job.record.size());
@@ -545,6 +577,21 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
             job.delayMs = d.failure.delayMs;
             jobs.push_back(job);
         }
+        if (m_answerRate > 0 && !held.empty()) {
+            // A paced lab sends no faster within a window either: moments closer than its pace move later.
+            std::sort(held.begin(), held.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            const double gapMs = 1000.0 / m_answerRate;
+            double free = std::max(m_spreadPaceMs, double(now));
+            for (auto &answer : held) {
+                const double at = std::max(double(answer.first), free);
+                answer.first = qint64(at);
+                free = at + gapMs;
+            }
+            m_spreadPaceMs = free;
+        }
+        for (const auto &answer : held)
+            m_spread.emplace(answer.first, SpreadAnswer{from, inquiry.requestId, answer.second});
+        m_stats.answers += held.size();
     }
     // Signing is the expensive part; it runs without the lock so the API stays responsive.
     const auto started = std::chrono::steady_clock::now();
@@ -728,12 +775,39 @@ CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
 
 void Lab::Server::flushDue()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const qint64 now = steadyMs();
-    while (!m_pending.empty() && m_pending.begin()->first <= now) {
-        sendDatagram(m_pending.begin()->second.to, m_pending.begin()->second.datagram);
-        m_pending.erase(m_pending.begin());
+    struct Due {
+        Endpoint to;
+        vornwire::DeviceRecordMessage message;
+        vornwire::DeviceKeys keys;
+    };
+    std::vector<Due> answers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const qint64 now = steadyMs();
+        while (!m_pending.empty() && m_pending.begin()->first <= now) {
+            sendDatagram(m_pending.begin()->second.to, m_pending.begin()->second.datagram);
+            m_pending.erase(m_pending.begin());
+        }
+        while (!m_spread.empty() && m_spread.begin()->first <= now) {
+            const SpreadAnswer &a = m_spread.begin()->second;
+            const auto found = m_byKey.find(a.device);
+            // A device that went away or offline meanwhile does not answer.
+            if (found != m_byKey.end() && found->second->dev.online && !found->second->dev.failure.silent) {
+                Hosted &h = *found->second;
+                vornwire::DeviceRecordMessage message;
+                message.type = vornwire::MessageType::Answer;
+                message.requestId = a.requestId;
+                message.sequence = ++h.sequence;
+                const QByteArray record = deviceRecord(h.dev, EventOnline);
+                std::memcpy(message.record.data(), record.constData(), message.record.size());
+                answers.push_back(Due{a.to, message, h.keys});
+            }
+            m_spread.erase(m_spread.begin());
+        }
     }
+    // Signed outside the lock, like the answers sent at once.
+    for (const Due &a : answers)
+        sendDatagram(a.to, vornwire::encodeDeviceRecord(a.message, a.keys));
 }
 
 void Lab::Server::maintenance()

@@ -48,6 +48,7 @@ private slots:
     void filterRule_data();
     void filterRule();
     void hostileDatagramsToTheLibraryAreIgnored();
+    void inquiriesAskForSpreadAnswers();
 
 private:
     std::unique_ptr<Lab> m_lab;
@@ -249,6 +250,35 @@ void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
     QTRY_COMPARE(session.records().count(), 60);
     for (const QByteArray &r : session.records().all())
         QCOMPARE(r, m_lab->record(recordSerial(r), EventOnline));
+}
+
+// The library asks devices to spread their answers, also before it knows how many there are, and
+// again after VORN_Clearup, when it expects as many as it heard.
+void TestLabDiscovery::inquiriesAskForSpreadAnswers()
+{
+    QVERIFY(m_lab->start(generateDevices(40, 6)));
+    UdpRelay relay(m_lab->port());
+    DiscoverySession session(relay.port());
+    auto firstInquiryWindows = [&relay] {
+        QList<int> windows;
+        for (const QByteArray &d : relay.datagrams()) {
+            vornwire::Inquiry inquiry;
+            const auto *bytes = reinterpret_cast<const uint8_t *>(d.constData());
+            if (vornwire::decodeInquiry(bytes, size_t(d.size()), inquiry) == vornwire::Error::None
+                && inquiry.knownFilter.empty())
+                windows << inquiry.spreadMs;
+        }
+        return windows;
+    };
+    QVERIFY(VORN_SendInquiry() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 40, 20000);
+    VORN_Clearup();
+    QVERIFY(VORN_SendInquiry() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, 20000);
+    const QList<int> windows = firstInquiryWindows();
+    QVERIFY(windows.size() >= 2);
+    QVERIFY2(windows.first() > 0 && windows.last() > 0,
+             qPrintable(QStringLiteral("%1 %2").arg(windows.first()).arg(windows.last())));
 }
 
 QTEST_GUILESS_MAIN(TestLabDiscovery)

@@ -84,6 +84,8 @@ private slots:
     void knownDevicesDoNotAnswer();
     void commandForAnotherDeviceIsRefused();
     void lateAndPacedAnswers();
+    void answerSpread_data();
+    void answerSpread();
 
 private:
     vornwire::Command activation(uint64_t id, const QByteArray &password);
@@ -418,6 +420,52 @@ void TestLabWire::lateAndPacedAnswers()
     arrivals = answerTimes(&lastSerial);
     QCOMPARE(arrivals.size(), 3);
     QVERIFY2(arrivals.last() >= 100, qPrintable(QString::number(arrivals.last())));
+}
+
+void TestLabWire::answerSpread_data()
+{
+    QTest::addColumn<int>("spreadMs");
+    QTest::addColumn<bool>("inHostingOrder");
+    QTest::addColumn<int>("lastNoSoonerMs");
+    QTest::newRow("window 0: at once") << 0 << true << 0;
+    QTest::newRow("window 600 ms") << 600 << false << 400;
+}
+
+void TestLabWire::answerSpread()
+{
+    // Answers at once leave in the order the lab hosts its devices; spread ones at random moments
+    // (40 of them in hosting order by chance: 1 in 40!). The last of 40 moments drawn within 600 ms
+    // falls before 400 ms once in ten million; a loaded machine only makes answers later.
+    QFETCH(int, spreadMs);
+    QFETCH(bool, inHostingOrder);
+    QFETCH(int, lastNoSoonerMs);
+    m_client.reset();
+    m_lab = std::make_unique<Lab>();
+    QVERIFY(m_lab->start(generateDevices(40, 78)));
+    m_client = std::make_unique<WireClient>(m_lab->port());
+    QList<QByteArray> hosted;
+    for (const VirtualDevice &d : m_lab->devices())
+        hosted << d.serialNumber;
+
+    QElapsedTimer timer;
+    timer.start();
+    vornwire::Inquiry inquiry{5, 0};
+    inquiry.spreadMs = uint16_t(spreadMs);
+    m_client->send(vornwire::encodeInquiry(inquiry));
+    QList<QByteArray> arrived;
+    qint64 lastMs = 0;
+    for (int i = 0; i < hosted.size(); ++i) {
+        const vornwire::Bytes bytes = m_client->receive();
+        vornwire::DeviceRecordMessage m;
+        QCOMPARE(vornwire::decodeDeviceRecord(bytes.data(), bytes.size(), m), vornwire::Error::None);
+        QCOMPARE(m.requestId, inquiry.requestId);
+        arrived << QByteArray(reinterpret_cast<const char *>(m.record.data()) + 12);
+        lastMs = timer.elapsed();
+    }
+    QCOMPARE(QSet<QByteArray>(arrived.begin(), arrived.end()).size(), hosted.size());
+    QCOMPARE(arrived == hosted, inHostingOrder);
+    QVERIFY2(lastMs >= lastNoSoonerMs, qPrintable(QString::number(lastMs)));
+    QVERIFY(m_client->receive(200).empty());
 }
 
 QTEST_GUILESS_MAIN(TestLabWire)

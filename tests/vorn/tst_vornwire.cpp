@@ -150,6 +150,15 @@ private slots:
         QCOMPARE(in.requestId, 0x1122334455667788ull);
         QCOMPARE(in.filterFamily, 3u);
         QVERIFY(in.knownFilter.empty());
+        QCOMPARE(in.spreadMs, uint16_t(0));
+
+        // The answer-spread window travels in the header's reserved field, with or without a filter.
+        Inquiry spread{7, 0, 99, Bytes(knownFilterSizeFor(1), 0), 1500};
+        const Bytes withWindow = encodeInquiry(spread);
+        QCOMPARE(readU16(withWindow.data() + 6), uint16_t(1500));
+        QCOMPARE(decodeInquiry(withWindow.data(), withWindow.size(), in), Error::None);
+        QCOMPARE(in.spreadMs, uint16_t(1500));
+        QCOMPARE(in.knownSalt, 99u);
     }
 
     // Every key put in is found; a key not put in rarely is, and then not with another salt.

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
+#include <linux/sock_diag.h>
 #include <net/if.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -25,14 +26,24 @@ constexpr size_t kBatch = 64;
 constexpr int kReceiveBuffer = 16 * 1024 * 1024;
 // Datagrams of one source checked before the next source's turn.
 constexpr size_t kTakePerSource = 64;
-// Inquiry rounds: kRounds in all, the gap before round i at least kRoundGapMs << (i / 2); a round
-// waits until answers have been quiet for kQuietMs, but not longer than kRoundWaitMs.
+// Inquiry rounds: kRounds in all, the gap before round i (counted from 1) at least
+// kRoundGapMs << ((i - 2) / 2); a round waits until answers have been quiet for kQuietMs, but not
+// longer than kRoundWaitMs.
 // Every round is sent: one that finds nothing may only have lost its own inquiry, and each costs
 // one datagram plus the answers of the devices still missing.
 constexpr int kRounds = 8;
 constexpr int kRoundGapMs = 250;
 constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
+// Answer spread: each inquiry asks devices to answer at a random moment within a window sized to
+// the answers expected, kSpreadUsPerAnswer each, so that they arrive no faster than the receive
+// buffer of an unprivileged process (about 200 KB, some 150 answers) absorbs with the reader's
+// scheduling delays. The answers expected: for the first round, as many as were heard last time
+// (kFirstSpreadMs when nothing was); for a later one, those still missing by that count, or lost
+// in the receive buffer since the round before, whichever is more.
+constexpr int kSpreadUsPerAnswer = 100;
+constexpr int kFirstSpreadMs = 250;
+constexpr int kMaxSpreadMs = 1500;
 // A new command may be sealed again this often when the device finds its counter outdated.
 constexpr int kMaxSeals = 3;
 constexpr int kKnownSaveMs = 1000;
@@ -50,6 +61,22 @@ const char *dropName(int reason)
 {
     static const char *names[] = {"malformed", "forged", "replayed", "unexpected", "filtered", "overflow"};
     return names[reason];
+}
+
+uint16_t spreadFor(size_t answers)
+{
+    return uint16_t(std::min<size_t>(kMaxSpreadMs, (answers * kSpreadUsPerAnswer + 999) / 1000));
+}
+
+// Datagrams the kernel dropped for want of room in the socket's receive buffer, so far.
+uint64_t kernelDrops(int fd)
+{
+    uint32_t info[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof info;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_MEMINFO, info, &length) != 0
+        || length <= SK_MEMINFO_DROPS * sizeof info[0])
+        return 0;
+    return info[SK_MEMINFO_DROPS];
 }
 
 void enlargeReceiveBuffer(int fd)
@@ -629,27 +656,39 @@ void Engine::forgetDevices()
     m_bySerial.clear();
     m_byMac.clear();
     m_devicesPerSource.clear();
+    if (m_deviceCount)
+        m_heardLastTime = m_deviceCount;
     m_deviceCount = 0;
     m_limitLogged = false;
 }
 
 uint32_t Engine::sendInquiry()
 {
+    uint16_t spread = 0;
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         ++m_inquirySeries;
         m_roundsActive = true;
         m_roundsSent = 1;
-        m_nextRound = Clock::now() + std::chrono::milliseconds(kRoundGapMs);
+        m_expectedAnswers = std::max(m_deviceCount, m_heardLastTime);
+        m_lostSeen = lostSoFar();
+        spread = m_expectedAnswers ? spreadFor(m_expectedAnswers) : uint16_t(kFirstSpreadMs);
+        m_nextRound = Clock::now() + std::chrono::milliseconds(std::max(kRoundGapMs, spread + kQuietMs));
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
     // The first round asks everyone: a caller's inquiry has always been answered by every device.
-    return sendInquiryRound(false);
+    return sendInquiryRound(false, spread);
+}
+
+uint64_t Engine::lostSoFar() const
+{
+    return kernelDrops(m_socket) + m_drops[size_t(Drop::Overflow)];
 }
 
 void Engine::inquiryRoundIfDue()
 {
     const auto now = Clock::now();
+    uint16_t spread = 0;
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         if (!m_roundsActive || now < m_nextRound)
@@ -661,22 +700,32 @@ void Engine::inquiryRoundIfDue()
         }
         if (m_roundsSent >= kRounds) {
             m_roundsActive = false;
+            m_heardLastTime = m_deviceCount;
             VORN_LOG(LogLevel::Info, "inquiry rounds done: %d sent, %zu device(s) known", m_roundsSent,
                      m_deviceCount);
             return;
         }
         ++m_roundsSent;
-        m_nextRound = now + std::chrono::milliseconds(kRoundGapMs << (m_roundsSent / 2));
+        const uint64_t lost = lostSoFar();
+        const size_t missing = m_expectedAnswers > m_deviceCount ? m_expectedAnswers - m_deviceCount : 0;
+        // Nothing heard yet (the first inquiry lost, say): as unknown as before the first round.
+        spread = m_deviceCount == 0 && m_expectedAnswers == 0
+                     ? uint16_t(kFirstSpreadMs)
+                     : spreadFor(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
+        m_lostSeen = lost;
+        const int gapMs = std::max(kRoundGapMs << ((m_roundsSent - 1) / 2), spread + kQuietMs);
+        m_nextRound = now + std::chrono::milliseconds(gapMs);
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
-    sendInquiryRound(true);
+    sendInquiryRound(true, spread);
 }
 
-uint32_t Engine::sendInquiryRound(bool withKnownFilter)
+uint32_t Engine::sendInquiryRound(bool withKnownFilter, uint16_t spreadMs)
 {
     vornwire::Inquiry inquiry;
     inquiry.requestId = m_nextInquiryId.fetch_add(1);
     inquiry.filterFamily = filterFamily();
+    inquiry.spreadMs = spreadMs;
     if (withKnownFilter) {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         if (m_deviceCount > 0) {

@@ -106,7 +106,9 @@ private:
     bool openGroupSocket();
     uint32_t sendDatagramToTargets(const vornwire::Bytes &datagram);
     uint32_t sendToGroup(const vornwire::Bytes &datagram);
-    uint32_t sendInquiryRound(bool withKnownFilter);
+    uint32_t sendInquiryRound(bool withKnownFilter, uint16_t spreadMs);
+    /* Answers lost on their way in so far: dropped by the kernel for want of buffer, or by the inbox. */
+    uint64_t lostSoFar() const;
     void inquiryRoundIfDue();
     uint32_t transact(vornwire::Command &command, const vornwire::PublicKey &key,
                       const std::vector<sockaddr_in> &endpoints, vornwire::Reply &reply, Clock::time_point deadline);
@@ -143,6 +145,9 @@ private:
     Clock::time_point m_lastLearnt{};   // when a record was last accepted
     bool m_roundsActive = false;
     uint64_t m_inquirySeries = 0;
+    size_t m_expectedAnswers = 0; // to this series' first round
+    size_t m_heardLastTime = 0;   // devices learnt by the last series (or before the last Clearup)
+    uint64_t m_lostSeen = 0;      // lostSoFar() when the last round went out
 
     std::mutex m_queueMutex;
     std::condition_variable m_queueWake;

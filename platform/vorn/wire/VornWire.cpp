@@ -82,12 +82,12 @@ void putField(Bytes &b, const std::string &s, size_t width)
     writeText(b.data() + at, width, s);
 }
 
-void putHeader(Bytes &b, MessageType type, uint64_t requestId, size_t bodyLength)
+void putHeader(Bytes &b, MessageType type, uint64_t requestId, size_t bodyLength, uint16_t reserved = 0)
 {
     putU32(b, kMagic);
     b.push_back(kVersion);
     b.push_back(uint8_t(type));
-    putU16(b, 0);
+    putU16(b, reserved);
     putU64(b, requestId);
     putU32(b, uint32_t(bodyLength));
 }
@@ -294,7 +294,7 @@ Bytes encodeInquiry(const Inquiry &inquiry)
     const size_t body = kInquiryBodySize + (filtered ? 8 + inquiry.knownFilter.size() : 0);
     Bytes b;
     b.reserve(kHeaderSize + body);
-    putHeader(b, MessageType::Inquiry, inquiry.requestId, body);
+    putHeader(b, MessageType::Inquiry, inquiry.requestId, body, inquiry.spreadMs);
     putU32(b, inquiry.filterFamily);
     putU32(b, filtered ? uint32_t(inquiry.knownFilter.size()) : 0);
     if (filtered) {
@@ -323,6 +323,7 @@ Error decodeInquiry(const uint8_t *data, size_t size, Inquiry &out)
     out.filterFamily = readU32(body);
     out.knownSalt = filterSize ? readU32(body + 8) : 0;
     out.knownFilter.assign(body + (filterSize ? 16 : 8), body + (filterSize ? 16 + filterSize : 8));
+    out.spreadMs = readU16(data + 6);
     return Error::None;
 }
 

@@ -155,6 +155,10 @@ struct Inquiry {
      * is unlikely to repeat in the next. */
     uint32_t knownSalt = 0;
     Bytes knownFilter;
+    /* Devices answer at a random moment within this many milliseconds (in the header's reserved
+     * field); 0: at once. Spreading the answers of many devices keeps the inquirer's receive
+     * buffer from overflowing. */
+    uint16_t spreadMs = 0;
 };
 /* Sets the key's bits in a filter of a valid size. */
 void addToKnownFilter(Bytes &filter, uint32_t salt, const PublicKey &key);
