@@ -14,7 +14,7 @@ namespace {
 
 const char *const kKeyNames[] = {"Translator", "Languages",  "LogLevel", "VersionType", "PingThread",
                                  "TaskThread", "LogSaveDay", "Skin",     "Filter",      "Type",
-                                 "MaxDevices"};
+                                 "MaxDevices", "TermsOfServiceUrl", "PrivacyPolicyUrl"};
 
 } // namespace
 
@@ -142,6 +142,18 @@ bool ConfigureManager::filterEnabled() const
 int ConfigureManager::maxDevices() const
 {
     return qMax(0, intValue(MaxDevices, 0));
+}
+
+QString ConfigureManager::termsOfServiceUrl() const
+{
+    const Configure *setting = item(TermsOfServiceUrl);
+    return setting ? setting->value().trimmed() : QString();
+}
+
+QString ConfigureManager::privacyPolicyUrl() const
+{
+    const Configure *setting = item(PrivacyPolicyUrl);
+    return setting ? setting->value().trimmed() : QString();
 }
 
 } // namespace apt

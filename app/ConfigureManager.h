@@ -27,6 +27,8 @@ public:
         Filter = 8,
         Type = 9,
         MaxDevices = 10,
+        TermsOfServiceUrl = 11,
+        PrivacyPolicyUrl = 12,
     };
 
     static ConfigureManager *Instance();
@@ -55,6 +57,9 @@ public:
     bool filterEnabled() const;
     // "MaxDevices": the most devices discovery learns; 0 when absent or unusable (the library's own).
     int maxDevices() const;
+    // The cloud service's terms and privacy pages of this deployment; null when not set.
+    QString termsOfServiceUrl() const;
+    QString privacyPolicyUrl() const;
 
     ~ConfigureManager() override;
 

@@ -12,6 +12,14 @@ CloudBrand currentCloudBrand()
     return configuration->type() != 0 ? CloudBrand::Quellnet : CloudBrand::TuvConnect;
 }
 
+CloudBrand checkBoxCloudBrand()
+{
+    const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
+    if (configuration->versionType() == 1)
+        return CloudBrand::Orvane;
+    return configuration->type() != 0 ? CloudBrand::Quellnet : CloudBrand::TuvConnect;
+}
+
 bool cloudBoxHidden()
 {
     const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();

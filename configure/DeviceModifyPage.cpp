@@ -4,10 +4,11 @@
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
 #include "CloudBrand.h"
+#include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
+#include "DeviceSelection.h"
 #include "ModifyResultText.h"
-#include "SelectionSummaryView.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
@@ -43,22 +44,6 @@ VORN::VornHandler *handler()
     return Singleton::CSingleton<VORN::VornHandler>::Instance();
 }
 
-bool sameDevice(const DeviceInfo &a, const DeviceInfo &b)
-{
-    return a.serialNumber == b.serialNumber && a.mac == b.mac;
-}
-
-bool sameSelection(const QVector<DeviceInfo> &a, const QVector<DeviceInfo> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (!sameDevice(a.at(i), b.at(i)))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 DeviceModifyPage::DeviceModifyPage(QWidget *parent)
@@ -85,9 +70,9 @@ void DeviceModifyPage::setupUi()
     m_stackedWidget = new QStackedWidget(this);
     m_stackedWidget->setObjectName(QStringLiteral("m_stackedWidget"));
     m_netParaPage = new DeviceNetParaPage(this);
-    m_selectionView = new SelectionSummaryView(this);
+    m_activePage = new DeviceActivePage(this);
     m_stackedWidget->insertWidget(FormPage, m_netParaPage);
-    m_stackedWidget->insertWidget(ActivationPage, m_selectionView);
+    m_stackedWidget->insertWidget(ActivationPage, m_activePage);
     m_stackedWidget->setCurrentIndex(FormPage);
 
     m_frameModifyPara = new QFrame(this);
@@ -133,17 +118,9 @@ void DeviceModifyPage::setupUi()
     layout->setSpacing(12);
     layout->addWidget(m_stackedWidget);
     layout->addWidget(m_frameModifyPara);
+    setupActivationUi();
+    layout->addWidget(m_frameActive);
     layout->addStretch(1);
-}
-
-QString DeviceModifyPage::headingText() const
-{
-    return m_selectionView->headingText();
-}
-
-QString DeviceModifyPage::summaryText() const
-{
-    return m_selectionView->summaryText();
 }
 
 QPoint DeviceModifyPage::popupPoint() const
@@ -206,7 +183,7 @@ void DeviceModifyPage::onCurrentSelectionChange(ModifyPage page, QVector<DeviceI
 {
     m_page = page;
     m_devices = devices;
-    m_selectionView->showSelection(page, devices);
+    m_frameActive->hide();
     if (devices.isEmpty()) {
         showEmptyState();
         return;
@@ -221,9 +198,10 @@ void DeviceModifyPage::onCurrentSelectionChange(ModifyPage page, QVector<DeviceI
         break;
     case SingleActivate:
     case BatchActivate:
+        showActivationView(page);
+        break;
     case MixedSelection:
-        m_stackedWidget->setCurrentIndex(ActivationPage);
-        m_frameModifyPara->hide();
+        showMixedSelection();
         break;
     }
 }
@@ -399,26 +377,12 @@ void DeviceModifyPage::modifyBatch()
     const QString password = m_lineEditAdminPassword->text();
 
     setBusy(true);
-    BatchRunner runner;
-    BatchProgressDialog progress(&runner, tr("Batch Modify Network parameters"), this);
-    emit signalCoverMainPage();
-    runner.start(plan.jobs(handler(), password));
-    aptui::Interaction::exec(&progress);
-    if (runner.isRunning()) {
-        // The dialog was closed from outside; the devices already contacted still answer.
-        QEventLoop loop;
-        connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    emit signalDisCoverMainPage();
-    if (runner.isRunning()) {
-        // The application is quitting: start nothing more and report nothing.
-        runner.cancel();
+    QVector<DeviceJobResult> jobResults;
+    if (!runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(handler(), password), jobResults)) {
         setBusy(false);
         return;
     }
-
-    plan.applyResults(runner.results(), *registry);
+    plan.applyResults(jobResults, *registry);
     const QVector<DeviceInfo> selection = plan.devices();
     setBusy(false);
     publishResult(selection);
@@ -434,6 +398,30 @@ void DeviceModifyPage::modifyBatch()
     emit signalCoverMainPage();
     aptui::Interaction::exec(&results);
     emit signalDisCoverMainPage();
+}
+
+bool DeviceModifyPage::runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs,
+                                       QVector<DeviceJobResult> &results)
+{
+    BatchRunner runner;
+    BatchProgressDialog progress(&runner, title, this);
+    emit signalCoverMainPage();
+    runner.start(std::move(jobs));
+    aptui::Interaction::exec(&progress);
+    if (runner.isRunning()) {
+        // The dialog was closed from outside; the devices already contacted still answer.
+        QEventLoop loop;
+        connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    emit signalDisCoverMainPage();
+    if (runner.isRunning()) {
+        // The application is quitting: start nothing more and report nothing.
+        runner.cancel();
+        return false;
+    }
+    results = runner.results();
+    return true;
 }
 
 void DeviceModifyPage::publishResult(const QVector<DeviceInfo> &selection)

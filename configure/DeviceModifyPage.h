@@ -1,11 +1,13 @@
 #pragma once
 
+#include "BatchRunner.h"
 #include "DeviceInfo.h"
 #include "ModifyPage.h"
 
 #include <QVector>
 #include <QWidget>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -15,10 +17,23 @@ namespace aptui {
 class MultiStateLineEdit;
 }
 
+namespace KoraGUIToolkit {
+class CComboBox;
+}
+
+struct VornDeviceInfo;
+
 namespace VornTool {
 
+class DeviceActivePage;
 class DeviceNetParaPage;
-class SelectionSummaryView;
+class PasswordStrengthMeter;
+struct ActivationRequest;
+struct WifiChoice;
+
+namespace ActivationResults {
+enum class Flow;
+}
 
 // The right-hand panel: acts on the devices ticked in the list. For activated devices it shows
 // the network-parameter form and changes one device or a batch with the administrator password;
@@ -33,9 +48,6 @@ public:
     ModifyPage currentPage() const { return m_page; }
     QVector<DeviceInfo> currentDevices() const { return m_devices; }
     DeviceNetParaPage *netParaPage() const { return m_netParaPage; }
-    // The selection in words, as the page shows it where no form applies.
-    QString headingText() const;
-    QString summaryText() const;
     // True while a device call of this page runs.
     bool isBusy() const { return m_busy; }
 
@@ -51,6 +63,15 @@ public slots:
     void onForgetPassword();
     void onDhcpStateChanged(int state);
     void onBatchDhcpStateChanged(int state);
+    // The activation view.
+    void onActiveDevices();
+    void onNewPasswordTextChanged(const QString &text);
+    void onTuvConnectCheckedStateChanged(int state);
+    void onWifiCheckBoxStateChanged(int state);
+    void setWifiSSID();
+    void checkWifiSSID();
+    void transferToSetSsidWidget();
+    void backToActiveWidget();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,14 +87,41 @@ private:
     // Hands the flow's selection on and keeps it as the page's own if the operator has not
     // ticked something else meanwhile.
     void publishResult(const QVector<DeviceInfo> &selection);
+    // Runs one job per device with the progress dialog up (Cancel stops the devices not started)
+    // and gives every job's result in the order given; false when the application is quitting
+    // meanwhile, and then there is nothing to report.
+    bool runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs, QVector<DeviceJobResult> &results);
 
     void modifySingle(bool withCloud, int cloudRequest);
     void modifyBatch();
     QString cloudMessage(int request, bool succeeded) const;
 
+    // The activation view (DeviceModifyPageActivation.cpp).
+    void setupActivationUi();
+    void showActivationView(ModifyPage page);
+    void showMixedSelection();
+    QVector<VornDeviceInfo> selectedRecords() const;
+    void setUpCloudBox(const QVector<VornDeviceInfo> &records);
+    void setUpWifiControls(const QVector<VornDeviceInfo> &records);
+    void resetActivationFieldStates();
+    void updateActivationButtons();
+    WifiChoice readWifiChoice() const;
+    void warnActivation(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr,
+                        bool tall = false);
+    ActivationRequest activationRequest(const DeviceInfo &device, const VornDeviceInfo &record) const;
+    void recordActivation(DeviceInfo &device, bool activated, bool cloudOn);
+    void publishActiveResult(const QVector<DeviceInfo> &selection);
+    void activateSingle(bool withCloud);
+    void activateBatch(ActivationResults::Flow flow);
+    // Reports what the activated devices offer for password recovery; returns the devices to report.
+    QVector<DeviceInfo> runSecuritySetup(QVector<DeviceInfo> devices, bool batch);
+    void applyWifiNetwork(int action);
+    // runWithProgress with the page busy meanwhile.
+    bool runActivationJobs(const QString &title, QVector<BatchRunner::Entry> jobs, QVector<DeviceJobResult> &results);
+
     QStackedWidget *m_stackedWidget = nullptr;
     DeviceNetParaPage *m_netParaPage = nullptr;
-    SelectionSummaryView *m_selectionView = nullptr;
+    DeviceActivePage *m_activePage = nullptr;
     QFrame *m_frameModifyPara = nullptr;
     QLabel *m_labelAdminPassword = nullptr;
     aptui::MultiStateLineEdit *m_lineEditAdminPassword = nullptr;
@@ -84,6 +132,37 @@ private:
     ModifyPage m_page = SingleModify;
     QVector<DeviceInfo> m_devices;
     bool m_busy = false;
+
+    QFrame *m_frameActive = nullptr;
+    QWidget *passwordConfigureWidget = nullptr;
+    QLabel *m_labelNewPassword = nullptr;
+    aptui::MultiStateLineEdit *m_lineEditNewPassword = nullptr;
+    QLabel *m_labelHintNewPassword = nullptr;
+    PasswordStrengthMeter *m_passwordMeter = nullptr;
+    QLabel *m_labelConfirmPasswoed = nullptr;
+    aptui::MultiStateLineEdit *m_lineEditConfirmPassword = nullptr;
+    QLabel *m_labelHintConfirmPassword = nullptr;
+    QLabel *channelPasswordLabel = nullptr;
+    aptui::MultiStateLineEdit *channelPasswordEdit = nullptr;
+    QLabel *m_labelHintChannelPassword = nullptr;
+    PasswordStrengthMeter *m_channelPasswordMeter = nullptr;
+    QStackedWidget *inActivedSetWidget = nullptr;
+    QCheckBox *m_checkBoxWifi = nullptr;
+    QLabel *m_labelWifiRegion = nullptr;
+    KoraGUIToolkit::CComboBox *m_comboBoxWifi = nullptr;
+    QCheckBox *m_checkBoxTuvConnect = nullptr;
+    QPushButton *m_btnActive = nullptr;
+    QPushButton *transferToSetSsidBtn = nullptr;
+    aptui::MultiStateLineEdit *ssidLineEdit = nullptr;
+    aptui::MultiStateLineEdit *wifiPasswordLineEdit = nullptr;
+    QPushButton *backToActiveBtn = nullptr;
+    QPushButton *configureWifiSsidBtn = nullptr;
+    QPushButton *checkWifiSsidBtn = nullptr;
+    // Kept for the next activation: the code accepted through the cloud box, and the channel
+    // default password as it was when the activation started.
+    QString m_cloudVerifyCode;
+    QString m_channelDefaultPassword;
+    bool m_channelPasswordShown = false;
 };
 
 } // namespace VornTool

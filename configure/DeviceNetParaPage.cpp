@@ -3,10 +3,12 @@
 #include "AddressChecks.h"
 #include "CloudBrand.h"
 #include "RecordText.h"
+#include "TuvConnectWidget.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
 #include "WarningDialog.h"
 
+#include <Interaction.h>
 #include <KoraGUIToolkit/CIntValidator.h>
 #include <MultiStateLineEdit.h>
 
@@ -60,8 +62,9 @@ DeviceNetParaPage::DeviceNetParaPage(QWidget *parent)
 
     connect(m_checkBoxDHCP, &QCheckBox::stateChanged, this, &DeviceNetParaPage::signalDhcpStateChanged);
     connect(m_checkBoxBatchDHCP, &QCheckBox::stateChanged, this, &DeviceNetParaPage::signalBatchDhcpStateChanged);
+    connect(m_checkBoxConnect, &QCheckBox::stateChanged, this, &DeviceNetParaPage::onTuvConnectCheckedStateChanged);
 
-    switch (currentCloudBrand()) {
+    switch (checkBoxCloudBrand()) {
     case CloudBrand::Orvane:
         m_checkBoxConnect->setText(tr("Enable Orvane service"));
         break;
@@ -412,6 +415,27 @@ void DeviceNetParaPage::setCloudState(int support, int status, int verifyCodeReq
     m_checkBoxConnect->setTristate(false);
     m_checkBoxConnect->setEnabled(support == 1);
     m_checkBoxConnect->setChecked(support == 1 && status == 1);
+}
+
+void DeviceNetParaPage::onTuvConnectCheckedStateChanged(int state)
+{
+    if (state == Qt::Unchecked)
+        return;
+    const QSignalBlocker blocker(m_checkBoxConnect);
+    if (state == Qt::PartiallyChecked)
+        m_checkBoxConnect->setCheckState(Qt::Checked);
+    // A device whose service is on, or that needs no code, is switched without asking.
+    if (m_cloudStatus == 1 || m_cloudSupport != 1 || m_verifyCodeRequired != 1)
+        return;
+    emit signalCoverMainPage();
+    TuvConnectWidget dialog(this);
+    if (aptui::Interaction::exec(&dialog) == QDialog::Accepted) {
+        m_verificationCode = dialog.verifyCode();
+    } else {
+        m_verificationCode.clear();
+        m_checkBoxConnect->setCheckState(Qt::Unchecked);
+    }
+    emit signalDisCoverMainPage();
 }
 
 int DeviceNetParaPage::cloudRequest() const

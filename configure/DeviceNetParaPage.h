@@ -62,6 +62,10 @@ public:
     bool checkHttpPort();
     bool checkServicePort();
 
+public slots:
+    // The cloud box: switching the service on asks for the verification code when the device needs one.
+    void onTuvConnectCheckedStateChanged(int state);
+
 signals:
     void signalDhcpStateChanged(int state);
     void signalBatchDhcpStateChanged(int state);

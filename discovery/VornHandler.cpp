@@ -324,6 +324,22 @@ bool VornHandler::acceptDeviceIdentity(const QString &serialNumber)
     return VORN_AcceptDeviceIdentity(serialNumber.toLatin1().constData()) == 1;
 }
 
+bool VornHandler::wifiParamCfg(const QString &mac, const QString &networkName,
+                               const QString &passphrase)
+{
+    return succeeded(VORN_WifiParamCfg(mac.toLatin1().constData(),
+                                       toGuiCodec(networkName).constData(),
+                                       toGuiCodec(passphrase).constData()));
+}
+
+bool VornHandler::wifiParamCheck(const QString &mac, const QString &networkName,
+                                 const QString &passphrase)
+{
+    return succeeded(VORN_WifiParamCheck(mac.toLatin1().constData(),
+                                         toGuiCodec(networkName).constData(),
+                                         toGuiCodec(passphrase).constData()));
+}
+
 QString VornHandler::errorText(int code) const
 {
     switch (code) {

@@ -59,6 +59,10 @@ public:
                             void *out);
     bool setChannelDefaultPassword(const QString &serialNumber, const QString &adminPassword,
                                    const QString &channelPassword);
+    // The Wi-Fi network a device joins, addressed by MAC. Without an administrator password only a
+    // device that is not activated yet takes it.
+    bool wifiParamCfg(const QString &mac, const QString &networkName, const QString &passphrase);
+    bool wifiParamCheck(const QString &mac, const QString &networkName, const QString &passphrase);
 
     // An activated device takes a Wi-Fi network only with its administrator password.
     bool wifiParamCfg(const QString &mac, const QString &networkName, const QString &passphrase,

@@ -11,6 +11,7 @@
 #include "DeviceModifyResultPage.h"
 #include "Lab.h"
 #include "ModifyLabFixture.h"
+#include "StallMeter.h"
 #include "VornHandler.h"
 #include "WarningDialog.h"
 #include "XmlNode.h"
@@ -33,35 +34,6 @@ using namespace VornTool;
 namespace {
 
 using modifylab::kPassword;
-
-// Measures the longest time the event loop went without running a 1 ms timer.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = qMax(m_longest, m_clock.restart());
-        });
-        m_timer.setTimerType(Qt::PreciseTimer);
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_timer.start(1);
-    }
-    qint64 stop()
-    {
-        m_timer.stop();
-        return qMax(m_longest, m_clock.elapsed());
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
 
 void type(QWidget *page, const char *name, const QString &text)
 {

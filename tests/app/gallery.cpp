@@ -1,5 +1,5 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
-//   vorn-gallery [controls|dialogs|about|modify|cloud|all] [--zh]
+//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|all] [--zh]
 //   vorn-gallery password 1|2|3 [--zh]   (the password-recovery dialogs, against a lab on loopback)
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
@@ -9,6 +9,7 @@
 #include "LanaguageManager.h"
 #include "PasswordScenes.h"
 #include "RecordText.h"
+#include "TuvConnectWidget.h"
 #include "ToolsApplication.h"
 #include "VornDeviceInfoManager.h"
 
@@ -42,6 +43,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -350,6 +352,54 @@ QWidget *framedPage(VornTool::DeviceModifyPage *page)
     return window;
 }
 
+
+VornDeviceInfo newDevice(int n, quint8 flags2, quint8 flags3, quint8 regionFlags)
+{
+    VornDeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    copyTextField(info.serialNumber, "VC2120FI20240312CCWR10000000" + QByteArray::number(n));
+    copyTextField(info.mac, "02-56-4f-00-00-0" + QByteArray::number(n));
+    copyTextField(info.ipv4Address, "192.168.1." + QByteArray::number(63 + n));
+    info.activationState = n == 9 ? 0 : 1;
+    info.capabilityFlags2 = flags2;
+    info.capabilityFlags3 = flags3;
+    info.cloudSupport = 1;
+    info.cloudStatus = 2;
+    info.wifiRegionFlags = regionFlags;
+    info.wifiRegion = 1;
+    return info;
+}
+
+DeviceInfo summaryOf(const VornDeviceInfo &record)
+{
+    DeviceInfo device;
+    device.serialNumber = QString::fromLatin1(fieldText(record.serialNumber));
+    device.mac = QString::fromLatin1(fieldText(record.mac));
+    device.ipv4Address = QString::fromLatin1(fieldText(record.ipv4Address));
+    return device;
+}
+
+// The configuration page for a selection: one new device, a batch, a mixed selection, and the
+// Wi-Fi network form.
+QWidget *activationPage(ModifyPage kind, const QVector<VornDeviceInfo> &records, const QString &password, bool ssid)
+{
+    auto *page = new VornTool::DeviceModifyPage;
+    QVector<DeviceInfo> devices;
+    for (const VornDeviceInfo &record : records) {
+        VornDeviceInfoManager::Instance()->addDevice(record);
+        devices.append(summaryOf(record));
+    }
+    page->onCurrentSelectionChange(kind, devices);
+    if (auto *edit = page->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword")))
+        edit->setText(password);
+    if (ssid) {
+        page->transferToSetSsidWidget();
+        page->findChild<QLineEdit *>(QStringLiteral("ssidLineEdit"))->setText(QStringLiteral("Site-7 cameras"));
+        page->findChild<QLineEdit *>(QStringLiteral("wifiPasswordLineEdit"))->setText(QStringLiteral("long-passphrase-1234"));
+    }
+    return framedPage(page);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -488,6 +538,31 @@ int main(int argc, char *argv[])
             windows.emplace_back(widget);
             widget->show();
         }
+    }
+    if (scene == QLatin1String("activation")) {
+        const struct
+        {
+            ModifyPage kind;
+            QVector<VornDeviceInfo> records;
+            const char *password;
+            bool ssid;
+            int x;
+        } pages[] = {
+            {SingleActivate, {newDevice(1, 0x0c, 0x07, 0b000111)}, "Abcd1234", false, 10},
+            {BatchActivate, {newDevice(2, 0, 0x04, 0b11), newDevice(3, 0, 0, 0b110)}, "abcdefg1", false, 430},
+            {MixedSelection, {newDevice(9, 0, 0, 0), newDevice(4, 0, 0, 0)}, "", false, 850},
+            {SingleActivate, {newDevice(5, 0, 0x04, 0)}, "", true, 1270},
+        };
+        for (const auto &entry : pages) {
+            windows.emplace_back(activationPage(entry.kind, entry.records, QString::fromLatin1(entry.password),
+                                                entry.ssid));
+            windows.back()->move(entry.x, 10);
+            windows.back()->show();
+        }
+        auto *code = new VornTool::TuvConnectWidget;
+        windows.emplace_back(code);
+        code->move(1100, 820);
+        code->show();
     }
     return app.exec();
 }

@@ -25,11 +25,16 @@ struct ShownMessage
 
 struct ShownResults
 {
+    QString modificationHeader;
     QString deviceCount;
     QString failCount;
     QStringList addresses;   // column "IPv4 Address", row by row
     QStringList outcomes;    // column "Modification": the text, empty for a success
     QList<int> visibleColumns;
+    QStringList serialNumbers;
+    QList<QStringList> cells; // every column's text, row by row
+    // The row of a device's texts, by serial number (empty when it is not listed).
+    QStringList rowOf(const QString &serialNumber) const { return cells.value(serialNumbers.indexOf(serialNumber)); }
 };
 
 class DialogRecorder
@@ -47,8 +52,18 @@ public:
     QStringList progressTexts;
     // Runs while the progress dialog is up; the dialog is then waited for until it closes.
     std::function<void(VornTool::BatchProgressDialog *)> onProgress;
+    // Answers any other dialog (rejected when not set).
+    std::function<int(QDialog *)> onOtherDialog;
+    int otherDialogs = 0;
 
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().text; }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ShownMessage &message : messages)
+            texts.append(message.text);
+        return texts;
+    }
 
 private:
     int answer(QDialog *dialog)
@@ -72,12 +87,21 @@ private:
         }
         if (auto *page = qobject_cast<VornTool::DeviceModifyResultPage *>(dialog)) {
             ShownResults shown;
+            shown.modificationHeader = page->model()
+                                           ->headerData(VornTool::DeviceModifyResultPage::ColumnModification,
+                                                        Qt::Horizontal)
+                                           .toString();
             shown.deviceCount = page->deviceCountText();
             shown.failCount = page->failCountText();
             QStandardItemModel *model = page->model();
             for (int row = 0; row < model->rowCount(); ++row) {
                 shown.addresses.append(model->item(row, VornTool::DeviceModifyResultPage::ColumnIpv4Address)->text());
                 shown.outcomes.append(model->item(row, VornTool::DeviceModifyResultPage::ColumnModification)->text());
+                shown.serialNumbers.append(model->index(row, VornTool::DeviceModifyResultPage::ColumnSerialNumber).data().toString());
+                QStringList texts;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    texts.append(model->index(row, column).data().toString());
+                shown.cells.append(texts);
             }
             for (int column = 0; column < model->columnCount(); ++column) {
                 if (!page->view()->isColumnHidden(column))
@@ -86,6 +110,7 @@ private:
             results.append(shown);
             return QDialog::Accepted;
         }
-        return QDialog::Rejected;
+        ++otherDialogs;
+        return onOtherDialog ? onOtherDialog(dialog) : int(QDialog::Rejected);
     }
 };

@@ -41,6 +41,7 @@ void wire(VornTool::DeviceDisplayPage *list, VornTool::DeviceModifyPage *page)
     QObject::connect(list, &DeviceDisplayPage::signalCurrentSelectionModelChange, page,
                      &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
     QObject::connect(page, &DeviceModifyPage::signalModifyResult, list, &DeviceDisplayPage::onDevicesModifyResult);
+    QObject::connect(page, &DeviceModifyPage::signalActiveResult, list, &DeviceDisplayPage::onDevicesActiveResult);
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
     QObject::connect(handler, &VORN::VornHandler::signalDeviceOnline, list, &DeviceDisplayPage::onDeviceLogin);
     QObject::connect(handler, &VORN::VornHandler::signalDeviceOffline, list, &DeviceDisplayPage::onDeviceLogout);

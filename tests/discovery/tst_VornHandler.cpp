@@ -410,6 +410,12 @@ void TestVornHandler::argumentsReachTheLibrary_data()
                                << QList<QByteArray>{} << QList<qint64>{3, 0, 0};
     QTest::newRow("filter off") << "filter off" << QByteArray("VORN_SetDeviceFilterRule")
                                 << QList<QByteArray>{} << QList<qint64>{0, 0, 0};
+    QTest::newRow("wifiParamCfg") << "wifiParamCfg" << QByteArray("VORN_WifiParamCfg")
+                                  << QList<QByteArray>{"02:56:4f:00:00:01", "Caf\xc3\xa9", "p\xc3\xa4ss"}
+                                  << QList<qint64>{};
+    QTest::newRow("wifiParamCheck") << "wifiParamCheck" << QByteArray("VORN_WifiParamCheck")
+                                    << QList<QByteArray>{"02:56:4f:00:00:01", "Caf\xc3\xa9", "p\xc3\xa4ss"}
+                                    << QList<qint64>{};
 }
 
 void TestVornHandler::argumentsReachTheLibrary()
@@ -443,6 +449,10 @@ void TestVornHandler::argumentsReachTheLibrary()
         QVERIFY(m_handler->setFilterRule(true));
     else if (operation == "filter off")
         QVERIFY(m_handler->setFilterRule(false));
+    else if (operation == "wifiParamCfg")
+        QVERIFY(m_handler->wifiParamCfg("02:56:4f:00:00:01", QString::fromUtf8("Caf\xc3\xa9"), password));
+    else if (operation == "wifiParamCheck")
+        QVERIFY(m_handler->wifiParamCheck("02:56:4f:00:00:01", QString::fromUtf8("Caf\xc3\xa9"), password));
 
     const auto calls = RecordingVorn::calls();
     QCOMPARE(calls.size(), 1);

@@ -21,9 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -266,19 +267,23 @@ void TestMainWindow::selectionReachesConfigurationPage_data()
 {
     QTest::addColumn<QString>("states");
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("stackPage");
+    QTest::addColumn<bool>("modifyShown");
+    QTest::addColumn<bool>("activationShown");
 
-    QTest::newRow("one activated") << "0" << int(SingleModify) << "1 device selected, activated.";
-    QTest::newRow("one new") << "1" << int(SingleActivate) << "1 device selected, not activated.";
-    QTest::newRow("mixed") << "010" << int(MixedSelection) << "3 devices selected: 2 activated, 1 not.";
-    QTest::newRow("all new") << "11" << int(BatchActivate) << "2 devices selected: 0 activated, 2 not.";
+    QTest::newRow("one activated") << "0" << int(SingleModify) << 0 << true << false;
+    QTest::newRow("one new") << "1" << int(SingleActivate) << 1 << false << true;
+    QTest::newRow("mixed") << "010" << int(MixedSelection) << 1 << false << false;
+    QTest::newRow("all new") << "11" << int(BatchActivate) << 1 << false << true;
 }
 
 void TestMainWindow::selectionReachesConfigurationPage()
 {
     QFETCH(QString, states);
     QFETCH(int, page);
-    QFETCH(QString, summary);
+    QFETCH(int, stackPage);
+    QFETCH(bool, modifyShown);
+    QFETCH(bool, activationShown);
 
     VornTool::DeviceDisplayPage *list = m_window->deviceDisplayPage();
     for (int i = 0; i < states.size(); ++i)
@@ -289,17 +294,20 @@ void TestMainWindow::selectionReachesConfigurationPage()
     VornTool::DeviceModifyPage *configuration = m_window->deviceModifyPage();
     QCOMPARE(int(configuration->currentPage()), page);
     QCOMPARE(configuration->currentDevices().size(), states.size());
-    QCOMPARE(configuration->summaryText(), summary);
-    // Activated devices get the network form, the others their selection in words.
-    const bool form = page == SingleModify || page == BatchModify;
-    QCOMPARE(configuration->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"))->currentIndex(),
-             form ? 0 : 1);
-    QCOMPARE(configuration->findChild<QWidget *>(QStringLiteral("m_frameModifyPara"))->isVisible(), form);
+    auto *stack = configuration->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"));
+    auto *modifyFrame = configuration->findChild<QWidget *>(QStringLiteral("m_frameModifyPara"));
+    auto *activationFrame = configuration->findChild<QWidget *>(QStringLiteral("m_frameActive"));
+    QCOMPARE(stack->currentIndex(), stackPage);
+    QCOMPARE(!modifyFrame->isHidden(), modifyShown);
+    QCOMPARE(!activationFrame->isHidden(), activationShown);
 
     for (int row = 0; row < states.size(); ++row)
         list->model()->fieldItem(row, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
     QVERIFY(configuration->currentDevices().isEmpty());
-    QCOMPARE(configuration->headingText(), QStringLiteral("No device selected"));
+    QCOMPARE(stack->currentIndex(), 0);
+    QVERIFY(!modifyFrame->isHidden());
+    QVERIFY(activationFrame->isHidden());
+    QVERIFY(!configuration->findChild<QPushButton *>(QStringLiteral("m_btnModify"))->isEnabled());
 }
 
 void TestMainWindow::helpOpensManual_data()

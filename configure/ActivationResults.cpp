@@ -1,0 +1,139 @@
+#include "ActivationResults.h"
+
+#include "ModifyResultText.h"
+
+#include <VornSDK.h>
+
+#include <QCoreApplication>
+
+namespace VornTool {
+namespace ActivationResults {
+
+QString singleFailureMessage(int code)
+{
+    switch (code) {
+    case VORN_ERR_DEVICE_REJECTED:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Device deny.");
+    case VORN_ERR_TIMEOUT:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Time out.");
+    default:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:others").arg(code);
+    }
+}
+
+QString batchFailureText(int code)
+{
+    switch (code) {
+    case VORN_ERR_DEVICE_REJECTED:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:Device deny.").arg(code);
+    case VORN_ERR_ALREADY_ACTIVATED:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:reactive").arg(code);
+    default:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:others").arg(code);
+    }
+}
+
+QString wifiNetworkFailureText(int code)
+{
+    switch (code) {
+    case VORN_ERR_PARAMETER:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:parameter error.").arg(code);
+    case VORN_ERR_SEND_DATA:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:send data failed.").arg(code);
+    case VORN_ERR_DEVICE_REJECTED:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:device deny.").arg(code);
+    case VORN_ERR_TIMEOUT:
+    case 2019:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:time out.").arg(code);
+    case VORN_ERR_WRONG_PASSWORD:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:Incorrect password.").arg(code);
+    case VORN_ERR_INVALID_VERIFY_CODE:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:Incorrect verification code.")
+            .arg(code);
+    default:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:other.").arg(code);
+    }
+}
+
+QString channelPasswordUnsupportedText()
+{
+    return QCoreApplication::translate("VornTool::DeviceModifyPage",
+                                       "Set error:device does not support channel default password.");
+}
+
+QString cloudActivationMessage(CloudBrand brand, bool cloudSucceeded)
+{
+    switch (brand) {
+    case CloudBrand::Orvane:
+        return cloudSucceeded
+                   ? QCoreApplication::translate("VornTool::DeviceModifyPage", "Activate Succeed. Enable Orvane Succeed.")
+                   : QCoreApplication::translate("VornTool::DeviceModifyPage", "Activate Succeed. Enable Orvane failed.");
+    case CloudBrand::Quellnet:
+        return cloudSucceeded
+                   ? QCoreApplication::translate("VornTool::DeviceModifyPage", "Activate Succeed. Enable Quellnet Succeed.")
+                   : QCoreApplication::translate("VornTool::DeviceModifyPage", "Activate Succeed. Enable Quellnet failed.");
+    case CloudBrand::TuvConnect:
+        break;
+    }
+    return cloudSucceeded
+               ? QCoreApplication::translate("VornTool::DeviceModifyPage", "Activate Succeed. Enable Tuv-connect Succeed.")
+               : QCoreApplication::translate("VornTool::DeviceModifyPage", "Activate Succeed. Enable Tuv-connect failed.");
+}
+
+QString wifiMessage(const WifiChoice &choice, bool succeeded)
+{
+    if (choice.mode == WifiChoice::Region)
+        return succeeded ? QCoreApplication::translate("VornTool::DeviceModifyPage", "Set wifi region succeed.")
+                         : QCoreApplication::translate("VornTool::DeviceModifyPage", "Set wifi region failed.");
+    if (choice.mode != WifiChoice::Enhancement || choice.enhancementState == WifiChoice::Partly)
+        return {};
+    if (choice.enhancementState == WifiChoice::On)
+        return succeeded ? QCoreApplication::translate("VornTool::DeviceModifyPage", "Set wifi enhancement succeed.")
+                         : QCoreApplication::translate("VornTool::DeviceModifyPage", "Set wifi enhancement failed.");
+    return succeeded ? QCoreApplication::translate("VornTool::DeviceModifyPage", "Close wifi enhancement succeed.")
+                     : QCoreApplication::translate("VornTool::DeviceModifyPage", "Close wifi enhancement failed.");
+}
+
+void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
+{
+    const bool single = flow == Flow::Single || flow == Flow::SingleCloud;
+    if (!outcome.activated) {
+        device.modifyOutcome = DeviceOutcome::Failed;
+        // A one-device activation reports these by message only.
+        if (!single)
+            device.modifyResult = batchFailureText(outcome.activateError);
+        else if (outcome.activateError != VORN_ERR_DEVICE_REJECTED && outcome.activateError != VORN_ERR_TIMEOUT)
+            device.modifyResult = singleFailureMessage(outcome.activateError);
+        return;
+    }
+
+    const bool cloudCounts = flow == Flow::BatchCloud || flow == Flow::ChannelPassword;
+    if (cloudCounts && outcome.cloud == ActivationOutcome::Failed) {
+        device.modifyResult = ModifyResultText::partSucceed();
+        device.modifyOutcome = DeviceOutcome::PartSucceeded;
+    } else {
+        ModifyResultText::setSucceeded(device);
+    }
+    switch (outcome.channelPassword) {
+    case ActivationOutcome::Succeeded:
+        device.channelPasswordResult = ModifyResultText::succeed();
+        break;
+    case ActivationOutcome::Failed:
+        device.channelPasswordResult = batchFailureText(outcome.channelPasswordError);
+        break;
+    case ActivationOutcome::Unsupported:
+        device.channelPasswordResult = channelPasswordUnsupportedText();
+        break;
+    case ActivationOutcome::NotRun:
+        break;
+    }
+    if (!single) {
+        device.wifiResult = outcome.wifi == ActivationOutcome::Failed
+                                ? ModifyResultText::singleFailure(outcome.wifiError, quint8(outcome.wifiAttemptsLeft),
+                                                                  quint8(outcome.wifiLockMinutes))
+                                : ModifyResultText::succeed();
+    }
+}
+
+} // namespace ActivationResults
+} // namespace VornTool

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CloudBrand.h"
+#include "DeviceActivationJob.h"
+#include "DeviceInfo.h"
+
+#include <QString>
+
+namespace VornTool {
+
+// The texts an activation leaves: in the device's result fields (shown by the result page) and in
+// the messages of a one-device activation. They belong to the modify page's translations.
+namespace ActivationResults {
+
+enum class Flow { Single, SingleCloud, Batch, BatchCloud, ChannelPassword };
+
+// Message of a refused one-device activation.
+QString singleFailureMessage(int code);
+// Result text of a refused activation (or channel password) in a batch.
+QString batchFailureText(int code);
+// Result text of a refused Wi-Fi network set or check.
+QString wifiNetworkFailureText(int code);
+QString channelPasswordUnsupportedText();
+
+// The message after a one-device activation with the cloud service.
+QString cloudActivationMessage(CloudBrand brand, bool cloudSucceeded);
+// The message after applying a Wi-Fi choice to one device; empty when nothing applies.
+QString wifiMessage(const WifiChoice &choice, bool succeeded);
+
+// Writes the outcome into the device's result fields (text and outcome), as the flow reports them.
+void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device);
+
+} // namespace ActivationResults
+
+} // namespace VornTool
