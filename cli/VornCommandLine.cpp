@@ -78,6 +78,8 @@ VornCommandLine::VornCommandLine(QTextStream &out, QTextStream &err, QIODevice &
 {
 }
 
+VornCommandLine::~VornCommandLine() = default;
+
 QString VornCommandLine::usage()
 {
     return tr("Usage:\n"
@@ -198,7 +200,8 @@ bool VornCommandLine::readPassword(const QString &path, QString &password)
 bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &registry, double timeout,
                                const QStringList &wanted)
 {
-    CliDiscovery discovery(vorn, registry);
+    m_discovery = std::make_unique<CliDiscovery>(vorn, registry);
+    CliDiscovery &discovery = *m_discovery;
     if (!discovery.start()) {
         m_err << "vorn: " << tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())) << '\n';
         return false;

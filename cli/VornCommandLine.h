@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QIODevice;
 class QTextStream;
 class VornDeviceInfoManager;
@@ -16,6 +18,8 @@ class VornHandler;
 }
 
 namespace VornTool {
+
+class CliDiscovery;
 
 // The `vorn` program: discovery, activation, an address plan and the default-password reset
 // from a shell, on the engine the window uses. Results go to `out` (one line per device, or
@@ -28,6 +32,7 @@ public:
     enum ExitCode { AllSucceeded = 0, SomeFailed = 1, BadUsage = 2 };
 
     VornCommandLine(QTextStream &out, QTextStream &err, QIODevice &in);
+    ~VornCommandLine();
 
     // `arguments` without the program name.
     int run(const QStringList &arguments);
@@ -65,6 +70,8 @@ private:
     QTextStream &m_err;
     QIODevice &m_in;
     bool m_json = false;
+    // Kept running until the device calls are done: they go through the running library.
+    std::unique_ptr<CliDiscovery> m_discovery;
 };
 
 } // namespace VornTool
