@@ -19,7 +19,84 @@ DeviceFilterModel::DeviceFilterModel(DeviceInfoModel *devices, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_devices(devices)
 {
+    // The proxy must see the texts of a new or changed row before it judges the row, so these
+    // connections are made before setSourceModel() makes the proxy's own.
+    connect(devices, &QAbstractItemModel::rowsInserted, this, &DeviceFilterModel::onRowsInserted);
+    connect(devices, &QAbstractItemModel::rowsRemoved, this, &DeviceFilterModel::onRowsRemoved);
+    connect(devices, &QAbstractItemModel::dataChanged, this, &DeviceFilterModel::onDataChanged);
+    connect(devices, &QAbstractItemModel::rowsMoved, this, &DeviceFilterModel::forgetHaystacks);
+    connect(devices, &QAbstractItemModel::layoutChanged, this, &DeviceFilterModel::forgetHaystacks);
+    connect(devices, &QAbstractItemModel::modelReset, this, &DeviceFilterModel::forgetHaystacks);
     setSourceModel(devices);
+}
+
+QString DeviceFilterModel::haystackOf(int sourceRow) const
+{
+    QString haystack;
+    haystack.reserve(160);
+    for (int field : kSearchedFields) {
+        if (const QStandardItem *cell = m_devices->fieldItem(sourceRow, field))
+            haystack += cell->text();
+        // A separator no search text holds, so a match never spans two fields.
+        haystack += QChar(0);
+    }
+    return std::move(haystack).toCaseFolded();
+}
+
+void DeviceFilterModel::rebuildHaystacks()
+{
+    const int rows = m_devices->rowCount();
+    m_haystacks.resize(rows);
+    for (int row = 0; row < rows; ++row)
+        m_haystacks[row] = haystackOf(row);
+    m_haystacksValid = true;
+}
+
+void DeviceFilterModel::onRowsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || !m_haystacksValid)
+        return;
+    if (first > m_haystacks.size()) {
+        forgetHaystacks();
+        return;
+    }
+    QVector<QString> added;
+    added.reserve(last - first + 1);
+    for (int row = first; row <= last; ++row)
+        added.append(haystackOf(row));
+    m_haystacks.insert(first, last - first + 1, QString());
+    std::move(added.begin(), added.end(), m_haystacks.begin() + first);
+}
+
+void DeviceFilterModel::onRowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || !m_haystacksValid)
+        return;
+    if (last >= m_haystacks.size()) {
+        forgetHaystacks();
+        return;
+    }
+    m_haystacks.remove(first, last - first + 1);
+}
+
+void DeviceFilterModel::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!m_haystacksValid || !topLeft.isValid())
+        return;
+    // Renumbered IDs and ticks change many rows and no searched text.
+    bool searched = false;
+    for (int field : kSearchedFields) {
+        const int column = m_devices->columnIndex(field);
+        searched = searched || (column >= topLeft.column() && column <= bottomRight.column());
+    }
+    if (!searched)
+        return;
+    if (bottomRight.row() >= m_haystacks.size()) {
+        forgetHaystacks();
+        return;
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        m_haystacks[row] = haystackOf(row);
 }
 
 void DeviceFilterModel::setSearchText(const QString &text)
@@ -28,6 +105,9 @@ void DeviceFilterModel::setSearchText(const QString &text)
     if (trimmed == m_search)
         return;
     m_search = trimmed;
+    m_matcher = QStringMatcher(m_search.toCaseFolded(), Qt::CaseSensitive);
+    if (!m_search.isEmpty() && !m_haystacksValid)
+        rebuildHaystacks();
     invalidateRowsFilter();
 }
 
@@ -56,12 +136,10 @@ bool DeviceFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourc
     }
     if (m_search.isEmpty())
         return true;
-    for (int field : kSearchedFields) {
-        const QStandardItem *cell = m_devices->fieldItem(sourceRow, field);
-        if (cell && cell->text().contains(m_search, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    if (m_haystacksValid && sourceRow < m_haystacks.size())
+        return m_matcher.indexIn(m_haystacks.at(sourceRow)) >= 0;
+    // The texts were not gathered since the list was sorted: this row is read as it is now.
+    return m_matcher.indexIn(haystackOf(sourceRow)) >= 0;
 }
 
 } // namespace VornTool

@@ -2,6 +2,8 @@
 
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QStringMatcher>
+#include <QVector>
 
 namespace VornTool {
 
@@ -33,8 +35,25 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    // The searched texts of every row, case-folded and joined, so that a keystroke costs one
+    // search per row; rebuilt when the search changes after the list did.
+    void rebuildHaystacks();
+    void forgetHaystacks()
+    {
+        m_haystacks.clear();
+        m_haystacksValid = false;
+    }
+    QString haystackOf(int sourceRow) const;
+    // Keep the texts in step with the list while it changes, so a keystroke seldom gathers them all.
+    void onRowsInserted(const QModelIndex &parent, int first, int last);
+    void onRowsRemoved(const QModelIndex &parent, int first, int last);
+    void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+
     DeviceInfoModel *m_devices;
     QString m_search;
+    QStringMatcher m_matcher; // the case-folded search text
+    QVector<QString> m_haystacks; // by source row
+    bool m_haystacksValid = true;  // false after the rows were reordered, until the next search
     State m_state = State::Any;
     QString m_activatedText; // the Activate cell's text of an activated device, in the current language
 };
