@@ -164,12 +164,9 @@ bool UnbundPollexDialog::isBusy() const
 
 void UnbundPollexDialog::setBusy(int delta)
 {
-    const bool before = isBusy();
     m_busy = qMax(0, m_busy + delta);
     m_progressBusy->setVisible(isBusy());
     confirmButton()->setEnabled(!m_loginRunning && !m_unbindReply);
-    if (before != isBusy())
-        emit signalBusyChanged(isBusy());
 }
 
 void UnbundPollexDialog::showMessage(int kind, const QString &text, QWidget *field, QLabel *hint)

@@ -55,7 +55,6 @@ public slots:
 signals:
     // A picture was loaded into "verifyCodePicLabel" (or failed, with the message shown).
     void signalVerifyCodeFetched(bool ok);
-    void signalBusyChanged(bool busy);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -9,6 +9,8 @@
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
 #include "ModifyResultText.h"
+#include "ResetPasswordDialog.h"
+#include "RestorePasswordDialog.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
@@ -30,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <memory>
 
 namespace VornTool {
 
@@ -38,6 +41,9 @@ namespace {
 constexpr int FormPage = 0;
 constexpr int ActivationPage = 1;
 constexpr int PasswordMaxLength = 16;
+// capabilityFlags: the device resets a forgotten password by key, GUID, questions or e-mail; without
+// it only the default password can be restored, with a security code.
+constexpr quint8 kResetPasswordOffered = 0x40;
 
 VORN::VornHandler *handler()
 {
@@ -443,7 +449,18 @@ void DeviceModifyPage::onForgetPassword()
         warn(WarningDialog::Error, tr("Please select a device."));
         return;
     }
-    warn(WarningDialog::Info, tr("Password recovery is not available in this version yet."));
+    const DeviceInfo &device = m_devices.first();
+    VornDeviceInfo record;
+    std::memset(&record, 0, sizeof record);
+    VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, record);
+    std::unique_ptr<QDialog> dialog;
+    if (record.capabilityFlags & kResetPasswordOffered)
+        dialog = std::make_unique<ResetPasswordDialog>(record);
+    else
+        dialog = std::make_unique<RestorePasswordDialog>(nullptr, device.serialNumber);
+    emit signalCoverMainPage();
+    aptui::Interaction::exec(dialog.get());
+    emit signalDisCoverMainPage();
 }
 
 void DeviceModifyPage::onDhcpStateChanged(int state)

@@ -7,11 +7,12 @@
 #include "CloudBoxState.h"
 #include "CloudBrand.h"
 #include "ConfigureManager.h"
-#include "DeviceActivePage.h"
 #include "DeviceActivationJob.h"
+#include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceSelection.h"
 #include "FieldMarkReset.h"
+#include "GuidAndQustionDialog.h"
 #include "ModifyResultText.h"
 #include "PasswordField.h"
 #include "PasswordStrengthMeter.h"
@@ -692,20 +693,14 @@ QVector<DeviceInfo> DeviceModifyPage::runSecuritySetup(QVector<DeviceInfo> devic
     if (!offer.any())
         return devices;
 
-    QStringList offered;
-    if (offer.guid)
-        offered.append(tr("a GUID file"));
-    if (offer.questions)
-        offered.append(tr("security questions"));
-    if (offer.email)
-        offered.append(tr("a reserved e-mail"));
-    warnActivation(WarningDialog::Info,
-                   (batch ? tr("The devices offer password recovery by %1. Setting it up is not available in this "
-                               "version yet.")
-                          : tr("The device offers password recovery by %1. Setting it up is not available in this "
-                               "version yet."))
-                       .arg(offered.join(QStringLiteral(", "))),
-                   nullptr, nullptr, true);
+    GuidAndQustionDialog dialog(this, offer.guid, offer.questions, offer.email);
+    dialog.setDeviceList(devices);
+    dialog.setPassword(m_lineEditNewPassword->text());
+    emit signalCoverMainPage();
+    aptui::Interaction::exec(&dialog);
+    emit signalDisCoverMainPage();
+    if (batch)
+        devices = dialog.deviceList();
     return devices;
 }
 

@@ -2,20 +2,12 @@
 
 #include "PasswordPolicy.h"
 
+#include <PasswordStrengthBars.h>
+
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace VornTool {
-
-namespace {
-
-QPixmap segment(const char *colour)
-{
-    return QPixmap(QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/%1.png")
-                       .arg(QLatin1String(colour)));
-}
-
-} // namespace
 
 PasswordStrengthMeter::PasswordStrengthMeter(QWidget *parent)
     : QWidget(parent)
@@ -52,29 +44,8 @@ QString PasswordStrengthMeter::levelText() const
 void PasswordStrengthMeter::setLevel(int level)
 {
     m_level = level;
-    const QPixmap grey = segment("grey");
-    for (QLabel *bar : {m_labelLevel1, m_labelLevel2, m_labelLevel3})
-        bar->setPixmap(grey);
-    m_labelLevel->clear();
-    switch (level) {
-    case 1:
-        m_labelLevel1->setPixmap(segment("red"));
-        m_labelLevel->setText(tr("Weak"));
-        break;
-    case 2:
-        m_labelLevel1->setPixmap(segment("yellow"));
-        m_labelLevel2->setPixmap(segment("yellow"));
-        m_labelLevel->setText(tr("Medium"));
-        break;
-    case 3:
-    case 4:
-        for (QLabel *bar : {m_labelLevel1, m_labelLevel2, m_labelLevel3})
-            bar->setPixmap(segment("green"));
-        m_labelLevel->setText(tr("Strong"));
-        break;
-    default:
-        break;
-    }
+    QLabel *const bars[3] = {m_labelLevel1, m_labelLevel2, m_labelLevel3};
+    aptui::showPasswordStrength(bars, m_labelLevel, level);
 }
 
 void PasswordStrengthMeter::showPassword(const QString &password, const QString &userName)

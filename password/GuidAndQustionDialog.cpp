@@ -3,6 +3,7 @@
 #include "DeviceCall.h"
 #include "RecoveryForm.h"
 #include "RecoveryRecords.h"
+#include "SecurityQuestionRows.h"
 #include "SecurityQuestions.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
@@ -30,7 +31,7 @@
 namespace VornTool {
 
 namespace RR = RecoveryRecords;
-using aptui::MultiStateLineEdit;
+using MultiStateLineEdit = aptui::MultiStateLineEdit;
 using RecoveryForm::fieldLabel;
 using RecoveryForm::handler;
 using RecoveryForm::hintLabel;
@@ -149,24 +150,12 @@ void GuidAndQustionDialog::setupUi()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->setColumnMinimumWidth(0, kLabelWidth);
-    const QString questionLabels[] = {tr("Security Question 1:"), tr("Security Question 2:"),
-                                      tr("Security Question 3:")};
-    const QString answerLabels[] = {tr("Answer 1:"), tr("Answer 2:"), tr("Answer 3:")};
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        m_cmbQuestion[i] = new KoraGUIToolkit::CComboBox;
-        m_cmbQuestion[i]->setObjectName(QStringLiteral("m_cmbQuestion") + n);
-        m_lineEditAnswer[i] = new MultiStateLineEdit;
-        m_lineEditAnswer[i]->setObjectName(QStringLiteral("m_lineEditAnswer") + n);
-        m_labelHintAnswer[i] = hintLabel(QStringLiteral("m_labelHintAnswer") + n);
-        grid->addWidget(fieldLabel(questionLabels[i]), 2 * i, 0);
-        grid->addWidget(m_cmbQuestion[i], 2 * i, 1);
-        grid->addWidget(fieldLabel(answerLabels[i]), 2 * i + 1, 0);
-        grid->addWidget(m_lineEditAnswer[i], 2 * i + 1, 1);
-        grid->addWidget(m_labelHintAnswer[i], 2 * i + 1, 2);
-    }
+    for (KoraGUIToolkit::CComboBox *&combo : m_cmbQuestion)
+        combo = new KoraGUIToolkit::CComboBox;
+    const int rowsEnd = SecurityQuestionRows::add(grid, 0, {m_cmbQuestion[0], m_cmbQuestion[1], m_cmbQuestion[2]},
+                                                  m_lineEditAnswer, m_labelHintAnswer);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(rowsEnd, 1);
     stackedWidget->addWidget(m_frameSecurityQuestion);
 
     auto *emailPage = new QWidget;

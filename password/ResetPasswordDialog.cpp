@@ -3,6 +3,7 @@
 #include "EmailSecurityTipDialog.h"
 #include "RecoveryForm.h"
 #include "RecoveryRecords.h"
+#include "SecurityQuestionRows.h"
 #include "SecurityQuestions.h"
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
@@ -34,7 +35,7 @@
 namespace VornTool {
 
 namespace RR = RecoveryRecords;
-using aptui::MultiStateLineEdit;
+using MultiStateLineEdit = aptui::MultiStateLineEdit;
 using RecoveryForm::fieldLabel;
 using RecoveryForm::handler;
 using RecoveryForm::hintLabel;
@@ -121,8 +122,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent, const QString &serialN
     , m_questionMode(questionMode)
     , m_emailMode(emailMode)
     , m_emailConsentKind(emailConsentKind)
-    // Kinds above 3 are not defined; the stricter rule of a named account is the safe choice.
-    , m_namedAccount(accountKind != 0)
+    , m_namedAccount(accountKind != 0) // kinds above 3 are undefined: the stricter named-account rule
     , m_accountName(accountName)
 {
     setTitle(tr("Reset Password"));
@@ -342,7 +342,7 @@ QWidget *ResetPasswordDialog::buildKeyPage()
     grid->addWidget(meterRow(QStringLiteral("m_labelLevel1"), QStringLiteral("m_labelLevel2"),
                              QStringLiteral("m_labelLevel3"), QStringLiteral("m_labelLevel"), meter),
                     7, 2);
-    m_keyMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_keyMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
 
     m_lineEditConfirmPassword = passwordEdit<MultiStateLineEdit>(QStringLiteral("m_lineEditConfirmPassword"), true);
     m_labelHintConfirmPassword = hintLabel(QStringLiteral("m_labelHintConfirmPassword"));
@@ -407,7 +407,7 @@ QWidget *ResetPasswordDialog::buildGuidPage()
     grid->addWidget(meterRow(QStringLiteral("m_labelLevel4"), QStringLiteral("m_labelLevel5"),
                              QStringLiteral("m_labelLevel6"), QStringLiteral("m_labelLevel_2"), meter),
                     2, 1);
-    m_guidMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_guidMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
     m_lineEditConfirmPassword2 = passwordEdit<MultiStateLineEdit>(QStringLiteral("m_lineEditConfirmPassword2"), true);
     m_labelHintConfirmPassword2 = hintLabel(QStringLiteral("m_labelHintConfirmPassword2"));
     grid->addWidget(fieldLabel(tr("Confirm Password:")), 3, 0);
@@ -433,26 +433,12 @@ QWidget *ResetPasswordDialog::buildQuestionPage()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     grid->setColumnMinimumWidth(0, 130);
-    const QString questionLabels[] = {tr("Security Question 1:"), tr("Security Question 2:"),
-                                      tr("Security Question 3:")};
-    const QString answerLabels[] = {tr("Answer 1:"), tr("Answer 2:"), tr("Answer 3:")};
-    int row = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        auto *questionLabel = fieldLabel(questionLabels[i]);
-        questionLabel->setObjectName(QStringLiteral("m_pLableSecurityQuestion") + n);
-        m_cmbQuestion[i] = new QComboBox;
-        m_cmbQuestion[i]->setObjectName(QStringLiteral("m_cmbQuestion") + n);
-        m_cmbQuestion[i]->setMinimumWidth(260);
-        grid->addWidget(questionLabel, row, 0);
-        grid->addWidget(m_cmbQuestion[i], row++, 1);
-        m_lineEditAnswer[i] = new MultiStateLineEdit;
-        m_lineEditAnswer[i]->setObjectName(QStringLiteral("m_lineEditAnswer") + n);
-        m_labelHintAnswer[i] = hintLabel(QStringLiteral("m_labelHintAnswer") + n);
-        grid->addWidget(fieldLabel(answerLabels[i]), row, 0);
-        grid->addWidget(m_lineEditAnswer[i], row, 1);
-        grid->addWidget(m_labelHintAnswer[i], row++, 2);
+    for (QComboBox *&combo : m_cmbQuestion) {
+        combo = new QComboBox;
+        combo->setMinimumWidth(260);
     }
+    int row = SecurityQuestionRows::add(grid, 0, {m_cmbQuestion[0], m_cmbQuestion[1], m_cmbQuestion[2]},
+                                        m_lineEditAnswer, m_labelHintAnswer);
     qusetionUSLabel = fieldLabel(tr("User Name:"));
     qusetionUSLabel->setObjectName(QStringLiteral("qusetionUSLabel"));
     questionUsernameLabel = new QLabel;
@@ -467,7 +453,7 @@ QWidget *ResetPasswordDialog::buildQuestionPage()
                              QStringLiteral("m_labelLevel6_question"), QStringLiteral("m_labelLevel_question"),
                              meter),
                     row++, 1);
-    m_questionMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_questionMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
     questionConfirmPasswordEdit = passwordEdit<QLineEdit>(QStringLiteral("questionConfirmPasswordEdit"), true);
     grid->addWidget(fieldLabel(tr("Confirm Password:")), row, 0);
     grid->addWidget(questionConfirmPasswordEdit, row++, 1, Qt::AlignLeft);
@@ -563,7 +549,7 @@ QWidget *ResetPasswordDialog::buildEmailPage()
     form->addWidget(meterRow(QStringLiteral("m_labelLevelEmail1"), QStringLiteral("m_labelLevelEmail2"),
                              QStringLiteral("m_labelLevelEmail3"), QStringLiteral("m_labelLevelEmail"), meter),
                     3, 1);
-    m_emailMeter = std::make_unique<PasswordStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
+    m_emailMeter = std::make_unique<RecoveryStrengthMeter>(meter[0], meter[1], meter[2], meter[3]);
     emailConfirmPwdEdit = passwordEdit<QLineEdit>(QStringLiteral("emailConfirmPwdEdit"), true);
     form->addWidget(fieldLabel(tr("Confirm Password:")), 4, 0);
     form->addWidget(emailConfirmPwdEdit, 4, 1);
@@ -656,22 +642,25 @@ void ResetPasswordDialog::enterGuidMode()
 
 void ResetPasswordDialog::fetchQuestions()
 {
-    m_questionRecord = QByteArray(RR::kQuestionRecordSize, '\0');
-    RR::putU32(m_questionRecord, 0, RR::kQuestionRecordSize);
+    QByteArray record(RR::kQuestionRecordSize, '\0');
+    RR::putU32(record, 0, RR::kQuestionRecordSize);
     const QString serial = m_serialNumber;
-    QByteArray *record = &m_questionRecord;
-    const DeviceCallResult r = call([serial, record] {
-        return handler()->getDeviceConfig(serial, RR::CmdReadQuestions, nullptr, 0, record->data(),
+    QByteArray *out = &record;
+    const DeviceCallResult r = call([serial, out] {
+        return handler()->getDeviceConfig(serial, RR::CmdReadQuestions, nullptr, 0, out->data(),
                                           RR::kQuestionRecordSize);
     });
     if (!r.ok) {
         m_questionState = 0;
         return;
     }
-    int configured = 0;
-    for (int j = 0; j < RR::kQuestionCount; ++j)
-        configured += m_questionRecord.at(8 + RR::kQuestionEntrySize * j + 260) == 1;
-    m_questionState = configured == 3 ? 2 : 1;
+    m_configuredQuestionIds.clear();
+    for (int j = 0; j < RR::kQuestionCount; ++j) {
+        const int entry = 8 + RR::kQuestionEntrySize * j;
+        if (record.at(entry + 260) == 1)
+            m_configuredQuestionIds << int(RR::readU32(record, entry));
+    }
+    m_questionState = m_configuredQuestionIds.size() == 3 ? 2 : 1;
 }
 
 void ResetPasswordDialog::enterQuestionMode()
@@ -685,18 +674,10 @@ void ResetPasswordDialog::enterQuestionMode()
         m_lineEditAnswer[i]->setLineEditState(MultiStateLineEdit::NORMAL);
         m_labelHintAnswer[i]->clear();
     }
-    QList<int> ids;
-    if (m_questionState == 2) {
-        for (int j = 0; j < RR::kQuestionCount; ++j) {
-            const int entry = 8 + RR::kQuestionEntrySize * j;
-            if (m_questionRecord.at(entry + 260) == 1)
-                ids << int(RR::readU32(m_questionRecord, entry));
-        }
-    }
     for (int i = 0; i < 3; ++i) {
         m_cmbQuestion[i]->clear();
         if (m_questionState == 2) {
-            for (int id : ids)
+            for (int id : std::as_const(m_configuredQuestionIds))
                 m_cmbQuestion[i]->addItem(m_questionTexts.value(id, tr("Question %1").arg(id)), id);
             m_cmbQuestion[i]->setCurrentIndex(i);
         } else {
@@ -899,8 +880,6 @@ void ResetPasswordDialog::onClearWarningInfo()
         hint->clear();
 }
 
-void ResetPasswordDialog::onSecurityModeChanged() {}
-
 void ResetPasswordDialog::onResetPassword()
 {
     switch (currentMode()) {
@@ -920,7 +899,7 @@ void ResetPasswordDialog::onResetPassword()
 }
 
 bool ResetPasswordDialog::checkPasswords(QLineEdit *newPassword, QLineEdit *confirmPassword, QLabel *newHint,
-                                         QLabel *confirmHint, const PasswordStrengthMeter &meter,
+                                         QLabel *confirmHint, const RecoveryStrengthMeter &meter,
                                          bool markRuleField)
 {
     if (newPassword->text().isEmpty()) {

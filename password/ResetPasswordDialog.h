@@ -2,9 +2,10 @@
 
 #include "BaseDialog.h"
 #include "DeviceCall.h"
-#include "PasswordStrengthMeter.h"
+#include "RecoveryStrengthMeter.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -68,7 +69,6 @@ public slots:
     void exportEmailQR();
     void exportEmailQRCodeFile();
     void onClearWarningInfo();
-    void onSecurityModeChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -91,7 +91,7 @@ private:
     void resetByQuestions();
     void resetByEmail();
     bool checkPasswords(QLineEdit *newPassword, QLineEdit *confirmPassword, QLabel *newHint, QLabel *confirmHint,
-                        const PasswordStrengthMeter &meter, bool markRuleField);
+                        const RecoveryStrengthMeter &meter, bool markRuleField);
     bool fits(const QByteArray &text, int width, QWidget *field = nullptr, QLabel *hint = nullptr);
     void submit(QByteArray &request);
     void warn(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr);
@@ -117,7 +117,8 @@ private:
     int m_lastError = 0; // of the last device call (the library keeps it per thread)
 
     QMap<int, QString> m_questionTexts;
-    QByteArray m_questionRecord;
+    // The questions the device has answers for, in its order; read once.
+    QList<int> m_configuredQuestionIds;
     int m_questionState = 0;
     bool m_questionsNotFetched = true;
 
@@ -145,7 +146,7 @@ private:
     QLabel *keyUSLabel = nullptr;
     QLabel *keyUsernameLabel = nullptr;
     QCheckBox *m_checkBoxIPC = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_keyMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_keyMeter;
 
     // GUID page.
     QFrame *m_pFrameGUID = nullptr;
@@ -160,7 +161,7 @@ private:
     QLabel *guidUSLabel = nullptr;
     QLabel *guidUsernameLabel = nullptr;
     QCheckBox *m_pSynchronizeCheckBox = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_guidMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_guidMeter;
 
     // Question page.
     QFrame *m_pFrameSecurityQuestion = nullptr;
@@ -172,7 +173,7 @@ private:
     QLabel *qusetionUSLabel = nullptr;
     QLabel *questionUsernameLabel = nullptr;
     QCheckBox *m_pSynchronizeCheckBox_2 = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_questionMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_questionMeter;
 
     // E-mail page.
     QStackedWidget *emailStackWidget = nullptr;
@@ -188,7 +189,7 @@ private:
     QPushButton *m_btnSaveEmailQrcode = nullptr;
     QPushButton *exportEmailCodeBtn = nullptr;
     QLabel *noSetEmailLabel = nullptr;
-    std::unique_ptr<PasswordStrengthMeter> m_emailMeter;
+    std::unique_ptr<RecoveryStrengthMeter> m_emailMeter;
 };
 
 } // namespace VornTool

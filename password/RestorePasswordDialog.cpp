@@ -1,7 +1,7 @@
 #include "RestorePasswordDialog.h"
 
 #include "DeviceCall.h"
-#include "Singleton.h"
+#include "RecoveryForm.h"
 #include "VornHandler.h"
 
 #include <MultiStateLineEdit.h>
@@ -29,9 +29,7 @@ RestorePasswordDialog::RestorePasswordDialog(QWidget *parent, const QString &ser
     m_labelSecurityCode->setObjectName(QStringLiteral("m_labelSecurityCode"));
     m_lineEditSecurityCode = new aptui::MultiStateLineEdit;
     m_lineEditSecurityCode->setObjectName(QStringLiteral("m_lineEditSecurityCode"));
-    m_labelHintSecurityCode = new QLabel;
-    m_labelHintSecurityCode->setObjectName(QStringLiteral("m_labelHintSecurityCode"));
-    m_labelHintSecurityCode->setFixedSize(24, 24);
+    m_labelHintSecurityCode = RecoveryForm::hintLabel(QStringLiteral("m_labelHintSecurityCode"));
     grid->addWidget(m_labelRestorePassword, 0, 0, 1, 3);
     grid->addWidget(m_labelSecurityCode, 1, 0);
     grid->addWidget(m_lineEditSecurityCode, 1, 1);
@@ -64,7 +62,7 @@ void RestorePasswordDialog::onRestorePassword()
     }
     const QString serial = m_serialNumber;
     const DeviceCallResult r = runDeviceCall(this, [serial, code] {
-        return Singleton::CSingleton<VORN::VornHandler>::Instance()->resetDefaultPassword(serial, code);
+        return RecoveryForm::handler()->resetDefaultPassword(serial, code);
     });
     if (r.ok) {
         WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Success,

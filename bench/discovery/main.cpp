@@ -5,6 +5,9 @@
 //   bench-discovery --loss PERCENT [--runs N] [COUNT]   default 2 % of 10000 devices, 20 runs
 //   bench-discovery --burst [COUNT]                     default 30000 answers
 //   bench-discovery --floods [COUNT]                    each flood in turn, default 1000 devices
+// --default-buffers runs any of them with the socket buffers an unprivileged process gets under
+// the kernel's default limits.
+#include "DefaultBuffers.h"
 #include "DeviceGenerator.h"
 #include "Lab.h"
 #include "VornSDK.h"
@@ -352,14 +355,17 @@ void floods(int count)
 int main(int argc, char **argv)
 {
     const char usage[] =
-        "usage: bench-discovery [--answer-rate N] [--loss PERCENT [--runs N] | --burst | --floods] [COUNT...]\n"
+        "usage: bench-discovery [--answer-rate N] [--loss PERCENT [--runs N] | --burst | --floods] [--default-buffers]\n"
+        "                      [COUNT...]\n"
         "  Starts a lab on loopback and prints how long every device took to reach the library's callback.\n"
         "  (default)        one discovery each of COUNT devices (default 1000 and 10000)\n"
         "  --answer-rate N  the lab answers at most N inquiries per second (0: no limit)\n"
         "  --loss PERCENT   the lab drops that share of datagrams both ways; RUNS discoveries of COUNT\n"
         "                   devices (default 10000, 20 runs), each must list every device within 3 s\n"
         "  --burst          COUNT devices (default 30000) answer as fast as loopback carries them\n"
-        "  --floods         COUNT devices (default 1000) found while hostile floods run\n";
+        "  --floods         COUNT devices (default 1000) found while hostile floods run\n"
+        "  --default-buffers  socket buffers as an unprivileged process gets them under the kernel's\n"
+        "                   default limits (no forced sizes, at most 212992 bytes asked for)\n";
     int answerRate = 0, runs = 20;
     double lossPercent = -1;
     bool burstMode = false, floodMode = false;
@@ -379,6 +385,8 @@ int main(int argc, char **argv)
             burstMode = true;
         } else if (!std::strcmp(argv[i], "--floods")) {
             floodMode = true;
+        } else if (!std::strcmp(argv[i], "--default-buffers")) {
+            useDefaultSocketBuffers(true);
         } else if (std::atoi(argv[i]) > 0) {
             counts << std::atoi(argv[i]);
         } else {

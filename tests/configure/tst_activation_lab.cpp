@@ -658,22 +658,19 @@ void TestActivationLab::recoveryOffers_data()
     QTest::addColumn<QList<int>>("flags2");
     QTest::addColumn<QList<int>>("flags3");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("setupOpened");
     QTest::addColumn<QStringList>("guidResults");
     QTest::addColumn<QStringList>("emailResults");
 
-    const QString later = QStringLiteral(". Setting it up is not available in this version yet.");
     QTest::newRow("one device, everything") << QList<int>{0x0c} << QList<int>{0x02}
-                                            << QStringList{"0:Activate Succeed.",
-                                                           "1:The device offers password recovery by a GUID file, "
-                                                           "security questions, a reserved e-mail" + later}
-                                            << QStringList() << QStringList();
+                                            << QStringList{"0:Activate Succeed."} << true << QStringList()
+                                            << QStringList();
     QTest::newRow("one device, nothing") << QList<int>{0} << QList<int>{0} << QStringList{"0:Activate Succeed."}
-                                         << QStringList() << QStringList();
+                                         << false << QStringList() << QStringList();
     QTest::newRow("batch, the last device decides")
-        << QList<int>{0, 0x08} << QList<int>{0x02, 0}
-        << QStringList{"1:The devices offer password recovery by security questions" + later}
+        << QList<int>{0, 0x08} << QList<int>{0x02, 0} << QStringList() << true
         << QStringList{"Not Suport", "Not Suport"} << QStringList{"Not Set", "Not Suport"};
-    QTest::newRow("batch, last offers nothing") << QList<int>{0x04, 0} << QList<int>{0, 0} << QStringList()
+    QTest::newRow("batch, last offers nothing") << QList<int>{0x04, 0} << QList<int>{0, 0} << QStringList() << false
                                                 << QStringList{"Not Exported", "Not Suport"}
                                                 << QStringList{"Not Suport", "Not Suport"};
 }
@@ -683,6 +680,7 @@ void TestActivationLab::recoveryOffers()
     QFETCH(QList<int>, flags2);
     QFETCH(QList<int>, flags3);
     QFETCH(QStringList, messages);
+    QFETCH(bool, setupOpened);
     QFETCH(QStringList, guidResults);
     QFETCH(QStringList, emailResults);
 
@@ -692,16 +690,25 @@ void TestActivationLab::recoveryOffers()
         d.capabilityFlags3 = quint8(flags3.at(next));
         ++next;
     });
+    QStringList setups;
+    m_recorder->onOtherDialog = [&setups](QDialog *dialog) {
+        setups.append(QString::fromLatin1(dialog->metaObject()->className()));
+        return int(QDialog::Rejected);
+    };
     tick(devices);
     typePasswords();
     click("m_btnActive");
 
+    const QStringList expectedSetups =
+        setupOpened ? QStringList{QStringLiteral("VornTool::GuidAndQustionDialog")} : QStringList();
     if (devices.size() == 1) {
         QTRY_COMPARE(shown(), messages);
+        QTRY_COMPARE(setups, expectedSetups);
         return;
     }
     QTRY_COMPARE(m_recorder->results.size(), 1);
     QCOMPARE(shown(), messages);
+    QCOMPARE(setups, expectedSetups);
     const ShownResults &page = m_recorder->results.first();
     for (int i = 0; i < devices.size(); ++i) {
         const QStringList row = page.rowOf(QString::fromLatin1(devices.at(i).serialNumber));

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -46,7 +47,9 @@ private slots:
     void batchOffersOnlyWhatAllDevicesAllow_data();
     void batchOffersOnlyWhatAllDevicesAllow();
     void batchDhcpEmptiesAddressFields();
-    void emptySelectionClearsEverythingAndForgetPasswordExplains();
+    void emptySelectionClearsEverything();
+    void forgetPasswordOpensTheDevicesWay_data();
+    void forgetPasswordOpensTheDevicesWay();
 
 private:
     template <typename T = QLineEdit>
@@ -348,7 +351,7 @@ void TestDeviceNetParaPage::batchDhcpEmptiesAddressFields()
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Please input IP Address."));
 }
 
-void TestDeviceNetParaPage::emptySelectionClearsEverythingAndForgetPasswordExplains()
+void TestDeviceNetParaPage::emptySelectionClearsEverything()
 {
     showSingle(makeDevice(1));
     m_page->onCurrentSelectionChange(SingleModify, {});
@@ -365,10 +368,38 @@ void TestDeviceNetParaPage::emptySelectionClearsEverythingAndForgetPasswordExpla
     m_page->onForgetPassword();
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Please select a device."));
 
-    showSingle(makeDevice(2));
+}
+
+// A device that resets its password by proof gets the reset dialog; any other can only go back to
+// its default password.
+void TestDeviceNetParaPage::forgetPasswordOpensTheDevicesWay_data()
+{
+    QTest::addColumn<int>("capabilities");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("reset by proof") << 0x40 << "VornTool::ResetPasswordDialog";
+    QTest::newRow("default password only") << 0x04 << "VornTool::RestorePasswordDialog";
+}
+
+void TestDeviceNetParaPage::forgetPasswordOpensTheDevicesWay()
+{
+    QFETCH(int, capabilities);
+    QFETCH(QString, dialog);
+
+    VornDeviceInfo info = makeDevice(2);
+    info.capabilityFlags = quint8(capabilities);
+    showSingle(info);
+    QStringList opened;
+    m_dialogs->onOtherDialog = [&opened](QDialog *shown) {
+        opened.append(QString::fromLatin1(shown->metaObject()->className()));
+        return int(QDialog::Rejected);
+    };
+    QSignalSpy covers(m_page.get(), &VornTool::DeviceModifyPage::signalCoverMainPage);
+    QSignalSpy uncovers(m_page.get(), &VornTool::DeviceModifyPage::signalDisCoverMainPage);
     QTest::mouseClick(field<QPushButton>("m_btnLostPassword"), Qt::LeftButton);
-    QCOMPARE(m_dialogs->messages.last().kind, int(VornTool::WarningDialog::Info));
-    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Password recovery is not available in this version yet."));
+    QCOMPARE(opened, QStringList{dialog});
+    QCOMPARE(covers.count(), 1);
+    QCOMPARE(uncovers.count(), 1);
 }
 
 QTEST_MAIN(TestDeviceNetParaPage)

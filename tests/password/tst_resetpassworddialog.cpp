@@ -1,6 +1,6 @@
 // The reset dialog's own rules, before anything reaches a device: modes on offer, the shared
 // password checks, the strength meters and the GUID page's character check.
-#include "PasswordStrength.h"
+#include "PasswordPolicy.h"
 #include "RecoveryLab.h"
 #include "EmailSecurityTipDialog.h"
 #include "ResetPasswordDialog.h"
