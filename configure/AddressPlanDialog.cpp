@@ -17,7 +17,7 @@ namespace VornTool {
 
 namespace {
 
-constexpr int kColumnWidths[] = {50, 260, 130, 130, 300};
+constexpr int kColumnWidths[] = {60, 370, 150, 150, 300};
 
 QStandardItem *cell(const QString &text)
 {
@@ -56,6 +56,8 @@ AddressPlanDialog::AddressPlanDialog(const QString &fileName, const AddressPlanC
     m_model = new QStandardItemModel(0, ColumnCount, this);
     m_model->setHorizontalHeaderLabels({tr("Line"), tr("Device"), tr("Present address"), tr("Planned address"),
                                         tr("Check")});
+    for (int column = 0; column < ColumnCount; ++column)
+        m_model->setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     for (const AddressPlanRow &row : check.rows()) {
         const bool ok = row.problems.isEmpty();
         QString device = row.device.serialNumber;
@@ -90,7 +92,7 @@ AddressPlanDialog::AddressPlanDialog(const QString &fileName, const AddressPlanC
     layout->addWidget(m_tableViewPlan, 1);
     setContentWidget(content);
     confirmButton()->setEnabled(check.canApply());
-    setFixedDialogSize(920, 520);
+    setFixedDialogSize(1160, 520);
 }
 
 QString AddressPlanDialog::summaryText() const
