@@ -381,9 +381,11 @@ int VornCommandLine::runSetNetwork(const Options &options)
         batch.applyResult(i, result, registry);
         const DeviceInfo &device = batch.items().at(i).device;
         anyFailed = anyFailed || !result.ok;
-        QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok,
-                                        result.ok ? device.modifyResult : failureText(result.errorCode),
-                                        result.errorCode);
+        // The result page's own text, which also tells the attempts left before the device locks.
+        const QString text = result.ok || result.errorCode == 0
+                                 ? device.modifyResult
+                                 : tr("%1 (error %2)").arg(device.modifyResult).arg(result.errorCode);
+        QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok, text, result.errorCode);
         line.insert(QStringLiteral("planned"), check.rows().at(i).plannedText());
         printResult(line);
     }

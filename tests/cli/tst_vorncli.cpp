@@ -243,7 +243,7 @@ void TestVornCli::wrongPasswordFailsEachDevice()
     QCOMPARE(run.lines().size(), 2);
     for (const QString &line : run.lines()) {
         QVERIFY2(line.contains(QStringLiteral("\tfailed\t")), qPrintable(line));
-        QVERIFY2(line.contains(QStringLiteral("2024")), qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("Error password, retry times:6 (error 2024)")), qPrintable(line));
     }
     QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("192.168.1.64"));
     QCOMPARE(m_lab->device("CLI-CAM-1")->failedAttempts, 1);
