@@ -154,8 +154,10 @@ int VornCommandLine::run(const QStringList &arguments)
     m_json = options.json;
     int code = BadUsage;
     if (options.command == QLatin1String("discover")) {
-        if (!options.positional.isEmpty() || options.json)
+        if (!options.positional.isEmpty())
             return usageError(tr("discover takes no device names."));
+        if (options.json)
+            return usageError(tr("discover writes JSON with --format json."));
         code = runDiscover(options);
     } else if (options.command == QLatin1String("activate")) {
         code = runActivate(options);
