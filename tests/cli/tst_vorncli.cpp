@@ -58,6 +58,7 @@ private slots:
     void planRunReaddressesDevices();
     void wrongPasswordFailsEachDevice();
     void activateNamedAndMissing();
+    void activateAllNew();
     void resetDefaultWithCode();
 
 private:
@@ -268,6 +269,24 @@ void TestVornCli::activateNamedAndMissing()
     const Run again = vorn({"activate", "--password-file", "-", "--timeout", "1", "CLI-CAM-3"}, "Fresh2026pw\n");
     QCOMPARE(again.exitCode, 1);
     QVERIFY2(again.out.contains(QStringLiteral("2021")), qPrintable(again.out));
+}
+
+void TestVornCli::activateAllNew()
+{
+    // Only the device that is not activated is touched; the activated ones keep their password.
+    const Run run = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new", "--json"}, "Fresh2026pw\n");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines().size(), 1);
+    const QJsonObject line = QJsonDocument::fromJson(run.lines().first().toUtf8()).object();
+    QCOMPARE(line.value(QStringLiteral("serial")).toString(), QStringLiteral("CLI-CAM-3"));
+    QCOMPARE(line.value(QStringLiteral("ok")).toBool(), true);
+    QCOMPARE(m_lab->device("CLI-CAM-3")->adminPassword, QByteArray("Fresh2026pw"));
+    QCOMPARE(m_lab->device("CLI-CAM-1")->adminPassword, QByteArray(kPassword));
+
+    // Nothing left to activate: every (no) device succeeded.
+    const Run none = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY(none.out.isEmpty());
 }
 
 void TestVornCli::resetDefaultWithCode()
