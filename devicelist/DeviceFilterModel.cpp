@@ -4,6 +4,8 @@
 
 #include <QStandardItem>
 
+#include <utility>
+
 namespace VornTool {
 
 namespace {
@@ -25,7 +27,8 @@ DeviceFilterModel::DeviceFilterModel(DeviceInfoModel *devices, QObject *parent)
     connect(devices, &QAbstractItemModel::rowsRemoved, this, &DeviceFilterModel::onRowsRemoved);
     connect(devices, &QAbstractItemModel::dataChanged, this, &DeviceFilterModel::onDataChanged);
     connect(devices, &QAbstractItemModel::rowsMoved, this, &DeviceFilterModel::forgetHaystacks);
-    connect(devices, &QAbstractItemModel::layoutChanged, this, &DeviceFilterModel::forgetHaystacks);
+    connect(devices, &QAbstractItemModel::layoutAboutToBeChanged, this, &DeviceFilterModel::onLayoutAboutToBeChanged);
+    connect(devices, &QAbstractItemModel::layoutChanged, this, &DeviceFilterModel::onLayoutChanged);
     connect(devices, &QAbstractItemModel::modelReset, this, &DeviceFilterModel::forgetHaystacks);
     setSourceModel(devices);
 }
@@ -77,6 +80,37 @@ void DeviceFilterModel::onRowsRemoved(const QModelIndex &parent, int first, int 
         return;
     }
     m_haystacks.remove(first, last - first + 1);
+}
+
+void DeviceFilterModel::onLayoutAboutToBeChanged()
+{
+    m_movingHaystacks.clear();
+    if (!m_haystacksValid)
+        return;
+    m_movingHaystacks.reserve(m_haystacks.size());
+    for (int row = 0; row < m_haystacks.size(); ++row)
+        m_movingHaystacks.append({m_devices->fieldItem(row, DeviceInfoModel::FieldSerialNumber),
+                                  std::move(m_haystacks[row])});
+    forgetHaystacks();
+}
+
+void DeviceFilterModel::onLayoutChanged()
+{
+    const QVector<QPair<const QStandardItem *, QString>> moving = std::exchange(m_movingHaystacks, {});
+    const int rows = m_devices->rowCount();
+    if (moving.size() != rows)
+        return;
+    QVector<QString> haystacks(rows);
+    QVector<bool> filled(rows, false);
+    for (const auto &[cell, haystack] : moving) {
+        const int row = cell ? cell->row() : -1;
+        if (row < 0 || row >= rows || filled.at(row))
+            return;
+        haystacks[row] = haystack;
+        filled[row] = true;
+    }
+    m_haystacks = std::move(haystacks);
+    m_haystacksValid = true;
 }
 
 void DeviceFilterModel::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)

@@ -3,7 +3,10 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringMatcher>
+#include <QPair>
 #include <QVector>
+
+class QStandardItem;
 
 namespace VornTool {
 
@@ -48,12 +51,16 @@ private:
     void onRowsInserted(const QModelIndex &parent, int first, int last);
     void onRowsRemoved(const QModelIndex &parent, int first, int last);
     void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // A sort (or a tick of every row) moves rows: each text follows its row's key cell.
+    void onLayoutAboutToBeChanged();
+    void onLayoutChanged();
 
     DeviceInfoModel *m_devices;
     QString m_search;
     QStringMatcher m_matcher; // the case-folded search text
     QVector<QString> m_haystacks; // by source row
-    bool m_haystacksValid = true;  // false after the rows were reordered, until the next search
+    bool m_haystacksValid = true;  // false when the rows could not be followed, until the next search
+    QVector<QPair<const QStandardItem *, QString>> m_movingHaystacks; // during a layout change
     State m_state = State::Any;
     QString m_activatedText; // the Activate cell's text of an activated device, in the current language
 };

@@ -780,6 +780,12 @@ void TestDeviceDisplayPage::filteredRowsFollowDepartures()
     view()->header()->setSortIndicator(addressColumn, Qt::DescendingOrder);
     m_page->onSortTable(addressColumn);
     QCOMPARE(shownSerials(), QStringList({QStringLiteral("VC-CAM4-SN000004"), QStringLiteral("VC-CAM2-SN000002")}));
+    // The searched texts moved with their rows.
+    setFilter(QStringLiteral("192.168.0.2"));
+    QCOMPARE(shownSerials(), QStringList{QStringLiteral("VC-CAM2-SN000002")});
+    m_page->selectAllShownRows();
+    setFilter(QStringLiteral("cam3"));
+    QCOMPARE(shownSerials(), QStringList{QStringLiteral("VC-CAM3-SN000003")});
 }
 
 void TestDeviceDisplayPage::rowMenuActsOnModelRow()
