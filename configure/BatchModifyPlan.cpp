@@ -18,8 +18,24 @@ BatchModifyPlan::BatchModifyPlan(QVector<DeviceInfo> devices, BatchNetParams for
 {
 }
 
+BatchModifyPlan::BatchModifyPlan(QVector<DeviceInfo> devices, QVector<BatchNetParams> forms)
+    : m_devices(std::move(devices))
+    , m_forms(std::move(forms))
+{
+    Q_ASSERT(m_forms.size() == m_devices.size());
+    if (!m_forms.isEmpty())
+        m_form = m_forms.first();
+}
+
+const BatchNetParams &BatchModifyPlan::formOf(int index) const
+{
+    return m_forms.isEmpty() ? m_form : m_forms.at(index);
+}
+
 QString BatchModifyPlan::addressPlanProblem() const
 {
+    if (!m_forms.isEmpty())
+        return {};
     if (!m_form.staticAddresses || m_form.startAddress.isEmpty() || m_form.subnetMask.isEmpty())
         return {};
     const qint64 fit = batchAddressesThatFit(m_form.startAddress, m_form.subnetMask);
@@ -44,7 +60,9 @@ void BatchModifyPlan::build(VornDeviceInfoManager &registry)
         registry.lock();
         item.known = registry.getNetParam(item.device.serialNumber, item.device.mac, present);
         registry.unlock();
-        item.param = batchNetParam(present, m_form, i);
+        const BatchNetParams &form = formOf(i);
+        item.param = batchNetParam(present, form, m_forms.isEmpty() ? i : 0);
+        item.staticAddress = form.staticAddresses && !form.startAddress.isEmpty();
         m_items.append(item);
     }
 }
@@ -54,8 +72,7 @@ QVector<BatchRunner::Entry> BatchModifyPlan::jobs(VORN::VornHandler *handler, co
     QVector<BatchRunner::Entry> entries;
     entries.reserve(m_items.size());
     for (const BatchModifyItem &item : m_items) {
-        const QString label = m_form.staticAddresses && !m_form.startAddress.isEmpty()
-                                  ? QString::fromLatin1(fieldText(item.param.ipv4Address))
+        const QString label = item.staticAddress ? QString::fromLatin1(fieldText(item.param.ipv4Address))
                                   : item.device.ipv4Address;
         if (!item.known) {
             entries.append({label, [] {
@@ -86,7 +103,7 @@ void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result, Vorn
         ModifyResultText::setCancelled(item.device);
     } else if (result.ok) {
         ModifyResultText::setSucceeded(item.device);
-        if (m_form.staticAddresses)
+        if (formOf(index).staticAddresses)
             item.device.ipv4Address = QString::fromLatin1(fieldText(item.param.ipv4Address));
         registry.lock();
         registry.setNetParam(item.device.serialNumber, item.device.mac, item.param);

@@ -23,6 +23,7 @@ struct BatchModifyItem
     DeviceInfo device;
     VornNetParam param;
     bool known = false; // found in the registry when the plan was made
+    bool staticAddress = true;
 };
 
 // The batch modify without widgets: checks the address plan, builds each device's record from
@@ -34,6 +35,9 @@ class BatchModifyPlan final
 
 public:
     BatchModifyPlan(QVector<DeviceInfo> devices, BatchNetParams form);
+    // Each device its own values (an address plan): the start address of each form is the
+    // device's own address.
+    BatchModifyPlan(QVector<DeviceInfo> devices, QVector<BatchNetParams> forms);
 
     // Empty when every planned address lies inside the start address's subnet, clear of its
     // network and broadcast addresses; otherwise the message that refuses the batch.
@@ -54,8 +58,11 @@ public:
     QVector<DeviceInfo> devices() const;
 
 private:
+    const BatchNetParams &formOf(int index) const;
+
     QVector<DeviceInfo> m_devices;
     BatchNetParams m_form;
+    QVector<BatchNetParams> m_forms; // empty: every device follows m_form
     QVector<BatchModifyItem> m_items;
 };
 

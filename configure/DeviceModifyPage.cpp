@@ -66,6 +66,7 @@ DeviceModifyPage::DeviceModifyPage(QWidget *parent)
     connect(m_netParaPage, &DeviceNetParaPage::signalBatchDhcpStateChanged, this,
             &DeviceModifyPage::onBatchDhcpStateChanged);
     connect(m_netParaPage, &DeviceNetParaPage::signalCoverMainPage, this, &DeviceModifyPage::signalCoverMainPage);
+    connect(m_netParaPage, &DeviceNetParaPage::signalImportPlan, this, &DeviceModifyPage::onImportPlan);
     connect(m_netParaPage, &DeviceNetParaPage::signalDisCoverMainPage, this,
             &DeviceModifyPage::signalDisCoverMainPage);
     m_lineEditAdminPassword->installEventFilter(this);
@@ -378,6 +379,11 @@ void DeviceModifyPage::modifyBatch()
         warn(WarningDialog::Error, problem);
         return;
     }
+    runBatchModify(plan, form.staticAddresses);
+}
+
+void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresses)
+{
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
     plan.build(*registry);
     const QString password = m_lineEditAdminPassword->text();
@@ -399,7 +405,7 @@ void DeviceModifyPage::modifyBatch()
     results.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
     results.hideColumn(DeviceModifyResultPage::ColumnCloud);
     results.hideColumn(DeviceModifyResultPage::ColumnWifi);
-    if (!form.staticAddresses)
+    if (!staticAddresses)
         results.hideColumn(DeviceModifyResultPage::ColumnChannelPassword);
     emit signalCoverMainPage();
     aptui::Interaction::exec(&results);

@@ -30,6 +30,7 @@ class DeviceNetParaPage;
 class PasswordStrengthMeter;
 struct ActivationRequest;
 struct WifiChoice;
+class BatchModifyPlan;
 
 namespace ActivationResults {
 enum class Flow;
@@ -72,6 +73,9 @@ public slots:
     void checkWifiSSID();
     void transferToSetSsidWidget();
     void backToActiveWidget();
+    // "Import plan..." on the batch form (DeviceModifyPagePlan.cpp): reads and checks a plan,
+    // previews it, and runs it only when the operator confirms.
+    void onImportPlan();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,6 +98,7 @@ private:
 
     void modifySingle(bool withCloud, int cloudRequest);
     void modifyBatch();
+    void runBatchModify(BatchModifyPlan &plan, bool staticAddresses);
     QString cloudMessage(int request, bool succeeded) const;
 
     // The activation view (DeviceModifyPageActivation.cpp).

@@ -109,12 +109,18 @@ void DeviceNetParaPage::setupUi()
     m_btnImportDevice = new QPushButton(tr("Inport DevciePara"), this);
     m_btnImportDevice->setObjectName(QStringLiteral("m_btnImportDevice"));
     m_btnImportDevice->hide();
+    m_btnImportPlan = new QPushButton(tr("Import plan..."), this);
+    m_btnImportPlan->setObjectName(QStringLiteral("m_btnImportPlan"));
+    m_btnImportPlan->setToolTip(tr("Give each device its own address from a CSV plan"));
+    m_btnImportPlan->hide();
+    connect(m_btnImportPlan, &QPushButton::clicked, this, &DeviceNetParaPage::signalImportPlan);
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     titleRow->addWidget(m_labelNetParaPicture);
     titleRow->addWidget(m_labelDeviceNetPara, 1);
     titleRow->addWidget(m_btnImportDevice);
+    titleRow->addWidget(m_btnImportPlan);
 
     // The batch-only start address, with its own description under it.
     m_widgetStartIp = new QWidget(this);
@@ -220,6 +226,7 @@ void DeviceNetParaPage::setSingleMode()
     m_batchMode = false;
     m_labelDeviceNetPara->setText(tr("Modify Network parameters"));
     m_widgetStartIp->hide();
+    m_btnImportPlan->hide();
     setRowVisible(m_serial, true);
     setRowVisible(m_ipAddress, true);
     m_checkBoxDHCP->show();
@@ -233,6 +240,7 @@ void DeviceNetParaPage::setBatchMode()
     m_batchMode = true;
     m_labelDeviceNetPara->setText(tr("Batch Modify Network parameters"));
     m_widgetStartIp->show();
+    m_btnImportPlan->show();
     setRowVisible(m_serial, false);
     setRowVisible(m_ipAddress, false);
     m_checkBoxDHCP->hide();

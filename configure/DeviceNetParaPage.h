@@ -71,6 +71,8 @@ signals:
     void signalBatchDhcpStateChanged(int state);
     void signalCoverMainPage();
     void signalDisCoverMainPage();
+    // "Import plan..." on the batch form.
+    void signalImportPlan();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,6 +97,7 @@ private:
     QLabel *m_labelDeviceNetPara = nullptr;
     QLabel *m_labelNetParaPicture = nullptr;
     QPushButton *m_btnImportDevice = nullptr;
+    QPushButton *m_btnImportPlan = nullptr;
     QCheckBox *m_checkBoxDHCP = nullptr;
     QCheckBox *m_checkBoxBatchDHCP = nullptr;
     QCheckBox *m_checkBoxConnect = nullptr;

@@ -1,5 +1,6 @@
 #include "DeviceDisplayPage.h"
 
+#include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
 #include "UnbundPollexDialog.h"
@@ -12,7 +13,10 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QDebug>
 #include <QEvent>
@@ -23,6 +27,8 @@
 #include <QHostAddress>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -69,8 +75,9 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     connect(m_drainTimer, &QTimer::timeout, this, &DeviceDisplayPage::drainPending);
 
     m_model = new DeviceInfoModel(this);
+    m_filter = new DeviceFilterModel(m_model, this);
     m_delegate = new aptui::TreeViewWithLeftPixmapDelegate(m_tableViewVorn);
-    m_tableViewVorn->setModel(m_model);
+    m_tableViewVorn->setModel(m_filter);
     m_tableViewVorn->setItemDelegate(m_delegate);
     m_tableViewVorn->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableViewVorn->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -98,7 +105,24 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     connect(m_model, &QStandardItemModel::itemChanged, this, &DeviceDisplayPage::onItemCheckChanged);
     connect(m_tableViewVorn, &QAbstractItemView::doubleClicked, this, &DeviceDisplayPage::onDoubleClickAction);
     m_tableViewVorn->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tableViewVorn, &QWidget::customContextMenuRequested, this, &DeviceDisplayPage::onIdentityMenu);
+    connect(m_tableViewVorn, &QWidget::customContextMenuRequested, this, &DeviceDisplayPage::onRowMenu);
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(kSearchDelayMs);
+    connect(m_searchTimer, &QTimer::timeout, this, &DeviceDisplayPage::applyFilter);
+    connect(m_editDeviceSearch, &QLineEdit::textEdited, m_searchTimer, qOverload<>(&QTimer::start));
+    connect(m_comboActivationState, &QComboBox::currentIndexChanged, this, &DeviceDisplayPage::applyFilter);
+    // A record that changes (an activation, a new address) may enter or leave the filtered rows.
+    auto countShownRows = [this] {
+        if (!m_filter->isFiltering())
+            return;
+        if (m_draining)
+            m_countChanged = true;
+        else
+            updateCount();
+    };
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, countShownRows);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, countShownRows);
     connect(this, &DeviceDisplayPage::signalCurrentSelectionModelChange, this,
             &DeviceDisplayPage::onSelectionNumChange, Qt::DirectConnection);
 
@@ -124,6 +148,19 @@ DeviceDisplayPage::~DeviceDisplayPage()
 void DeviceDisplayPage::setupUi()
 {
     setObjectName(QStringLiteral("DeviceDisplayPage"));
+
+    m_editDeviceSearch = new QLineEdit(this);
+    m_editDeviceSearch->setObjectName(QStringLiteral("m_editDeviceSearch"));
+    m_editDeviceSearch->setPlaceholderText(tr("Search serial number, MAC, address, model, firmware"));
+    m_editDeviceSearch->setClearButtonEnabled(true);
+    m_editDeviceSearch->setMinimumWidth(260);
+    m_comboActivationState = new QComboBox(this);
+    m_comboActivationState->setObjectName(QStringLiteral("m_comboActivationState"));
+    m_comboActivationState->addItem(tr("All states"), int(DeviceFilterModel::State::Any));
+    m_comboActivationState->addItem(tr("Activated"), int(DeviceFilterModel::State::Activated));
+    m_comboActivationState->addItem(tr("Not activated"), int(DeviceFilterModel::State::NotActivated));
+    m_comboActivationState->setMinimumHeight(30);
+    m_editDeviceSearch->setMinimumHeight(30);
 
     m_labelDeiceCount = new QLabel(tr("Total number of online devices:"), this);
     m_labelDeiceCount->setObjectName(QStringLiteral("m_labelDeiceCount"));
@@ -156,10 +193,17 @@ void DeviceDisplayPage::setupUi()
     top->addWidget(m_btnExportDeviceInfo);
     top->addWidget(m_btnRefreshDeviceInfo);
 
+    auto *find = new QHBoxLayout;
+    find->setContentsMargins(0, 0, 0, 0);
+    find->setSpacing(6);
+    find->addWidget(m_editDeviceSearch, 1);
+    find->addWidget(m_comboActivationState);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(8);
     layout->addLayout(top);
+    layout->addLayout(find);
     layout->addWidget(m_countLine);
     layout->addWidget(m_tableViewVorn, 1);
 }
@@ -184,7 +228,21 @@ void DeviceDisplayPage::setColumnWidths()
 
 void DeviceDisplayPage::updateCount()
 {
-    m_labelDeviceCountValue->setText(QString::number(m_model->rowCount()));
+    if (!m_filter->isFiltering()) {
+        m_labelDeviceCountValue->setText(QString::number(m_model->rowCount()));
+        return;
+    }
+    const QLocale locale;
+    m_labelDeviceCountValue->setText(
+        tr("%1 of %2").arg(locale.toString(m_filter->rowCount()), locale.toString(m_model->rowCount())));
+}
+
+void DeviceDisplayPage::applyFilter()
+{
+    m_searchTimer->stop();
+    m_filter->setSearchText(m_editDeviceSearch->text());
+    m_filter->setState(DeviceFilterModel::State(m_comboActivationState->currentData().toInt()));
+    updateCount();
 }
 
 void DeviceDisplayPage::onDeviceLogin(VornDeviceInfo info)
@@ -366,7 +424,7 @@ void DeviceDisplayPage::onManualUpdate()
     VornDeviceInfoManager::Instance()->clear();
     if (m_model->rowCount() > 0)
         m_model->removeRows(0, m_model->rowCount());
-    m_labelDeviceCountValue->setText(QStringLiteral("0"));
+    updateCount();
     announceSelection();
     lastCheckedCount = 0;
     vorn->sendInquiry();
@@ -507,8 +565,15 @@ void DeviceDisplayPage::onDoubleClickAction(const QModelIndex &index)
 {
     if (!index.isValid() || index.column() != m_model->columnIndex(DeviceInfoModel::FieldIpv4Address))
         return;
-    const QString address = m_model->fieldText(index.row(), DeviceInfoModel::FieldIpv4Address).trimmed();
-    QString portText = m_model->fieldText(index.row(), DeviceInfoModel::FieldHttpPort).trimmed();
+    openWebPage(m_filter->mapToSource(index).row());
+}
+
+void DeviceDisplayPage::openWebPage(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const QString address = m_model->fieldText(row, DeviceInfoModel::FieldIpv4Address).trimmed();
+    QString portText = m_model->fieldText(row, DeviceInfoModel::FieldHttpPort).trimmed();
     if (portText == DeviceInfoModel::tr("N/A"))
         portText = QStringLiteral("80");
 
@@ -526,6 +591,18 @@ void DeviceDisplayPage::onDoubleClickAction(const QModelIndex &index)
     url.setHost(host.toString());
     url.setPort(port);
     aptui::Interaction::openUrl(url);
+}
+
+void DeviceDisplayPage::copyField(int row, int field)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    QGuiApplication::clipboard()->setText(m_model->fieldText(row, field).trimmed());
+}
+
+void DeviceDisplayPage::selectAllShownRows()
+{
+    m_tableViewVorn->SetAllRowsCheckState(m_model->columnIndex(DeviceInfoModel::FieldCheck), Qt::Checked);
 }
 
 bool DeviceDisplayPage::eventFilter(QObject *watched, QEvent *event)
@@ -550,20 +627,53 @@ bool DeviceDisplayPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DeviceDisplayPage::onIdentityMenu(const QPoint &position)
+void DeviceDisplayPage::onRowMenu(const QPoint &position)
 {
     const QModelIndex index = m_tableViewVorn->indexAt(position);
-    if (!index.isValid() || !m_model->identityChanged(index.row()))
+    if (!index.isValid())
         return;
-    const QString serial = m_model->fieldText(index.row(), DeviceInfoModel::FieldSerialNumber);
+    const int row = m_filter->mapToSource(index).row();
+    const QString serial = m_model->fieldText(row, DeviceInfoModel::FieldSerialNumber);
+    const QString mac = m_model->fieldText(row, DeviceInfoModel::FieldMac);
     QMenu menu(this);
-    menu.setObjectName(QStringLiteral("m_menuIdentity"));
-    QAction *accept = menu.addAction(tr("Accept new identity"));
-    if (menu.exec(m_tableViewVorn->viewport()->mapToGlobal(position)) != accept)
+    menu.setObjectName(QStringLiteral("m_menuDeviceRow"));
+    QAction *accept = nullptr;
+    if (m_model->identityChanged(row)) {
+        accept = menu.addAction(tr("Accept new identity"));
+        menu.addSeparator();
+    }
+    QAction *copySerial = menu.addAction(tr("Copy serial number"));
+    QAction *copyMac = menu.addAction(tr("Copy MAC address"));
+    QAction *copyAddress = menu.addAction(tr("Copy IPv4 address"));
+    QAction *web = menu.addAction(tr("Open web page"));
+    menu.addSeparator();
+    QAction *selectAll = menu.addAction(tr("Select all shown rows"));
+
+    QAction *chosen = menu.exec(m_tableViewVorn->viewport()->mapToGlobal(position));
+    if (!chosen)
         return;
-    if (!handler()->acceptDeviceIdentity(serial))
-        qDebug() << "[DeviceDisplayPage]accepting the identity of" << serial << "failed:"
-                 << handler()->errorText(handler()->lastError());
+    if (chosen == selectAll) {
+        selectAllShownRows();
+        return;
+    }
+    if (chosen == accept) {
+        if (!handler()->acceptDeviceIdentity(serial))
+            qDebug() << "[DeviceDisplayPage]accepting the identity of" << serial << "failed:"
+                     << handler()->errorText(handler()->lastError());
+        return;
+    }
+    // The menu ran an event loop: the row may have moved or gone meanwhile.
+    const int current = m_model->rowOf(serial, mac);
+    if (current < 0)
+        return;
+    if (chosen == copySerial)
+        copyField(current, DeviceInfoModel::FieldSerialNumber);
+    else if (chosen == copyMac)
+        copyField(current, DeviceInfoModel::FieldMac);
+    else if (chosen == copyAddress)
+        copyField(current, DeviceInfoModel::FieldIpv4Address);
+    else if (chosen == web)
+        openWebPage(current);
 }
 
 void DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)

@@ -15,8 +15,10 @@
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStandardItem;
 class QTimer;
@@ -33,6 +35,7 @@ class VornHandler;
 
 namespace VornTool {
 
+class DeviceFilterModel;
 class DeviceInfoModel;
 class UnbundPollexDialog;
 
@@ -48,6 +51,8 @@ public:
     ~DeviceDisplayPage() override;
 
     DeviceInfoModel *model() const { return m_model; }
+    // What the table shows of the model: the rows the search field and the state filter let through.
+    DeviceFilterModel *filterModel() const { return m_filter; }
     KoraGUIToolkit::CTableView *tableView() const { return m_tableViewVorn; }
     // Model rows whose check box is ticked, top to bottom.
     QVector<int> checkedRows() const;
@@ -65,6 +70,8 @@ public:
     // Time one pass of the event loop may spend applying discovery records (about one frame);
     // more records wait for the next passes.
     static constexpr int kPassBudgetMs = 16;
+    // Typing pauses this long before the table is filtered again.
+    static constexpr int kSearchDelayMs = 150;
     int passBudgetMs() const { return m_passBudgetMs; }
     void setPassBudgetMs(int milliseconds);
 
@@ -88,8 +95,16 @@ public slots:
     void onDevicesModifyResult(QVector<DeviceInfo> devices);
     void onDevicesActiveResult(QVector<DeviceInfo> devices);
     void onSelectionNumChange(ModifyPage page, QVector<DeviceInfo> devices);
-    // A row whose device changed its identity offers to accept the new one.
-    void onIdentityMenu(const QPoint &position);
+    // Copy, web page and select-all for the row under the pointer; a row whose device changed its
+    // identity also offers to accept the new one.
+    void onRowMenu(const QPoint &position);
+    // Model row: puts the field's text on the clipboard.
+    void copyField(int row, int field);
+    // Model row: opens the device's web page, if its address and HTTP port make a safe URL.
+    void openWebPage(int row);
+    // Ticks every row the filter shows; hidden rows keep their ticks.
+    void selectAllShownRows();
+    void applyFilter();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -126,6 +141,9 @@ private:
     DeviceInfo deviceInfoOfRow(int row) const;
     void refreshRows(const QVector<DeviceInfo> &devices);
 
+    QLineEdit *m_editDeviceSearch = nullptr;
+    QComboBox *m_comboActivationState = nullptr;
+    QTimer *m_searchTimer = nullptr;
     QLabel *m_labelDeiceCount = nullptr;
     QLabel *m_labelDeviceCountValue = nullptr;
     QFrame *m_countLine = nullptr;
@@ -136,6 +154,7 @@ private:
     KoraGUIToolkit::CTableView *m_tableViewVorn = nullptr;
 
     DeviceInfoModel *m_model = nullptr;
+    DeviceFilterModel *m_filter = nullptr;
     aptui::TreeViewWithLeftPixmapDelegate *m_delegate = nullptr;
     QByteArray m_headerState;
     bool m_restoringHeader = false;

@@ -1,8 +1,13 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
-//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|all] [--zh]
+//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|find|plan|all] [--zh]
 //   vorn-gallery password 1|2|3 [--zh]   (the password-recovery dialogs, against a lab on loopback)
+#include "AddressPlan.h"
+#include "AddressPlanCheck.h"
+#include "AddressPlanDialog.h"
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
+#include "DeviceDisplayPage.h"
+#include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "GalleryCloud.h"
@@ -25,6 +30,7 @@
 #include <WindowTitle.h>
 #include <KoraGUIToolkit/TargetPath.h>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -521,6 +527,57 @@ int main(int argc, char *argv[])
         results->hideColumn(VornTool::DeviceModifyResultPage::ColumnCloud);
         results->hideColumn(VornTool::DeviceModifyResultPage::ColumnWifi);
         place(results, 860, 260);
+    }
+    if (scene == QLatin1String("find")) {
+        // Forty devices, a search and a state filter applied; a ticked device is hidden by them.
+        galleryDevices(40);
+        QList<VornDeviceInfo> records;
+        VornDeviceInfoManager::Instance()->getAllDevices(records);
+        VornDeviceInfoManager::Instance()->clear();
+        auto *list = new VornTool::DeviceDisplayPage;
+        for (int i = 0; i < records.size(); ++i) {
+            records[i].activationState = i % 5 == 2 ? 1 : 0;
+            list->onDeviceLogin(records.at(i));
+        }
+        list->model()->fieldItem(0, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        list->model()->fieldItem(2, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        list->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"))->setText(QStringLiteral("vd-4f"));
+        list->findChild<QComboBox *>(QStringLiteral("m_comboActivationState"))->setCurrentIndex(1);
+        list->applyFilter();
+        list->resize(1000, 560);
+        windows.emplace_back(list);
+        list->move(10, 10);
+        list->show();
+    }
+    if (scene == QLatin1String("plan")) {
+        galleryDevices(6);
+        QList<VornDeviceInfo> listed;
+        VornDeviceInfoManager::Instance()->getAllDevices(listed);
+        const QByteArray text = "device,address,mask,gateway,http port,dhcp\n"
+                                "VC2120FI20240312CCWR100000001,10.20.0.11,255.255.255.0,10.20.0.1,,\n"
+                                "VC2120FI20240312CCWR100000002,10.20.0.12,255.255.255.0,10.20.0.1,8080,\n"
+                                "02:1A:2B:3C:4D:02,10.20.0.13,255.255.255.0,10.20.0.1,,\n"
+                                "VC2120FI20240312CCWR100000004,,,,,yes\n";
+        const QByteArray faulty = "device,address,mask,gateway\n"
+                                  "VC2120FI20240312CCWR100000001,10.20.0.11,255.255.255.0,10.20.0.1\n"
+                                  "VC2120FI20240312CCWR100000002,10.20.0.11,255.255.255.0,10.20.0.1\n"
+                                  "VC2120FI20240312CCWR100000003,192.168.1.68,255.255.255.0,192.168.1.1\n"
+                                  "VC2120FI20240312CCWR100000005,10.20.0.255,255.255.255.0,10.20.0.1\n"
+                                  "VC2120FI20240312CCWR100000099,10.20.0.19,255.255.255.0,10.20.0.1\n";
+        int y = 10;
+        for (const QByteArray &content : {text, faulty}) {
+            QBuffer buffer;
+            buffer.setData(content);
+            buffer.open(QIODevice::ReadOnly);
+            VornTool::AddressPlan plan;
+            plan.read(buffer);
+            const VornTool::AddressPlanCheck check(plan.entries(), listed);
+            auto *preview = new VornTool::AddressPlanDialog(QStringLiteral("/home/site/plan-%1.csv").arg(y), check);
+            windows.emplace_back(preview);
+            preview->move(10, y);
+            preview->show();
+            y += 540;
+        }
     }
     if (scene == QLatin1String("password")) {
         const int page = args.size() > 2 ? args.at(2).toInt() : 1;

@@ -1,3 +1,4 @@
+#include "AddressPlanDialog.h"
 #include "DialogRecorder.h"
 #include "ModifyLabFixture.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -56,8 +59,13 @@ private slots:
     void addressPlanOutsideSubnetIsRefused();
     void dhcpOffRestoresPresentValues();
     void cloudServiceFollowsTheBox();
+    void importedPlanRunsOnlyWhenConfirmed();
+    void planWithProblemsCannotBeApplied();
 
 private:
+    // Offers `content` as the file the operator picks, and clicks "Import plan...".
+    void importPlan(const QByteArray &content);
+    QTemporaryDir m_planDir;
     template <typename T>
     T *find(const char *name) const
     {
@@ -474,6 +482,101 @@ void TestModifyPageLab::cloudServiceFollowsTheBox()
     QCOMPARE(m_dialogs->messages.last().kind, int(VornTool::WarningDialog::Info));
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Setting network parameters succeeded.Enabling Orvane service Failed."));
     QCOMPARE(now(31).cloudStatus, quint8(2));
+}
+
+void TestModifyPageLab::importPlan(const QByteArray &content)
+{
+    const QString path = m_planDir.filePath(QStringLiteral("site.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    aptui::Interaction::setFileHandler([path](const QString &, const QString &, const QString &) { return path; });
+    QTest::mouseClick(find<QPushButton>("m_btnImportPlan"), Qt::LeftButton);
+}
+
+void TestModifyPageLab::importedPlanRunsOnlyWhenConfirmed()
+{
+    select({20, 21});
+    QVERIFY(find<QPushButton>("m_btnImportPlan")->isVisible());
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    // Devices of the plan need not be the ticked ones: the plan names them.
+    const QByteArray plan = "device,address,mask,gateway,http port\n" + labDevice(22).serialNumber
+                            + ",10.9.0.22,255.255.0.0,10.9.0.1,\n" + labDevice(23).mac.toUpper()
+                            + ",10.9.0.23,255.255.0.0,10.9.0.1,8023\n";
+    QList<QStringList> previewed;
+    bool confirmEnabled = false;
+    int answer = QDialog::Rejected;
+    m_dialogs->onOtherDialog = [&](QDialog *dialog) {
+        auto *preview = qobject_cast<VornTool::AddressPlanDialog *>(dialog);
+        if (!preview)
+            return int(QDialog::Rejected);
+        confirmEnabled = preview->confirmButton()->isEnabled();
+        for (int row = 0; row < preview->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < preview->model()->columnCount(); ++column)
+                cells.append(preview->model()->item(row, column)->text());
+            previewed.append(cells);
+        }
+        return answer;
+    };
+
+    const quint64 commandsBefore = m_lab->stats().commands;
+    const QByteArray present = now(22).ipv4Address;
+    importPlan(plan);
+    QCOMPARE(previewed.size(), 2);
+    QVERIFY(confirmEnabled);
+    QCOMPARE(previewed.at(0).mid(2), QStringList({QString::fromLatin1(present), "10.9.0.22", "OK"}));
+    QCOMPARE(previewed.at(1).at(3), QStringLiteral("10.9.0.23"));
+    // Cancelled at the preview: nothing was sent.
+    QCOMPARE(m_dialogs->progressRuns, 0);
+    QCOMPARE(m_lab->stats().commands, commandsBefore);
+    QCOMPARE(now(22).ipv4Address, present);
+
+    answer = QDialog::Accepted;
+    importPlan(plan);
+    QCOMPARE(m_dialogs->progressRuns, 1);
+    QCOMPARE(now(22).ipv4Address, QByteArray("10.9.0.22"));
+    QCOMPARE(now(22).ipv4Gateway, QByteArray("10.9.0.1"));
+    QCOMPARE(now(23).ipv4Address, QByteArray("10.9.0.23"));
+    QCOMPARE(now(23).httpPort, quint16(8023));
+    QCOMPARE(m_dialogs->results.size(), 1);
+    QCOMPARE(m_dialogs->results.first().failCount, QStringLiteral("Failed Number: 0"));
+    QTRY_COMPARE(m_list->model()->fieldText(rowOf(22), DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.9.0.22"));
+}
+
+void TestModifyPageLab::planWithProblemsCannotBeApplied()
+{
+    select({24, 25});
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    bool confirmEnabled = true;
+    QStringList checks;
+    m_dialogs->onOtherDialog = [&](QDialog *dialog) {
+        auto *preview = qobject_cast<VornTool::AddressPlanDialog *>(dialog);
+        if (!preview)
+            return int(QDialog::Rejected);
+        confirmEnabled = preview->confirmButton()->isEnabled();
+        for (int row = 0; row < preview->model()->rowCount(); ++row)
+            checks.append(preview->model()->item(row, VornTool::AddressPlanDialog::ColumnCheck)->text());
+        // Even a confirmation that gets through sends nothing.
+        return int(QDialog::Accepted);
+    };
+    const quint64 commandsBefore = m_lab->stats().commands;
+    importPlan("device,address,mask,gateway\n" + labDevice(24).serialNumber + ",10.9.1.24,255.255.0.0,10.9.0.1\n"
+               + labDevice(25).serialNumber + "," + now(26).ipv4Address + ",255.255.0.0,192.168.0.1\n");
+    QVERIFY(!confirmEnabled);
+    QCOMPARE(checks.size(), 2);
+    QCOMPARE(checks.at(0), QStringLiteral("OK"));
+    QCOMPARE(checks.at(1), QStringLiteral("The address is in use by device %1.").arg(QString::fromLatin1(labDevice(26).serialNumber)));
+    QCOMPARE(m_dialogs->progressRuns, 0);
+    QCOMPARE(m_lab->stats().commands, commandsBefore);
+
+    // A malformed file is refused with its line and reason, before any preview.
+    checks.clear();
+    importPlan("device,address,mask,gateway\n" + labDevice(24).serialNumber + ",10.9.1.24\n");
+    QVERIFY(checks.isEmpty());
+    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("The plan cannot be used. Line 2: 2 fields where the header names 4."));
+    QCOMPARE(m_lab->stats().commands, commandsBefore);
 }
 
 QTEST_MAIN(TestModifyPageLab)

@@ -1,4 +1,5 @@
 #include "DeviceDisplayPage.h"
+#include "DeviceFilterModel.h"
 #include "DeviceFixtures.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
@@ -12,6 +13,10 @@
 #include "XmlNode.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
@@ -79,8 +84,31 @@ private slots:
     void pointerOverAddressColumn();
     void exportRunsDialogUnderCover();
     void unbundFollowsSelection();
+    void filterMatchesFields_data();
+    void filterMatchesFields();
+    void typingFiltersAfterPause();
+    void ticksSurviveFilter();
+    void filteredRowsFollowDepartures();
+    void rowMenuActsOnModelRow();
 
 private:
+    void loginFilterFixture();
+    QStringList shownSerials() const
+    {
+        QStringList serials;
+        const auto *filter = m_page->filterModel();
+        for (int row = 0; row < filter->rowCount(); ++row)
+            serials.append(model()->fieldText(filter->mapToSource(filter->index(row, 0)).row(),
+                                              DeviceInfoModel::FieldSerialNumber));
+        return serials;
+    }
+    void setFilter(const QString &text, int stateIndex = 0)
+    {
+        m_page->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"))->setText(text);
+        m_page->findChild<QComboBox *>(QStringLiteral("m_comboActivationState"))->setCurrentIndex(stateIndex);
+        m_page->applyFilter();
+    }
+
     DeviceInfoModel *model() const { return m_page->model(); }
     QTreeView *view() const { return m_page->findChild<QTreeView *>(QStringLiteral("m_tableViewVorn")); }
     QPushButton *button(const char *name) const { return m_page->findChild<QPushButton *>(QLatin1String(name)); }
@@ -94,7 +122,8 @@ private:
     }
     QPoint cellCentre(int row, int field) const
     {
-        return view()->visualRect(model()->index(row, model()->columnIndex(field))).center();
+        const QModelIndex cell = model()->index(row, model()->columnIndex(field));
+        return view()->visualRect(m_page->filterModel()->mapFromSource(cell)).center();
     }
 
     QTemporaryDir m_setupDir;
@@ -641,6 +670,145 @@ void TestDeviceDisplayPage::unbundFollowsSelection()
     QCOMPARE(m_page->unbundPollexDialog()->parentWidget(), m_page.get());
     QCOMPARE(cover.count(), 2);
     QCOMPARE(uncover.count(), 2);
+}
+
+// Three devices that differ in every searched field; the third is not activated.
+void TestDeviceDisplayPage::loginFilterFixture()
+{
+    VornDeviceInfo second = makeDevice(2);
+    copyTextField(second.deviceDescription, "VC-7604NI-K1");
+    copyTextField(second.softwareVersion, "V4.1.0build 200101");
+    copyTextField(second.ipv6Address, "fd00::b2");
+    VornDeviceInfo third = makeDevice(3);
+    third.activationState = 1;
+    m_page->onDeviceLogin(makeDevice(1));
+    m_page->onDeviceLogin(second);
+    m_page->onDeviceLogin(third);
+}
+
+void TestDeviceDisplayPage::filterMatchesFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state"); // index in the state box: any, activated, not activated
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("count");
+
+    const QString one = QStringLiteral("VC-CAM1-SN000001");
+    const QString two = QStringLiteral("VC-CAM2-SN000002");
+    const QString three = QStringLiteral("VC-CAM3-SN000003");
+    QTest::newRow("no filter") << QString() << 0 << QStringList{one, two, three} << "3";
+    QTest::newRow("serial, other case") << "cam2-sn" << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("MAC, upper case") << "00-1A-2B-00-00-03" << 0 << QStringList{three} << "1 of 3";
+    QTest::newRow("IPv4 address") << "192.168.0.1" << 0 << QStringList{one} << "1 of 3";
+    QTest::newRow("IPv6 address") << "FD00::B2" << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("model") << "7604ni" << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("firmware") << "v4.1.0" << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("spaces around") << "  cam1 " << 0 << QStringList{one} << "1 of 3";
+    QTest::newRow("nothing matches") << "zz-none" << 0 << QStringList{} << "0 of 3";
+    // The gateway is not searched: every device has the same one.
+    QTest::newRow("gateway not searched") << "192.168.1.1" << 0 << QStringList{} << "0 of 3";
+    QTest::newRow("not activated") << QString() << 2 << QStringList{three} << "1 of 3";
+    QTest::newRow("activated") << QString() << 1 << QStringList{one, two} << "2 of 3";
+    QTest::newRow("text and state") << "vc-cam" << 1 << QStringList{one, two} << "2 of 3";
+    QTest::newRow("text excluded by state") << "cam3" << 1 << QStringList{} << "0 of 3";
+}
+
+void TestDeviceDisplayPage::filterMatchesFields()
+{
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, count);
+
+    loginFilterFixture();
+    setFilter(text, state);
+    QCOMPARE(shownSerials(), shown);
+    QCOMPARE(countText(), count);
+}
+
+void TestDeviceDisplayPage::typingFiltersAfterPause()
+{
+    loginFilterFixture();
+    auto *search = m_page->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"));
+    QTest::keyClicks(search, QStringLiteral("cam2"));
+    QTRY_COMPARE(shownSerials(), QStringList{QStringLiteral("VC-CAM2-SN000002")});
+    QCOMPARE(countText(), QStringLiteral("1 of 3"));
+    // An activation seen later moves a device out of the "not activated" rows, and the count follows.
+    setFilter(QString(), 2);
+    VornDeviceInfo third = makeDevice(3);
+    third.activationState = 0;
+    m_page->onDeviceUpdate(third);
+    QCOMPARE(shownSerials(), QStringList{});
+    QCOMPARE(countText(), QStringLiteral("0 of 3"));
+}
+
+void TestDeviceDisplayPage::ticksSurviveFilter()
+{
+    loginFilterFixture();
+    tick(0);
+    tick(2);
+    setFilter(QStringLiteral("cam2"));
+    // The ticked rows are hidden, yet still ticked and still the selection.
+    QCOMPARE(m_page->checkedRows(), QVector<int>({0, 2}));
+    m_selection->clear();
+    m_page->selectAllShownRows();
+    QCOMPARE(m_page->checkedRows(), QVector<int>({0, 1, 2}));
+    QCOMPARE(m_selection->count(), 1);
+    QCOMPARE(int(m_selection->last().at(0).value<ModifyPage>()), int(MixedSelection));
+    QCOMPARE(m_selection->last().at(1).value<QVector<DeviceInfo>>().size(), 3);
+
+    // The header box unticks only what is shown.
+    m_page->tableView()->SetAllRowsCheckState(model()->columnIndex(DeviceInfoModel::FieldCheck), Qt::Unchecked);
+    QCOMPARE(m_page->checkedRows(), QVector<int>({0, 2}));
+    QCOMPARE(m_selection->last().at(1).value<QVector<DeviceInfo>>().size(), 2);
+    setFilter(QString());
+    QCOMPARE(m_page->checkedRows(), QVector<int>({0, 2}));
+}
+
+void TestDeviceDisplayPage::filteredRowsFollowDepartures()
+{
+    loginFilterFixture();
+    setFilter(QStringLiteral("vc-cam"), 1);
+    QCOMPARE(countText(), QStringLiteral("2 of 3"));
+    m_page->onDeviceLogout(makeDevice(1));
+    QCOMPARE(shownSerials(), QStringList{QStringLiteral("VC-CAM2-SN000002")});
+    QCOMPARE(countText(), QStringLiteral("1 of 2"));
+    m_page->onDeviceLogin(makeDevice(4));
+    QCOMPARE(countText(), QStringLiteral("2 of 3"));
+    // Sorting still orders the whole list, the filter shows it in that order.
+    const int addressColumn = model()->columnIndex(DeviceInfoModel::FieldIpv4Address);
+    view()->header()->setSortIndicator(addressColumn, Qt::DescendingOrder);
+    m_page->onSortTable(addressColumn);
+    QCOMPARE(shownSerials(), QStringList({QStringLiteral("VC-CAM4-SN000004"), QStringLiteral("VC-CAM2-SN000002")}));
+    // The searched texts moved with their rows.
+    setFilter(QStringLiteral("192.168.0.2"));
+    QCOMPARE(shownSerials(), QStringList{QStringLiteral("VC-CAM2-SN000002")});
+    m_page->selectAllShownRows();
+    setFilter(QStringLiteral("cam3"));
+    QCOMPARE(shownSerials(), QStringList{QStringLiteral("VC-CAM3-SN000003")});
+}
+
+void TestDeviceDisplayPage::rowMenuActsOnModelRow()
+{
+    QList<QUrl> opened;
+    aptui::Interaction::setUrlHandler([&opened](const QUrl &u) {
+        opened.append(u);
+        return true;
+    });
+    loginFilterFixture();
+    setFilter(QStringLiteral("cam2"));
+    const int row = model()->rowOf(QStringLiteral("VC-CAM2-SN000002"), QStringLiteral("00-1a-2b-00-00-02"));
+    QCOMPARE(row, 1);
+    m_page->copyField(row, DeviceInfoModel::FieldMac);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("00-1a-2b-00-00-02"));
+    m_page->copyField(row, DeviceInfoModel::FieldIpv4Address);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("192.168.0.2"));
+    // A double click on the one shown row opens that device's page, not the first model row's.
+    const QPoint address = cellCentre(row, DeviceInfoModel::FieldIpv4Address);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, address);
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, address);
+    m_page->openWebPage(row);
+    QCOMPARE(opened, QList<QUrl>({QUrl("http://192.168.0.2:80"), QUrl("http://192.168.0.2:80")}));
 }
 
 QTEST_MAIN(TestDeviceDisplayPage)

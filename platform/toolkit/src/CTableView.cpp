@@ -2,6 +2,7 @@
 
 #include "CTableHeaderView.h"
 
+#include <QAbstractProxyModel>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -71,17 +72,25 @@ void CTableView::SetAllRowsCheckState(int section, Qt::CheckState state)
     const QModelIndex root = rootIndex();
     const int rows = m->rowCount(root);
     m_bulkUpdate = true;
-    if (auto *standard = qobject_cast<QStandardItemModel *>(m); standard && !root.isValid()) {
+    // A filter in front of the items is looked through: its shown rows are ticked the same way.
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(m);
+    auto *standard = qobject_cast<QStandardItemModel *>(proxy ? proxy->sourceModel() : m);
+    if (standard && !root.isValid()) {
         // Pages recount the ticked rows on every item change, so one change per row would make
         // this quadratic. The rows are set silently, views are told to refetch everything, and
         // listeners get a single item change (QStandardItemModel turns every cell of a
         // dataChanged range into its own itemChanged, so the range cannot be announced).
+        QVector<QStandardItem *> items;
+        items.reserve(rows);
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex index = m->index(r, 0);
+            items.append(proxy ? standard->itemFromIndex(proxy->mapToSource(index)) : standard->item(r, 0));
+        }
         QStandardItem *last = nullptr;
         emit standard->layoutAboutToBeChanged();
         {
             const QSignalBlocker blocker(standard);
-            for (int r = 0; r < rows; ++r) {
-                QStandardItem *item = standard->item(r, 0);
+            for (QStandardItem *item : items) {
                 if (item && item->isCheckable() && item->checkState() != state) {
                     item->setCheckState(state);
                     last = item;

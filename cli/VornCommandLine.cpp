@@ -1,0 +1,427 @@
+#include "VornCommandLine.h"
+
+#include "ActivationCheck.h"
+#include "AddressPlan.h"
+#include "AddressPlanCheck.h"
+#include "BatchRunner.h"
+#include "CliDiscovery.h"
+#include "DeviceActivationJob.h"
+#include "DiscoveredDeviceText.h"
+#include "ModifyResultText.h"
+#include "RecordText.h"
+#include "VornDeviceInfoManager.h"
+#include "VornHandler.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace VornTool {
+
+namespace {
+
+VORN::VornHandler &handler()
+{
+    return *Singleton::CSingleton<VORN::VornHandler>::Instance();
+}
+
+QString serialOf(const VornDeviceInfo &info)
+{
+    return QString::fromLatin1(fieldText(info.serialNumber));
+}
+
+QString macOf(const VornDeviceInfo &info)
+{
+    return QString::fromLatin1(fieldText(info.mac));
+}
+
+// Runs the jobs on the batch runner and waits for them all.
+QVector<DeviceJobResult> runJobs(QVector<BatchRunner::Entry> entries)
+{
+    BatchRunner runner;
+    QEventLoop loop;
+    QObject::connect(&runner, &BatchRunner::finished, &loop, &QEventLoop::quit);
+    runner.start(std::move(entries));
+    if (runner.isRunning())
+        loop.exec();
+    return runner.results();
+}
+
+QJsonObject deviceResult(const QString &serial, const QString &mac, const QString &address, bool ok,
+                         const QString &text, int errorCode)
+{
+    QJsonObject result{{QStringLiteral("serial"), serial},
+                       {QStringLiteral("mac"), mac},
+                       {QStringLiteral("address"), address},
+                       {QStringLiteral("ok"), ok},
+                       {QStringLiteral("result"), text}};
+    if (!ok && errorCode != 0)
+        result.insert(QStringLiteral("error"), errorCode);
+    return result;
+}
+
+QString failureText(int errorCode)
+{
+    return VornCommandLine::tr("%1 (error %2)").arg(handler().errorText(errorCode)).arg(errorCode);
+}
+
+} // namespace
+
+VornCommandLine::VornCommandLine(QTextStream &out, QTextStream &err, QIODevice &in)
+    : m_out(out)
+    , m_err(err)
+    , m_in(in)
+{
+}
+
+VornCommandLine::~VornCommandLine() = default;
+
+QString VornCommandLine::usage()
+{
+    return tr("Usage:\n"
+              "  vorn discover [--timeout S] [--format table|csv|json]\n"
+              "  vorn activate --password-file F [--timeout S] [--json] (SERIAL... | --all-new)\n"
+              "  vorn set-network --plan PLAN.csv [--password-file F] [--dry-run] [--timeout S] [--json]\n"
+              "  vorn reset-default --code CODE [--timeout S] [--json] SERIAL\n"
+              "A password file holds the password on its first line; '-' reads it from standard input.\n"
+              "An address plan is CSV with the header device,address,mask,gateway[,port][,http port][,dhcp].\n"
+              "Set VORN_DISCOVERY_TARGETS=host:port[,host:port] to ask only those endpoints.\n"
+              "Exit status: 0 every device succeeded, 1 some failed, 2 bad usage.\n");
+}
+
+int VornCommandLine::usageError(const QString &message)
+{
+    m_err << "vorn: " << message << '\n' << usage();
+    m_err.flush();
+    return BadUsage;
+}
+
+bool VornCommandLine::parse(const QStringList &arguments, Options &options)
+{
+    if (arguments.isEmpty())
+        return false;
+    options.command = arguments.first();
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        auto value = [&](QString &into) {
+            if (i + 1 >= arguments.size())
+                return false;
+            into = arguments.at(++i);
+            return true;
+        };
+        if (argument == QLatin1String("--timeout")) {
+            QString text;
+            bool ok = false;
+            if (!value(text) || (options.timeout = text.toDouble(&ok), !ok) || !std::isfinite(options.timeout)
+                || options.timeout <= 0 || options.timeout > 600)
+                return false;
+        } else if (argument == QLatin1String("--format")) {
+            if (!value(options.format))
+                return false;
+        } else if (argument == QLatin1String("--json")) {
+            options.json = true;
+        } else if (argument == QLatin1String("--password-file")) {
+            if (!value(options.passwordFile))
+                return false;
+        } else if (argument == QLatin1String("--plan")) {
+            if (!value(options.planFile))
+                return false;
+        } else if (argument == QLatin1String("--code")) {
+            if (!value(options.code))
+                return false;
+        } else if (argument == QLatin1String("--dry-run")) {
+            options.dryRun = true;
+        } else if (argument == QLatin1String("--all-new")) {
+            options.allNew = true;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            return false;
+        } else {
+            options.positional.append(argument);
+        }
+    }
+    return true;
+}
+
+int VornCommandLine::run(const QStringList &arguments)
+{
+    Options options;
+    if (!parse(arguments, options))
+        return usageError(arguments.isEmpty() ? tr("no command given.") : tr("unknown option or missing value."));
+    m_json = options.json;
+    int code = BadUsage;
+    if (options.command == QLatin1String("discover")) {
+        if (!options.positional.isEmpty())
+            return usageError(tr("discover takes no device names."));
+        if (options.json)
+            return usageError(tr("discover writes JSON with --format json."));
+        code = runDiscover(options);
+    } else if (options.command == QLatin1String("activate")) {
+        code = runActivate(options);
+    } else if (options.command == QLatin1String("set-network")) {
+        code = runSetNetwork(options);
+    } else if (options.command == QLatin1String("reset-default")) {
+        code = runResetDefault(options);
+    } else if (options.command == QLatin1String("help") || options.command == QLatin1String("--help")) {
+        m_out << usage();
+        code = AllSucceeded;
+    } else {
+        return usageError(tr("unknown command \"%1\".").arg(options.command));
+    }
+    m_out.flush();
+    m_err.flush();
+    return code;
+}
+
+bool VornCommandLine::readPassword(const QString &path, QString &password)
+{
+    QByteArray bytes;
+    if (path == QLatin1String("-")) {
+        bytes = m_in.readLine(4096);
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_err << "vorn: " << tr("the password file %1 cannot be read: %2").arg(path, file.errorString()) << '\n';
+            return false;
+        }
+        bytes = file.readLine(4096);
+    }
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    password = QString::fromUtf8(bytes);
+    if (password.isEmpty()) {
+        m_err << "vorn: " << tr("the password file holds no password on its first line.") << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &registry, double timeout,
+                               const QStringList &wanted)
+{
+    m_discovery = std::make_unique<CliDiscovery>(vorn, registry);
+    CliDiscovery &discovery = *m_discovery;
+    if (!discovery.start()) {
+        m_err << "vorn: " << tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())) << '\n';
+        return false;
+    }
+    // Named devices end the wait as soon as all have answered.
+    std::function<bool()> done;
+    if (!wanted.isEmpty()) {
+        done = [&registry, wanted] {
+            QList<VornDeviceInfo> devices;
+            registry.getAllDevices(devices);
+            for (const QString &serial : wanted) {
+                const bool found = std::any_of(devices.cbegin(), devices.cend(),
+                                               [&serial](const VornDeviceInfo &d) { return serialOf(d) == serial; });
+                if (!found)
+                    return false;
+            }
+            return true;
+        };
+    }
+    discovery.waitUntil(timeout, done);
+    return true;
+}
+
+void VornCommandLine::printResult(const QJsonObject &result)
+{
+    if (m_json) {
+        m_out << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+        return;
+    }
+    QStringList cells{result.value(QStringLiteral("serial")).toString(), result.value(QStringLiteral("mac")).toString(),
+                      result.value(QStringLiteral("address")).toString()};
+    const QJsonValue planned = result.value(QStringLiteral("planned"));
+    if (!planned.isUndefined())
+        cells.append(QStringLiteral("-> ") + planned.toString());
+    cells.append(result.value(QStringLiteral("ok")).toBool() ? tr("ok") : tr("failed"));
+    const QString text = result.value(QStringLiteral("result")).toString();
+    if (!text.isEmpty())
+        cells.append(text);
+    m_out << cells.join(QLatin1Char('\t')) << '\n';
+}
+
+int VornCommandLine::runDiscover(const Options &options)
+{
+    const DiscoveredDeviceText::Format format = DiscoveredDeviceText::formatNamed(options.format);
+    if (format == DiscoveredDeviceText::Unknown)
+        return usageError(tr("unknown format \"%1\".").arg(options.format));
+    VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
+    if (!discover(handler(), registry, options.timeout, {}))
+        return SomeFailed;
+    QList<VornDeviceInfo> devices;
+    registry.getAllDevices(devices);
+    m_out << DiscoveredDeviceText::write(devices, format);
+    return AllSucceeded;
+}
+
+int VornCommandLine::runActivate(const Options &options)
+{
+    if (options.passwordFile.isEmpty())
+        return usageError(tr("activate needs --password-file."));
+    if (options.allNew == !options.positional.isEmpty())
+        return usageError(tr("activate takes either serial numbers or --all-new."));
+    QString password;
+    if (!readPassword(options.passwordFile, password))
+        return BadUsage;
+    ActivationCheck::Input input;
+    input.deviceCount = 1;
+    input.newPassword = password;
+    input.confirmPassword = password;
+    const ActivationCheck check = ActivationCheck::run(input);
+    if (!check.passed()) {
+        m_err << "vorn: " << check.message() << '\n';
+        return BadUsage;
+    }
+
+    VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
+    VORN::VornHandler &vorn = handler();
+    if (!discover(vorn, registry, options.timeout, options.positional))
+        return SomeFailed;
+    QList<VornDeviceInfo> listed;
+    registry.getAllDevices(listed);
+
+    QVector<VornDeviceInfo> targets;
+    bool anyFailed = false;
+    if (options.allNew) {
+        for (const VornDeviceInfo &info : listed) {
+            if (info.activationState != 0)
+                targets.append(info);
+        }
+    } else {
+        for (const QString &serial : options.positional) {
+            auto found = std::find_if(listed.cbegin(), listed.cend(),
+                                      [&serial](const VornDeviceInfo &d) { return serialOf(d) == serial; });
+            if (found == listed.cend()) {
+                printResult(deviceResult(serial, QString(), QString(), false, tr("Device not found."), 0));
+                anyFailed = true;
+                continue;
+            }
+            targets.append(*found);
+        }
+    }
+
+    QVector<BatchRunner::Entry> entries;
+    for (const VornDeviceInfo &info : targets) {
+        ActivationRequest request;
+        request.serialNumber = serialOf(info);
+        request.mac = macOf(info);
+        request.password = password;
+        entries.append({request.serialNumber, [&vorn, request] {
+                            const ActivationOutcome outcome = runActivation(vorn, request);
+                            DeviceJobResult result;
+                            result.ok = outcome.activated;
+                            result.errorCode = outcome.activateError;
+                            return result;
+                        }});
+    }
+    const QVector<DeviceJobResult> results = runJobs(entries);
+    for (int i = 0; i < targets.size(); ++i) {
+        const VornDeviceInfo &info = targets.at(i);
+        const DeviceJobResult result = i < results.size() ? results.at(i) : DeviceJobResult();
+        if (result.ok) {
+            registry.setActivationState(serialOf(info), macOf(info), 0);
+        } else {
+            anyFailed = true;
+        }
+        printResult(deviceResult(serialOf(info), macOf(info), QString::fromLatin1(fieldText(info.ipv4Address)),
+                                 result.ok, result.ok ? ModifyResultText::succeed() : failureText(result.errorCode),
+                                 result.errorCode));
+    }
+    return anyFailed ? SomeFailed : AllSucceeded;
+}
+
+int VornCommandLine::runSetNetwork(const Options &options)
+{
+    if (options.planFile.isEmpty() || !options.positional.isEmpty())
+        return usageError(tr("set-network needs --plan and takes no device names."));
+    if (options.passwordFile.isEmpty() && !options.dryRun)
+        return usageError(tr("set-network needs --password-file (or --dry-run)."));
+    AddressPlan plan;
+    if (!plan.readFile(options.planFile)) {
+        m_err << "vorn: " << options.planFile << ": " << plan.errorText() << '\n';
+        return BadUsage;
+    }
+    QString password;
+    if (!options.dryRun && !readPassword(options.passwordFile, password))
+        return BadUsage;
+
+    // Every listed device counts for the address checks, so the whole wait is spent listening.
+    VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
+    VORN::VornHandler &vorn = handler();
+    if (!discover(vorn, registry, options.timeout, {}))
+        return SomeFailed;
+    QList<VornDeviceInfo> listed;
+    registry.getAllDevices(listed);
+    const AddressPlanCheck check(plan.entries(), listed);
+
+    if (options.dryRun || !check.canApply()) {
+        for (const AddressPlanRow &row : check.rows()) {
+            QJsonObject result = deviceResult(row.device.serialNumber, row.device.mac, row.device.ipv4Address,
+                                              row.problems.isEmpty(), row.problems.join(QStringLiteral(" ")), 0);
+            result.insert(QStringLiteral("line"), row.entry.line);
+            result.insert(QStringLiteral("planned"), row.plannedText());
+            printResult(result);
+        }
+        if (!check.canApply())
+            m_err << "vorn: " << tr("%n plan row(s) have problems; no device was changed.", nullptr, check.problemCount())
+                  << '\n';
+        return check.canApply() ? AllSucceeded : SomeFailed;
+    }
+
+    BatchModifyPlan batch = check.modifyPlan();
+    batch.build(registry);
+    const QVector<DeviceJobResult> results = runJobs(batch.jobs(&vorn, password));
+    bool anyFailed = false;
+    for (int i = 0; i < batch.items().size(); ++i) {
+        const QString before = batch.items().at(i).device.ipv4Address;
+        const DeviceJobResult result = i < results.size() ? results.at(i) : DeviceJobResult();
+        batch.applyResult(i, result, registry);
+        const DeviceInfo &device = batch.items().at(i).device;
+        anyFailed = anyFailed || !result.ok;
+        // The result page's own text, which also tells the attempts left before the device locks.
+        const QString text = result.ok || result.errorCode == 0
+                                 ? device.modifyResult
+                                 : tr("%1 (error %2)").arg(device.modifyResult).arg(result.errorCode);
+        QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok, text, result.errorCode);
+        line.insert(QStringLiteral("planned"), check.rows().at(i).plannedText());
+        printResult(line);
+    }
+    return anyFailed ? SomeFailed : AllSucceeded;
+}
+
+int VornCommandLine::runResetDefault(const Options &options)
+{
+    if (options.code.isEmpty() || options.positional.size() != 1)
+        return usageError(tr("reset-default needs --code and one serial number."));
+    const QString serial = options.positional.first();
+    VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
+    VORN::VornHandler &vorn = handler();
+    if (!discover(vorn, registry, options.timeout, {serial}))
+        return SomeFailed;
+    QList<VornDeviceInfo> listed;
+    registry.getAllDevices(listed);
+    auto found = std::find_if(listed.cbegin(), listed.cend(),
+                              [&serial](const VornDeviceInfo &d) { return serialOf(d) == serial; });
+    if (found == listed.cend()) {
+        printResult(deviceResult(serial, QString(), QString(), false, tr("Device not found."), 0));
+        return SomeFailed;
+    }
+    const QString code = options.code;
+    const DeviceJobResult result = BatchRunner::runAndWait([&vorn, serial, code] {
+        DeviceJobResult outcome;
+        outcome.ok = vorn.resetDefaultPassword(serial, code);
+        if (!outcome.ok)
+            outcome.errorCode = vorn.lastError();
+        return outcome;
+    });
+    printResult(deviceResult(serial, macOf(*found), QString::fromLatin1(fieldText(found->ipv4Address)), result.ok,
+                             result.ok ? ModifyResultText::succeed() : failureText(result.errorCode), result.errorCode));
+    return result.ok ? AllSucceeded : SomeFailed;
+}
+
+} // namespace VornTool

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QIODevice;
+class QTextStream;
+class VornDeviceInfoManager;
+struct VornDeviceInfo;
+
+namespace VORN {
+class VornHandler;
+}
+
+namespace VornTool {
+
+class CliDiscovery;
+
+// The `vorn` program: discovery, activation, an address plan and the default-password reset
+// from a shell, on the engine the window uses. Results go to `out` (one line per device, or
+// one JSON object per line), messages to `err`. Passwords are read from a file or `in`.
+class VornCommandLine final
+{
+    Q_DECLARE_TR_FUNCTIONS(VornTool::VornCommandLine)
+
+public:
+    enum ExitCode { AllSucceeded = 0, SomeFailed = 1, BadUsage = 2 };
+
+    VornCommandLine(QTextStream &out, QTextStream &err, QIODevice &in);
+    ~VornCommandLine();
+
+    // `arguments` without the program name.
+    int run(const QStringList &arguments);
+
+    static QString usage();
+
+private:
+    struct Options
+    {
+        QString command;
+        QStringList positional;
+        double timeout = 3;
+        QString format = QStringLiteral("table");
+        bool json = false;
+        QString passwordFile;
+        QString planFile;
+        QString code;
+        bool dryRun = false;
+        bool allNew = false;
+    };
+
+    bool parse(const QStringList &arguments, Options &options);
+    int usageError(const QString &message);
+    bool readPassword(const QString &path, QString &password);
+    bool discover(VORN::VornHandler &handler, VornDeviceInfoManager &registry, double timeout,
+                  const QStringList &wanted);
+    void printResult(const QJsonObject &result);
+
+    int runDiscover(const Options &options);
+    int runActivate(const Options &options);
+    int runSetNetwork(const Options &options);
+    int runResetDefault(const Options &options);
+
+    QTextStream &m_out;
+    QTextStream &m_err;
+    QIODevice &m_in;
+    bool m_json = false;
+    // Kept running until the device calls are done: they go through the running library.
+    std::unique_ptr<CliDiscovery> m_discovery;
+};
+
+} // namespace VornTool

@@ -1,0 +1,176 @@
+#include "AddressPlan.h"
+
+#include <QFile>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace VornTool {
+
+namespace {
+
+enum Column { ColumnDevice, ColumnAddress, ColumnMask, ColumnGateway, ColumnPort, ColumnHttpPort, ColumnDhcp, ColumnCount };
+
+int columnOf(const QString &name)
+{
+    const QString key = name.simplified().toLower().replace(QLatin1Char('_'), QLatin1Char(' '));
+    static const QStringList names = {QStringLiteral("device"),  QStringLiteral("address"),
+                                      QStringLiteral("mask"),    QStringLiteral("gateway"),
+                                      QStringLiteral("port"),    QStringLiteral("http port"),
+                                      QStringLiteral("dhcp")};
+    return int(names.indexOf(key));
+}
+
+// Splits one CSV line; quoted fields may hold commas and doubled quotes, not line breaks.
+bool splitLine(const QString &line, QStringList *fields)
+{
+    fields->clear();
+    QString field;
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field.append(c);
+            else if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
+                field.append(line.at(++i));
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"') && field.trimmed().isEmpty() && !wasQuoted) {
+            quoted = true;
+            wasQuoted = true;
+            field.clear();
+        } else if (c == QLatin1Char(',')) {
+            fields->append(field.trimmed());
+            field.clear();
+            wasQuoted = false;
+        } else if (wasQuoted && !c.isSpace()) {
+            return false;
+        } else {
+            field.append(c);
+        }
+    }
+    if (quoted)
+        return false;
+    fields->append(field.trimmed());
+    return true;
+}
+
+} // namespace
+
+bool AddressPlan::fail(int line, const QString &reason)
+{
+    m_entries.clear();
+    m_errorLine = line;
+    m_errorReason = reason;
+    return false;
+}
+
+QString AddressPlan::errorText() const
+{
+    if (m_errorLine <= 0)
+        return m_errorReason;
+    return tr("Line %1: %2").arg(m_errorLine).arg(m_errorReason);
+}
+
+bool AddressPlan::dhcpValue(const QString &text, bool *ok)
+{
+    const QString key = text.trimmed().toLower();
+    *ok = true;
+    if (key == QLatin1String("yes") || key == QLatin1String("on") || key == QLatin1String("true") || key == QLatin1String("1"))
+        return true;
+    if (key.isEmpty() || key == QLatin1String("no") || key == QLatin1String("off") || key == QLatin1String("false")
+        || key == QLatin1String("0"))
+        return false;
+    *ok = false;
+    return false;
+}
+
+bool AddressPlan::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(0, tr("The file cannot be opened: %1").arg(file.errorString()));
+    return read(file);
+}
+
+bool AddressPlan::read(QIODevice &file)
+{
+    m_entries.clear();
+    m_errorLine = 0;
+    m_errorReason.clear();
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize)
+        return fail(0, tr("The file is larger than %1 MB.").arg(MaxFileSize / (1024 * 1024)));
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return fail(0, tr("The file is not UTF-8 text."));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVector<int> columns; // file column -> Column
+    QStringList fields;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNumber = i + 1;
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
+            continue;
+        if (line.contains(QChar(0)))
+            return fail(lineNumber, tr("The line holds a NUL character."));
+        if (!splitLine(line, &fields))
+            return fail(lineNumber, tr("A quoted field is not closed properly."));
+
+        if (columns.isEmpty()) {
+            QVector<bool> seen(ColumnCount, false);
+            for (const QString &name : fields) {
+                const int column = columnOf(name);
+                if (column < 0)
+                    return fail(lineNumber, tr("Unknown column \"%1\".").arg(name.left(40)));
+                if (seen[column])
+                    return fail(lineNumber, tr("The column \"%1\" appears twice.").arg(name.left(40)));
+                seen[column] = true;
+                columns.append(column);
+            }
+            for (int required : {ColumnDevice, ColumnAddress, ColumnMask, ColumnGateway}) {
+                if (!seen[required])
+                    return fail(lineNumber, tr("The header line lacks the column \"%1\".")
+                                                .arg(QStringList({QStringLiteral("device"), QStringLiteral("address"),
+                                                                  QStringLiteral("mask"), QStringLiteral("gateway")})
+                                                         .at(required)));
+            }
+            continue;
+        }
+
+        if (fields.size() != columns.size())
+            return fail(lineNumber, tr("%1 fields where the header names %2.").arg(fields.size()).arg(columns.size()));
+        AddressPlanEntry entry;
+        entry.line = lineNumber;
+        for (int f = 0; f < fields.size(); ++f) {
+            const QString value = fields.at(f);
+            switch (columns.at(f)) {
+            case ColumnDevice: entry.device = value; break;
+            case ColumnAddress: entry.address = value; break;
+            case ColumnMask: entry.mask = value; break;
+            case ColumnGateway: entry.gateway = value; break;
+            case ColumnPort: entry.port = value; break;
+            case ColumnHttpPort: entry.httpPort = value; break;
+            case ColumnDhcp: entry.dhcp = value; break;
+            }
+        }
+        if (entry.device.isEmpty())
+            return fail(lineNumber, tr("No device (serial number or MAC) is named."));
+        m_entries.append(entry);
+    }
+    if (columns.isEmpty())
+        return fail(0, tr("The file has no header line."));
+    if (m_entries.isEmpty())
+        return fail(0, tr("The plan names no device."));
+    return true;
+}
+
+} // namespace VornTool

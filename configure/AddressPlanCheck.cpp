@@ -1,0 +1,137 @@
+#include "AddressPlanCheck.h"
+
+#include "AddressChecks.h"
+#include "BatchAddress.h"
+#include "RecordText.h"
+
+#include <QHash>
+
+namespace VornTool {
+
+namespace {
+
+QString macKey(const QString &text)
+{
+    QString key = text.trimmed().toLower();
+    key.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return key;
+}
+
+QString serialKey(const QString &text)
+{
+    return text.trimmed().toUpper();
+}
+
+} // namespace
+
+QString AddressPlanRow::plannedText() const
+{
+    if (!form.staticAddresses)
+        return AddressPlanCheck::tr("DHCP");
+    return form.startAddress;
+}
+
+AddressPlanCheck::AddressPlanCheck(const QVector<AddressPlanEntry> &entries, const QList<VornDeviceInfo> &listed)
+{
+    QHash<QString, int> bySerial;
+    QHash<QString, int> byMac;
+    QHash<QString, int> byAddress;
+    for (int i = 0; i < listed.size(); ++i) {
+        const VornDeviceInfo &info = listed.at(i);
+        bySerial.insert(serialKey(QString::fromLatin1(fieldText(info.serialNumber))), i);
+        byMac.insert(macKey(QString::fromLatin1(fieldText(info.mac))), i);
+        byAddress.insert(QString::fromLatin1(fieldText(info.ipv4Address)), i);
+    }
+
+    QHash<int, int> lineOfDevice;     // listed index -> plan line
+    QHash<QString, int> lineOfAddress; // planned address -> plan line
+    for (const AddressPlanEntry &entry : entries) {
+        AddressPlanRow row;
+        row.entry = entry;
+        int index = bySerial.value(serialKey(entry.device), -1);
+        if (index < 0)
+            index = byMac.value(macKey(entry.device), -1);
+        row.found = index >= 0;
+        if (row.found) {
+            const VornDeviceInfo &info = listed.at(index);
+            row.device.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
+            row.device.mac = QString::fromLatin1(fieldText(info.mac));
+            row.device.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
+            row.device.deviceType = QString::fromUtf8(fieldText(info.deviceDescription));
+        } else {
+            row.device.serialNumber = entry.device;
+            row.problems.append(tr("Device not found."));
+        }
+
+        bool dhcpOk = false;
+        const bool dhcp = AddressPlan::dhcpValue(entry.dhcp, &dhcpOk);
+        if (!dhcpOk)
+            row.problems.append(tr("DHCP must be yes or no."));
+        row.form.staticAddresses = !dhcp;
+        row.form.startAddress = entry.address;
+        row.form.subnetMask = entry.mask;
+        row.form.gateway = entry.gateway;
+
+        // Under DHCP the addresses may be left out; any given must still be sound.
+        if ((!dhcp || !entry.address.isEmpty()) && !isValidIpv4Address(entry.address))
+            row.problems.append(tr("Invalid IPv4 address."));
+        if ((!dhcp || !entry.mask.isEmpty()) && !isValidSubnetMask(entry.mask))
+            row.problems.append(tr("Invalid subnet mask."));
+        if ((!dhcp || !entry.gateway.isEmpty()) && !isValidGateway(entry.gateway))
+            row.problems.append(tr("Invalid gateway."));
+        if (!dhcp && isValidIpv4Address(entry.address) && isValidSubnetMask(entry.mask)
+            && batchAddressesThatFit(entry.address, entry.mask) == 0)
+            row.problems.append(tr("The address is the network or broadcast address of its subnet."));
+        if (!entry.port.isEmpty()) {
+            if (isValidDevicePort(entry.port))
+                row.form.port = quint16(decimalValue(entry.port));
+            else
+                row.problems.append(tr("Invalid port (2000-65535)."));
+        }
+        if (!entry.httpPort.isEmpty()) {
+            if (isValidHttpPort(entry.httpPort))
+                row.form.httpPort = quint16(decimalValue(entry.httpPort));
+            else
+                row.problems.append(tr("Invalid HTTP port (1-65535)."));
+        }
+
+        if (row.found) {
+            if (lineOfDevice.contains(index))
+                row.problems.append(tr("The device is already planned on line %1.").arg(lineOfDevice.value(index)));
+            else
+                lineOfDevice.insert(index, entry.line);
+        }
+        if (!dhcp && isValidIpv4Address(entry.address)) {
+            if (lineOfAddress.contains(entry.address))
+                row.problems.append(tr("The address is already planned on line %1.").arg(lineOfAddress.value(entry.address)));
+            else
+                lineOfAddress.insert(entry.address, entry.line);
+            const int holder = byAddress.value(entry.address, -1);
+            if (holder >= 0 && holder != index)
+                row.problems.append(tr("The address is in use by device %1.")
+                                        .arg(QString::fromLatin1(fieldText(listed.at(holder).serialNumber))));
+        }
+        m_rows.append(row);
+    }
+}
+
+int AddressPlanCheck::problemCount() const
+{
+    int count = 0;
+    for (const AddressPlanRow &row : m_rows)
+        count += row.problems.isEmpty() ? 0 : 1;
+    return count;
+}
+
+BatchModifyPlan AddressPlanCheck::modifyPlan() const
+{
+    QVector<DeviceInfo> devices;
+    QVector<BatchNetParams> forms;
+    for (const AddressPlanRow &row : m_rows) {
+        devices.append(row.device);
+        forms.append(row.form);
+    }
+    return BatchModifyPlan(devices, forms);
+}
+
+} // namespace VornTool

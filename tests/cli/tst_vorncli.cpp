@@ -1,0 +1,305 @@
+#include "DeviceGenerator.h"
+#include "Lab.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr char kPassword[] = "Vorn12345";
+
+// Two activated cameras (one password) and one that is not activated, on 192.168.1.64-66/24.
+QVector<vornlab::VirtualDevice> siteDevices()
+{
+    QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(3, 41);
+    for (int i = 0; i < devices.size(); ++i) {
+        vornlab::VirtualDevice &d = devices[i];
+        d.serialNumber = "CLI-CAM-" + QByteArray::number(i + 1);
+        d.adminPassword = i < 2 ? QByteArray(kPassword) : QByteArray();
+        d.deviceFamily = vornlab::kOwnFamily;
+        d.capabilityFlags = 0x07;
+        d.dhcpEnabled = false;
+        d.ipv4Address = "192.168.1." + QByteArray::number(64 + i);
+        d.ipv4SubnetMask = "255.255.255.0";
+        d.ipv4Gateway = "192.168.1.1";
+        d.port = 8000;
+        d.httpPort = 80;
+    }
+    return devices;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QStringList lines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+} // namespace
+
+class TestVornCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void badUsage_data();
+    void badUsage();
+    void discoverFormats();
+    void dryRunChangesNothing();
+    void planWithProblemsSendsNothing();
+    void planRunReaddressesDevices();
+    void wrongPasswordFailsEachDevice();
+    void activateNamedAndMissing();
+    void activateAllNew();
+    void resetDefaultWithCode();
+
+private:
+    Run vorn(const QStringList &arguments, const QByteArray &input = QByteArray());
+    QString writeFile(const QString &name, const QByteArray &content);
+
+    std::unique_ptr<vornlab::Lab> m_lab;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestVornCli::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_lab = std::make_unique<vornlab::Lab>();
+    QString error;
+    QVERIFY2(m_lab->start(siteDevices(), 0, &error), qPrintable(error));
+}
+
+void TestVornCli::cleanup()
+{
+    m_lab.reset();
+    m_dir.reset();
+}
+
+Run TestVornCli::vorn(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VORN_DISCOVERY_TARGETS"), QStringLiteral("127.0.0.1:%1").arg(m_lab->port()));
+    environment.insert(QStringLiteral("VORN_KNOWN_DEVICES_FILE"), QStringLiteral("-"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VORN_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForStarted())
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString TestVornCli::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
+
+void TestVornCli::badUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no command") << QStringList{} << "no command";
+    QTest::newRow("unknown command") << QStringList{"scan"} << "unknown command";
+    QTest::newRow("unknown option") << QStringList{"discover", "--verbose"} << "unknown option";
+    QTest::newRow("bad format") << QStringList{"discover", "--format", "xml"} << "unknown format";
+    QTest::newRow("timeout not a number") << QStringList{"discover", "--timeout", "soon"} << "unknown option";
+    // A password is never taken from the command line.
+    QTest::newRow("activate without password file") << QStringList{"activate", "CLI-CAM-3"} << "--password-file";
+    QTest::newRow("activate serials and all-new")
+        << QStringList{"activate", "--password-file", "-", "--all-new", "CLI-CAM-3"} << "either";
+    QTest::newRow("set-network without plan") << QStringList{"set-network", "--password-file", "-"} << "--plan";
+    QTest::newRow("missing plan file") << QStringList{"set-network", "--plan", "/nonexistent/plan.csv", "--dry-run"}
+                                       << "cannot be opened";
+    QTest::newRow("reset-default without code") << QStringList{"reset-default", "CLI-CAM-1"} << "--code";
+}
+
+void TestVornCli::badUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const Run run = vorn(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+}
+
+void TestVornCli::discoverFormats()
+{
+    const Run table = vorn({"discover", "--timeout", "1"});
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(table.lines().size(), 5); // header, three devices, the count
+    QVERIFY(table.lines().at(0).startsWith(QStringLiteral("Serial Number")));
+    QVERIFY(table.out.contains(QStringLiteral("CLI-CAM-3")));
+    QCOMPARE(table.lines().last(), QStringLiteral("3 device(s)"));
+
+    const Run json = vorn({"discover", "--timeout", "1", "--format", "json"});
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(json.lines().size(), 3);
+    QStringList states;
+    for (const QString &line : json.lines()) {
+        const QJsonObject device = QJsonDocument::fromJson(line.toUtf8()).object();
+        QVERIFY(device.value(QStringLiteral("serialNumber")).toString().startsWith(QStringLiteral("CLI-CAM-")));
+        states.append(device.value(QStringLiteral("serialNumber")).toString() + QLatin1Char('=')
+                      + device.value(QStringLiteral("activate")).toString());
+    }
+    states.sort();
+    QCOMPARE(states, QStringList({"CLI-CAM-1=Activated", "CLI-CAM-2=Activated", "CLI-CAM-3=Not activated"}));
+
+    const Run csv = vorn({"discover", "--timeout", "1", "--format", "csv"});
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.lines().size(), 4);
+    QVERIFY(csv.lines().at(0).startsWith(QStringLiteral("Serial Number,MAC,IPv4 Address")));
+}
+
+void TestVornCli::dryRunChangesNothing()
+{
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
+                                               "CLI-CAM-1,192.168.1.101,255.255.255.0,192.168.1.1\n"
+                                               "CLI-CAM-2,192.168.1.102,255.255.255.0,192.168.1.1\n");
+    const Run run = vorn({"set-network", "--plan", plan, "--dry-run", "--timeout", "1", "--json"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines().size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(run.lines().at(0).toUtf8()).object();
+    QCOMPARE(first.value(QStringLiteral("serial")).toString(), QStringLiteral("CLI-CAM-1"));
+    QCOMPARE(first.value(QStringLiteral("address")).toString(), QStringLiteral("192.168.1.64"));
+    QCOMPARE(first.value(QStringLiteral("planned")).toString(), QStringLiteral("192.168.1.101"));
+    QCOMPARE(first.value(QStringLiteral("ok")).toBool(), true);
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+    QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("192.168.1.64"));
+}
+
+void TestVornCli::planWithProblemsSendsNothing()
+{
+    // The second row takes the address the third device has; the plan is refused as a whole.
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
+                                               "CLI-CAM-1,192.168.1.101,255.255.255.0,192.168.1.1\n"
+                                               "CLI-CAM-2,192.168.1.66,255.255.255.0,192.168.1.1\n"
+                                               "CLI-CAM-9,192.168.1.109,255.255.255.0,192.168.1.1\n");
+    const Run run = vorn({"set-network", "--plan", plan, "--password-file", "-", "--timeout", "1"}, "Vorn12345\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines().size(), 3);
+    QVERIFY2(run.lines().at(0).contains(QStringLiteral("\tok")), qPrintable(run.lines().at(0)));
+    QVERIFY2(run.lines().at(1).contains(QStringLiteral("in use by device CLI-CAM-3")), qPrintable(run.out));
+    QVERIFY2(run.lines().at(2).contains(QStringLiteral("Device not found.")), qPrintable(run.out));
+    QVERIFY(run.err.contains(QStringLiteral("no device was changed")));
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+
+    const QString broken = writeFile("broken.csv", "device,address,mask,gateway\nCLI-CAM-1,192.168.1.101\n");
+    const Run refused = vorn({"set-network", "--plan", broken, "--dry-run", "--timeout", "1"});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("Line 2: 2 fields where the header names 4.")), qPrintable(refused.err));
+}
+
+void TestVornCli::planRunReaddressesDevices()
+{
+    const QByteArray password = QByteArray(kPassword) + '\n';
+    const QString passwordFile = writeFile("password", password);
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway,port,dhcp\n"
+                                               "CLI-CAM-1,10.0.5.11,255.255.255.0,10.0.5.1,8100,no\n"
+                                               "CLI-CAM-2,10.0.5.12,255.255.255.0,10.0.5.1,,\n");
+    const Run run = vorn({"set-network", "--plan", plan, "--password-file", passwordFile, "--timeout", "1", "--json"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines().size(), 2);
+    for (const QString &line : run.lines())
+        QCOMPARE(QJsonDocument::fromJson(line.toUtf8()).object().value(QStringLiteral("ok")).toBool(), true);
+    QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("10.0.5.11"));
+    QCOMPARE(m_lab->device("CLI-CAM-1")->port, quint32(8100));
+    QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Address, QByteArray("10.0.5.12"));
+    QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Gateway, QByteArray("10.0.5.1"));
+    QCOMPARE(m_lab->device("CLI-CAM-2")->port, quint32(8000));
+}
+
+void TestVornCli::wrongPasswordFailsEachDevice()
+{
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
+                                               "CLI-CAM-1,192.168.1.101,255.255.255.0,192.168.1.1\n"
+                                               "CLI-CAM-2,192.168.1.102,255.255.255.0,192.168.1.1\n");
+    const Run run = vorn({"set-network", "--plan", plan, "--password-file", "-", "--timeout", "1"}, "Wrong12345\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines().size(), 2);
+    for (const QString &line : run.lines()) {
+        QVERIFY2(line.contains(QStringLiteral("\tfailed\t")), qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("Error password, retry times:6 (error 2024)")), qPrintable(line));
+    }
+    QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("192.168.1.64"));
+    QCOMPARE(m_lab->device("CLI-CAM-1")->failedAttempts, 1);
+}
+
+void TestVornCli::activateNamedAndMissing()
+{
+    const Run weak = vorn({"activate", "--password-file", "-", "CLI-CAM-3"}, "weak\n");
+    QCOMPARE(weak.exitCode, 2);
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+
+    const Run run = vorn({"activate", "--password-file", "-", "--timeout", "1", "CLI-CAM-3", "CLI-CAM-7"},
+                         "Fresh2026pw\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines().size(), 2);
+    QVERIFY2(run.out.contains(QStringLiteral("CLI-CAM-7\t\t\tfailed\tDevice not found.")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("CLI-CAM-3\t[0-9a-f-]+\t192.168.1.66\tok"))),
+             qPrintable(run.out));
+    QCOMPARE(m_lab->device("CLI-CAM-3")->adminPassword, QByteArray("Fresh2026pw"));
+
+    // Activating it again is the device's refusal, one failed line.
+    const Run again = vorn({"activate", "--password-file", "-", "--timeout", "1", "CLI-CAM-3"}, "Fresh2026pw\n");
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.out.contains(QStringLiteral("2021")), qPrintable(again.out));
+}
+
+void TestVornCli::activateAllNew()
+{
+    // Only the device that is not activated is touched; the activated ones keep their password.
+    const Run run = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new", "--json"}, "Fresh2026pw\n");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines().size(), 1);
+    const QJsonObject line = QJsonDocument::fromJson(run.lines().first().toUtf8()).object();
+    QCOMPARE(line.value(QStringLiteral("serial")).toString(), QStringLiteral("CLI-CAM-3"));
+    QCOMPARE(line.value(QStringLiteral("ok")).toBool(), true);
+    QCOMPARE(m_lab->device("CLI-CAM-3")->adminPassword, QByteArray("Fresh2026pw"));
+    QCOMPARE(m_lab->device("CLI-CAM-1")->adminPassword, QByteArray(kPassword));
+
+    // Nothing left to activate: every (no) device succeeded.
+    const Run none = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY(none.out.isEmpty());
+}
+
+void TestVornCli::resetDefaultWithCode()
+{
+    const QByteArray code = m_lab->device("CLI-CAM-1")->securityCode;
+    const Run wrong = vorn({"reset-default", "--code", "WRONGCODE123", "--timeout", "1", "CLI-CAM-1"});
+    QCOMPARE(wrong.exitCode, 1);
+    QVERIFY(m_lab->device("CLI-CAM-1")->activated());
+    const Run run = vorn({"reset-default", "--code", QString::fromLatin1(code), "--timeout", "1", "--json", "CLI-CAM-1"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.lines().value(0).toUtf8()).object().value(QStringLiteral("ok")).toBool(), true);
+    QVERIFY(!m_lab->device("CLI-CAM-1")->activated());
+}
+
+QTEST_GUILESS_MAIN(TestVornCli)
+#include "tst_vorncli.moc"

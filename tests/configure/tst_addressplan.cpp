@@ -1,0 +1,221 @@
+#include "AddressPlan.h"
+#include "AddressPlanCheck.h"
+#include "RecordText.h"
+#include "VornDeviceInfoManager.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <cstring>
+
+using namespace VornTool;
+
+namespace {
+
+VornDeviceInfo listedDevice(const char *serial, const char *mac, const char *address)
+{
+    VornDeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    copyTextField(info.serialNumber, serial);
+    copyTextField(info.mac, mac);
+    copyTextField(info.ipv4Address, address);
+    copyTextField(info.ipv4SubnetMask, "255.255.255.0");
+    return info;
+}
+
+// Three listed devices; the plan lines below name them.
+QList<VornDeviceInfo> listed()
+{
+    return {listedDevice("CAM-A", "00-aa-00-00-00-01", "192.168.1.64"),
+            listedDevice("CAM-B", "00-aa-00-00-00-02", "192.168.1.65"),
+            listedDevice("NVR-C", "00-aa-00-00-00-03", "192.168.1.66")};
+}
+
+AddressPlan parsed(const QByteArray &text)
+{
+    QBuffer buffer;
+    buffer.setData(text);
+    buffer.open(QIODevice::ReadOnly);
+    AddressPlan plan;
+    plan.read(buffer);
+    return plan;
+}
+
+} // namespace
+
+class TestAddressPlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesMalformedFile_data();
+    void refusesMalformedFile();
+    void readsColumnsAndQuotes();
+    void checks_data();
+    void checks();
+    void modifyPlanCarriesEachDevicesValues();
+};
+
+void TestAddressPlan::refusesMalformedFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reasonPart");
+
+    QTest::newRow("empty") << QByteArray() << 0 << "no header";
+    QTest::newRow("comments only") << QByteArray("# plan\n\n") << 0 << "no header";
+    QTest::newRow("header only") << QByteArray("device,address,mask,gateway\n") << 0 << "names no device";
+    QTest::newRow("unknown column") << QByteArray("device,address,mask,gateway,vlan\n") << 1 << "Unknown column \"vlan\"";
+    QTest::newRow("column twice") << QByteArray("device,address,mask,Address,gateway\n") << 1 << "appears twice";
+    QTest::newRow("missing gateway") << QByteArray("# site 4\ndevice,address,mask\nCAM-A,1.2.3.4,255.0.0.0\n") << 2
+                                     << "lacks the column \"gateway\"";
+    QTest::newRow("too few fields") << QByteArray("device,address,mask,gateway\nCAM-A,192.168.1.10,255.255.255.0\n")
+                                    << 2 << "3 fields where the header names 4";
+    QTest::newRow("too many fields")
+        << QByteArray("device,address,mask,gateway\r\n\r\nCAM-A,192.168.1.10,255.255.255.0,0.0.0.0,x\r\n") << 3
+        << "5 fields";
+    QTest::newRow("open quote") << QByteArray("device,address,mask,gateway\n\"CAM-A,1.2.3.4,255.0.0.0,0.0.0.0\n") << 2
+                                << "quoted field";
+    QTest::newRow("text after quote") << QByteArray("device,address,mask,gateway\n\"CAM\"A,1.2.3.4,255.0.0.0,0.0.0.0\n")
+                                      << 2 << "quoted field";
+    QTest::newRow("no device") << QByteArray("device,address,mask,gateway\n,1.2.3.4,255.0.0.0,0.0.0.0\n") << 2
+                               << "No device";
+    QTest::newRow("not UTF-8") << QByteArray("device,address,mask,gateway\n\xff\xfe,1,2,3\n") << 0 << "not UTF-8";
+    QTest::newRow("NUL") << QByteArray("device,address,mask,gateway\nCAM\0A,1,2,3\n", 41) << 2 << "NUL";
+}
+
+void TestAddressPlan::refusesMalformedFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, reasonPart);
+
+    QBuffer buffer;
+    buffer.setData(text);
+    buffer.open(QIODevice::ReadOnly);
+    AddressPlan plan;
+    QVERIFY(!plan.read(buffer));
+    QVERIFY(plan.entries().isEmpty());
+    QCOMPARE(plan.errorLine(), line);
+    QVERIFY2(plan.errorReason().contains(reasonPart, Qt::CaseInsensitive), qPrintable(plan.errorReason()));
+    if (line > 0)
+        QVERIFY(plan.errorText().startsWith(QStringLiteral("Line %1: ").arg(line)));
+}
+
+void TestAddressPlan::readsColumnsAndQuotes()
+{
+    const AddressPlan plan = parsed("\xEF\xBB\xBF"
+                                    "Gateway, Device ,HTTP_Port,mask,address,dhcp,port\r\n"
+                                    "# the door camera\r\n"
+                                    "192.168.1.1,\"CAM-A\",8080,255.255.255.0, 192.168.1.10 ,no,\r\n"
+                                    "\"0.0.0.0\",\"Odd, \"\"quoted\"\" name\",,,,yes,8001\r\n");
+    QCOMPARE(plan.errorText(), QString());
+    QCOMPARE(plan.entries().size(), 2);
+    const AddressPlanEntry &first = plan.entries().at(0);
+    QCOMPARE(first.line, 3);
+    QCOMPARE(first.device, QStringLiteral("CAM-A"));
+    QCOMPARE(first.address, QStringLiteral("192.168.1.10"));
+    QCOMPARE(first.mask, QStringLiteral("255.255.255.0"));
+    QCOMPARE(first.gateway, QStringLiteral("192.168.1.1"));
+    QCOMPARE(first.httpPort, QStringLiteral("8080"));
+    QCOMPARE(first.port, QString());
+    QCOMPARE(first.dhcp, QStringLiteral("no"));
+    const AddressPlanEntry &second = plan.entries().at(1);
+    QCOMPARE(second.line, 4);
+    QCOMPARE(second.device, QStringLiteral("Odd, \"quoted\" name"));
+    QCOMPARE(second.dhcp, QStringLiteral("yes"));
+    QCOMPARE(second.port, QStringLiteral("8001"));
+}
+
+void TestAddressPlan::checks_data()
+{
+    QTest::addColumn<QByteArray>("lines"); // after the header device,address,mask,gateway,port,http port,dhcp
+    QTest::addColumn<QStringList>("problems"); // per row, joined with "|"; empty: the row may be applied
+    QTest::addColumn<bool>("canApply");
+
+    QTest::newRow("sound plan by serial and MAC")
+        << QByteArray("CAM-A,192.168.1.10,255.255.255.0,192.168.1.1,,,\n"
+                      "00:AA:00:00:00:02,192.168.1.11,255.255.255.0,192.168.1.1,8100,8080,no\n")
+        << QStringList{QString(), QString()} << true;
+    QTest::newRow("keeps its own address") << QByteArray("CAM-A,192.168.1.64,255.255.255.0,0.0.0.0,,,\n")
+                                           << QStringList{QString()} << true;
+    QTest::newRow("DHCP without addresses") << QByteArray("NVR-C,,,,,,yes\n") << QStringList{QString()} << true;
+    QTest::newRow("device not found") << QByteArray("CAM-Z,192.168.1.10,255.255.255.0,0.0.0.0,,,\n")
+                                      << QStringList{QStringLiteral("Device not found.")} << false;
+    QTest::newRow("address checks of the form")
+        << QByteArray("CAM-A,192.168.1.0,255.255.255.0,0.0.0.0,,,\n"
+                      "CAM-B,192.168.1.300,255.255.0.255,192.168.1.255,,,\n")
+        << QStringList{QStringLiteral("Invalid IPv4 address."),
+                       QStringLiteral("Invalid IPv4 address.|Invalid subnet mask.|Invalid gateway.")}
+        << false;
+    QTest::newRow("broadcast address")
+        << QByteArray("CAM-A,10.0.0.255,255.255.255.0,0.0.0.0,,,\n")
+        << QStringList{QStringLiteral("The address is the network or broadcast address of its subnet.")} << false;
+    QTest::newRow("ports and DHCP word")
+        << QByteArray("CAM-A,192.168.1.10,255.255.255.0,0.0.0.0,1999,0,maybe\n")
+        << QStringList{QStringLiteral("DHCP must be yes or no.|Invalid port (2000-65535).|Invalid HTTP port (1-65535).")}
+        << false;
+    QTest::newRow("device planned twice")
+        << QByteArray("CAM-A,192.168.1.10,255.255.255.0,0.0.0.0,,,\n"
+                      "00-aa-00-00-00-01,192.168.1.11,255.255.255.0,0.0.0.0,,,\n")
+        << QStringList{QString(), QStringLiteral("The device is already planned on line 2.")} << false;
+    QTest::newRow("address planned twice")
+        << QByteArray("CAM-A,192.168.1.10,255.255.255.0,0.0.0.0,,,\n"
+                      "CAM-B,192.168.1.10,255.255.255.0,0.0.0.0,,,\n")
+        << QStringList{QString(), QStringLiteral("The address is already planned on line 2.")} << false;
+    QTest::newRow("address held by another listed device")
+        << QByteArray("CAM-A,192.168.1.66,255.255.255.0,0.0.0.0,,,\n")
+        << QStringList{QStringLiteral("The address is in use by device NVR-C.")} << false;
+    QTest::newRow("one bad row blocks the plan")
+        << QByteArray("CAM-A,192.168.1.10,255.255.255.0,0.0.0.0,,,\nCAM-B,192.168.1.11,255.255.255.0,192.168.1.0,,,\n"
+                      "NVR-C,192.168.1.12,255.255.255.0,0.0.0.0,,,\n")
+        << QStringList{QString(), QStringLiteral("Invalid gateway."), QString()} << false;
+}
+
+void TestAddressPlan::checks()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, problems);
+    QFETCH(bool, canApply);
+
+    const AddressPlan plan = parsed("device,address,mask,gateway,port,http port,dhcp\n" + lines);
+    QCOMPARE(plan.errorText(), QString());
+    const AddressPlanCheck check(plan.entries(), listed());
+    QCOMPARE(check.rows().size(), problems.size());
+    for (int i = 0; i < problems.size(); ++i)
+        QCOMPARE(check.rows().at(i).problems.join(QLatin1Char('|')), problems.at(i));
+    QCOMPARE(check.canApply(), canApply);
+}
+
+void TestAddressPlan::modifyPlanCarriesEachDevicesValues()
+{
+    const AddressPlan plan = parsed("device,address,mask,gateway,port,http port,dhcp\n"
+                                    "CAM-B,10.1.2.20,255.255.0.0,10.1.0.1,8100,,\n"
+                                    "cam-a,,,,,8081,on\n");
+    const AddressPlanCheck check(plan.entries(), listed());
+    QVERIFY(check.canApply());
+    QCOMPARE(check.rows().at(0).plannedText(), QStringLiteral("10.1.2.20"));
+    QCOMPARE(check.rows().at(1).plannedText(), QStringLiteral("DHCP"));
+
+    VornDeviceInfoManager registry;
+    for (const VornDeviceInfo &info : listed())
+        registry.addDevice(info);
+    BatchModifyPlan batch = check.modifyPlan();
+    batch.build(registry);
+    QCOMPARE(batch.items().size(), 2);
+    const VornNetParam &b = batch.items().at(0).param;
+    QCOMPARE(batch.items().at(0).device.serialNumber, QStringLiteral("CAM-B"));
+    QCOMPARE(fieldText(b.ipv4Address), QByteArray("10.1.2.20"));
+    QCOMPARE(fieldText(b.ipv4SubnetMask), QByteArray("255.255.0.0"));
+    QCOMPARE(fieldText(b.ipv4Gateway), QByteArray("10.1.0.1"));
+    QCOMPARE(b.port, quint16(8100));
+    QCOMPARE(b.dhcpEnabled, quint8(0));
+    const VornNetParam &a = batch.items().at(1).param;
+    QCOMPARE(batch.items().at(1).device.serialNumber, QStringLiteral("CAM-A"));
+    QCOMPARE(a.dhcpEnabled, quint8(1));
+    QCOMPARE(a.httpPort, quint16(8081));
+    QCOMPARE(fieldText(a.ipv4Address), QByteArray("192.168.1.64")); // left to the device's DHCP server
+}
+
+QTEST_GUILESS_MAIN(TestAddressPlan)
+#include "tst_addressplan.moc"
