@@ -260,6 +260,11 @@ void Engine::stop()
     if (::write(m_wakeWrite, &byte, 1) < 0)
         VORN_LOG(LogLevel::Error, "cannot wake the receiver");
     m_inbox.close();
+    // The flag was set without the waiters' mutexes: taking each one before notifying makes sure no
+    // waiter is between its check of the flag and its wait, where the notification would be lost.
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+    }
     m_queueWake.notify_all();
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
