@@ -133,9 +133,199 @@
     </message>
 </context>
 <context>
+    <name>VornTool::AddressPlan</name>
+    <message>
+        <location filename="../configure/AddressPlan.cpp" line="+74"/>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The file cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file is larger than %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The line holds a NUL character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A quoted field is not closed properly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unknown column &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The column &quot;%1&quot; appears twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The header line lacks the column &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 fields where the header names %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No device (serial number or MAC) is named.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file has no header line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The plan names no device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::AddressPlanCheck</name>
+    <message>
+        <location filename="../configure/AddressPlanCheck.cpp" line="+30"/>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Device not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DHCP must be yes or no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Invalid IPv4 address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid subnet mask.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid gateway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The address is the network or broadcast address of its subnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid port (2000-65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invalid HTTP port (1-65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device is already planned on line %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The address is already planned on line %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The address is in use by device %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::AddressPlanDialog</name>
+    <message>
+        <location filename="../configure/AddressPlanDialog.cpp" line="+36"/>
+        <source>Address Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Apply plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%1: %n device(s) planned. Nothing is sent until you apply the plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1: %n row(s) have problems. Correct the file and import it again; the plan cannot be applied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Present address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Planned address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VornTool::BatchModifyPlan</name>
     <message>
-        <location filename="../configure/BatchModifyPlan.cpp" line="+28"/>
+        <location filename="../configure/BatchModifyPlan.cpp" line="+44"/>
         <source>From %1 with mask %2 only %3 devices fit in the subnet (without its network and broadcast addresses), but %4 are selected. No device was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -224,7 +414,27 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+128"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+154"/>
+        <source>Search serial number, MAC, address, model, firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>All states</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Total number of online devices:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -244,15 +454,45 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+425"/>
+        <location line="+64"/>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+405"/>
         <source>Accept new identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy IPv4 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select all shown rows</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
-        <location line="-49"/>
+        <location line="-73"/>
         <location filename="../devicelist/DeviceInfoModel.cpp" line="+241"/>
         <location line="+9"/>
         <location line="+50"/>
@@ -430,12 +670,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+153"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+0"/>
         <source>Activated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+281"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -444,7 +685,7 @@
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+66"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+443"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+449"/>
         <source>Please select a device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -595,7 +836,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-357"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-362"/>
         <source>Admin Password:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -616,6 +857,7 @@
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../configure/DeviceModifyPagePlan.cpp" line="+24"/>
         <source>Sorry, please enter the administrator password.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -690,7 +932,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Batch Modify Network parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,6 +1119,21 @@
         <source>Succeed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../configure/DeviceModifyPagePlan.cpp" line="+4"/>
+        <source>Import plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address plan (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The plan cannot be used. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VornTool::DeviceModifyResultPage</name>
@@ -999,7 +1256,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Import plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give each device its own address from a CSV plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>StartIp:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1075,12 +1342,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Batch Modify Network parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+295"/>
         <location line="+5"/>
         <source>Please input IP Address.</source>
         <translation type="unfinished"></translation>
@@ -1226,7 +1493,7 @@
 <context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
-        <location filename="../password/GuidAndQustionDialog.cpp" line="+63"/>
+        <location filename="../password/GuidAndQustionDialog.cpp" line="+64"/>
         <source>guid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1256,37 +1523,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Security Question 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Security Question 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Security Question 3:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Answer 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answer 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answer 3:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>Set Reserved Email：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1462,7 +1699,7 @@
 <context>
     <name>VornTool::ResetPasswordDialog</name>
     <message>
-        <location filename="../password/ResetPasswordDialog.cpp" line="+99"/>
+        <location filename="../password/ResetPasswordDialog.cpp" line="+100"/>
         <source>Reset IPC</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1529,64 +1766,34 @@
     <message>
         <location line="+21"/>
         <location line="+68"/>
-        <location line="+61"/>
+        <location line="+47"/>
         <location line="+96"/>
         <source>User Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-201"/>
         <location line="+66"/>
-        <location line="+60"/>
+        <location line="+46"/>
         <location line="+97"/>
         <source>New Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-197"/>
         <location line="+64"/>
-        <location line="+59"/>
+        <location line="+45"/>
         <location line="+96"/>
         <source>Confirm Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-172"/>
         <source>Import GUID File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Security Question 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Security Question 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Security Question 3:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Answer 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answer 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answer 3:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="+103"/>
         <source>1.  Export the QR code, and send it to</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1636,7 +1843,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+115"/>
         <source>Question %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1666,12 +1873,12 @@
         <location line="-81"/>
         <location line="+6"/>
         <location line="+80"/>
-        <location line="+122"/>
+        <location line="+120"/>
         <source>Create device key file error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-197"/>
         <location line="+82"/>
         <source>Exported.</source>
         <translation type="unfinished"></translation>
@@ -1682,7 +1889,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+54"/>
         <location line="+5"/>
         <source>The password can not be empty.</source>
         <translation type="unfinished"></translation>
@@ -1793,17 +2000,17 @@
     <name>VornTool::RestorePasswordDialog</name>
     <message>
         <location filename="../password/RestorePasswordDialog.cpp" line="+26"/>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Reset Default Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>Security Code:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Please input security code.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1815,6 +2022,39 @@
     <message>
         <location line="+4"/>
         <source>Restore password failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::SecurityQuestionRows</name>
+    <message>
+        <location filename="../password/SecurityQuestionRows.cpp" line="+16"/>
+        <source>Security Question 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Security Question 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Security Question 3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Answer 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Answer 3:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2050,7 +2290,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+137"/>
         <location line="+104"/>
         <source>The cloud service address is not set.</source>
         <translation type="unfinished"></translation>
