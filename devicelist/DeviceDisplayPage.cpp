@@ -679,7 +679,7 @@ void DeviceDisplayPage::onRowMenu(const QPoint &position)
 void DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)
 {
     for (const DeviceInfo &device : devices) {
-        if (device.modifyOutcome != DeviceOutcome::Succeeded)
+        if (device.modifyOutcome != DeviceOutcome::Succeeded && device.modifyOutcome != DeviceOutcome::PartSucceeded)
             continue;
         bool found = false;
         const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac, &found);

@@ -73,8 +73,8 @@ private slots:
     void headerCheckBoxTicksEveryRow();
     void departureReannouncesSelection();
     void activationResultRewritesRowAndReannounces();
-    void onlySucceededResultRewritesRow_data();
-    void onlySucceededResultRewritesRow();
+    void succeededResultRewritesRow_data();
+    void succeededResultRewritesRow();
     void sortsAddressesByNumber();
     void checkColumnSortsById();
     void columnMoves_data();
@@ -433,7 +433,7 @@ void TestDeviceDisplayPage::activationResultRewritesRowAndReannounces()
     QCOMPARE(m_page->currentDevice().mac, macOf(fresh));
 }
 
-void TestDeviceDisplayPage::onlySucceededResultRewritesRow_data()
+void TestDeviceDisplayPage::succeededResultRewritesRow_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("outcome");
@@ -443,11 +443,13 @@ void TestDeviceDisplayPage::onlySucceededResultRewritesRow_data()
     // The text is in whatever language the flow ran in; only the outcome counts.
     QTest::newRow("succeeded, translated text") << QString::fromUtf8("\u6210\u529f") << int(DeviceOutcome::Succeeded)
                                                 << true;
+    // The device took the change (activated, say) and only a follow-up step failed: its row is stale too.
+    QTest::newRow("part succeeded") << "Part Succeed" << int(DeviceOutcome::PartSucceeded) << true;
     QTest::newRow("cancelled") << "Cancelled" << int(DeviceOutcome::Cancelled) << false;
     QTest::newRow("text alone") << "Succeed" << int(DeviceOutcome::None) << false;
 }
 
-void TestDeviceDisplayPage::onlySucceededResultRewritesRow()
+void TestDeviceDisplayPage::succeededResultRewritesRow()
 {
     QFETCH(QString, text);
     QFETCH(int, outcome);
