@@ -9,6 +9,7 @@
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
 #include "ModifyResultText.h"
+#include "PasswordField.h"
 #include "ResetPasswordDialog.h"
 #include "RestorePasswordDialog.h"
 #include "VornDeviceInfo.h"
@@ -25,7 +26,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -40,7 +40,6 @@ namespace {
 
 constexpr int FormPage = 0;
 constexpr int ActivationPage = 1;
-constexpr int PasswordMaxLength = 16;
 // capabilityFlags: the device resets a forgotten password by key, GUID, questions or e-mail; without
 // it only the default password can be restored, with a security code.
 constexpr quint8 kResetPasswordOffered = 0x40;
@@ -88,9 +87,7 @@ void DeviceModifyPage::setupUi()
     m_labelAdminPassword->setObjectName(QStringLiteral("m_labelAdminPassword"));
     m_lineEditAdminPassword = new aptui::MultiStateLineEdit(m_frameModifyPara);
     m_lineEditAdminPassword->setObjectName(QStringLiteral("m_lineEditAdminPassword"));
-    m_lineEditAdminPassword->setEchoMode(QLineEdit::Password);
-    m_lineEditAdminPassword->setMaxLength(PasswordMaxLength);
-    m_lineEditAdminPassword->setContextMenuPolicy(Qt::NoContextMenu);
+    PasswordField::setUp(m_lineEditAdminPassword);
     m_labelHintAdimaPassword = new QLabel(m_frameModifyPara);
     m_labelHintAdimaPassword->setObjectName(QStringLiteral("m_labelHintAdimaPassword"));
     m_labelHintAdimaPassword->setFixedSize(16, 20);
@@ -485,11 +482,6 @@ bool DeviceModifyPage::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonPress) {
             m_labelHintAdimaPassword->clear();
             m_lineEditAdminPassword->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
-        } else if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
-                || key->matches(QKeySequence::Paste))
-                return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -233,6 +233,7 @@ void TestActivationView::passwordFields()
     QVERIFY(edit->isVisible());
     QCOMPARE(edit->echoMode(), QLineEdit::Password);
     QCOMPARE(edit->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!edit->acceptDrops());
 
     const QString long70 = QStringLiteral("Ab1").repeated(24).left(70);
     edit->setFocus();
