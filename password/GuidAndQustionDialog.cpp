@@ -133,13 +133,7 @@ void GuidAndQustionDialog::setupUi()
     m_labelHintGuidFile = hintLabel(QStringLiteral("m_labelHintGuidFile"));
     auto *guidLabel = fieldLabel(tr("Export GUID File:"));
     guidLabel->setFixedWidth(kLabelWidth);
-    auto *pathRow = new QHBoxLayout;
-    pathRow->setSpacing(4);
-    pathRow->addWidget(m_lineEditFilePath);
-    pathRow->addWidget(m_btnFilePath);
-    guidGrid->addWidget(guidLabel, 0, 0);
-    guidGrid->addLayout(pathRow, 0, 1);
-    guidGrid->addWidget(m_labelHintGuidFile, 0, 2);
+    RecoveryForm::addPathRow(guidGrid, 0, guidLabel, m_lineEditFilePath, m_btnFilePath, m_labelHintGuidFile);
     guidGrid->setRowStretch(1, 1);
     stackedWidget->addWidget(m_frameGUID);
 

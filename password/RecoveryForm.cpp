@@ -4,6 +4,8 @@
 #include "VornHandler.h"
 
 #include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace VornTool {
@@ -22,6 +24,17 @@ QLabel *fieldLabel(const QString &text)
     auto *label = new QLabel(text);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
+}
+
+void addPathRow(QGridLayout *grid, int row, QLabel *caption, QWidget *path, QWidget *browse, QLabel *hint)
+{
+    auto *pathRow = new QHBoxLayout;
+    pathRow->setSpacing(4);
+    pathRow->addWidget(path);
+    pathRow->addWidget(browse);
+    grid->addWidget(caption, row, 0);
+    grid->addLayout(pathRow, row, 1);
+    grid->addWidget(hint, row, 2);
 }
 
 VORN::VornHandler *handler()

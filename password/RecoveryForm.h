@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class QGridLayout;
 class QLabel;
+class QWidget;
 
 namespace VORN {
 class VornHandler;
@@ -17,6 +19,8 @@ namespace RecoveryForm {
 QLabel *hintLabel(const QString &objectName);
 // A field's caption, right-aligned.
 QLabel *fieldLabel(const QString &text);
+// One row of a grid: the caption, the path field with its browse button beside it, and the hint.
+void addPathRow(QGridLayout *grid, int row, QLabel *caption, QWidget *path, QWidget *browse, QLabel *hint);
 VORN::VornHandler *handler();
 // directory (ending in "/") + the serial number with "\" and "/" made "_" + "-yyyyMMddhhmm"; the
 // caller adds the extension.

@@ -375,13 +375,8 @@ QWidget *ResetPasswordDialog::buildGuidPage()
     m_btnGuidFilePath = new aptui::FilePathButton;
     m_btnGuidFilePath->setObjectName(QStringLiteral("m_btnGuidFilePath"));
     m_labelHintAnswerGuidFilePath = hintLabel(QStringLiteral("m_labelHintAnswerGuidFilePath"));
-    auto *pathRow = new QHBoxLayout;
-    pathRow->setSpacing(4);
-    pathRow->addWidget(m_lineEditGuidFilePath);
-    pathRow->addWidget(m_btnGuidFilePath);
-    guidGrid->addWidget(fieldLabel(tr("Import GUID File:")), 0, 0);
-    guidGrid->addLayout(pathRow, 0, 1);
-    guidGrid->addWidget(m_labelHintAnswerGuidFilePath, 0, 2);
+    RecoveryForm::addPathRow(guidGrid, 0, fieldLabel(tr("Import GUID File:")), m_lineEditGuidFilePath,
+                             m_btnGuidFilePath, m_labelHintAnswerGuidFilePath);
     guidGrid->setColumnMinimumWidth(0, 130);
     layout->addWidget(m_pFrameGUID);
 
