@@ -64,6 +64,23 @@ QJsonObject deviceResult(const QString &serial, const QString &mac, const QStrin
     return result;
 }
 
+// A call that timed out: whether the device's record showed the change afterwards.
+void addConfirmation(QJsonObject &result, DeviceJobResult::Confirmation confirmation)
+{
+    if (confirmation == DeviceJobResult::Confirmation::Confirmed)
+        result.insert(QStringLiteral("confirmedAfterTimeout"), true);
+    else if (confirmation == DeviceJobResult::Confirmation::NoAnswer)
+        result.insert(QStringLiteral("notConfirmed"), true);
+}
+
+// Failures weigh more than outcomes nobody confirmed.
+int exitCodeOf(bool anyFailed, bool anyNotConfirmed)
+{
+    if (anyFailed)
+        return VornCommandLine::SomeFailed;
+    return anyNotConfirmed ? VornCommandLine::SomeNotConfirmed : VornCommandLine::AllSucceeded;
+}
+
 QString failureText(int errorCode)
 {
     return VornCommandLine::tr("%1 (error %2)").arg(handler().errorText(errorCode)).arg(errorCode);
@@ -90,7 +107,10 @@ QString VornCommandLine::usage()
               "A password file holds the password on its first line; '-' reads it from standard input.\n"
               "An address plan is CSV with the header device,address,mask,gateway[,port][,http port][,dhcp].\n"
               "Set VORN_DISCOVERY_TARGETS=host:port[,host:port] to ask only those endpoints.\n"
-              "Exit status: 0 every device succeeded, 1 some failed, 2 bad usage.\n");
+              "A device that does not answer a change in time is asked for its record; one that then shows\n"
+              "the change counts as succeeded, one that does not is \"not confirmed\": check it before retrying.\n"
+              "Exit status: 0 every device succeeded, 1 some failed, 2 bad usage,\n"
+              "3 none failed but some are not confirmed.\n");
 }
 
 int VornCommandLine::usageError(const QString &message)
@@ -238,7 +258,10 @@ void VornCommandLine::printResult(const QJsonObject &result)
     const QJsonValue planned = result.value(QStringLiteral("planned"));
     if (!planned.isUndefined())
         cells.append(QStringLiteral("-> ") + planned.toString());
-    cells.append(result.value(QStringLiteral("ok")).toBool() ? tr("ok") : tr("failed"));
+    if (result.value(QStringLiteral("notConfirmed")).toBool())
+        cells.append(tr("not confirmed"));
+    else
+        cells.append(result.value(QStringLiteral("ok")).toBool() ? tr("ok") : tr("failed"));
     const QString text = result.value(QStringLiteral("result")).toString();
     if (!text.isEmpty())
         cells.append(text);
@@ -316,23 +339,36 @@ int VornCommandLine::runActivate(const Options &options)
                             DeviceJobResult result;
                             result.ok = outcome.activated;
                             result.errorCode = outcome.activateError;
+                            if (outcome.activationConfirmedByDevice)
+                                result.confirmation = DeviceJobResult::Confirmation::Confirmed;
+                            else if (outcome.activationUnconfirmed)
+                                result.confirmation = DeviceJobResult::Confirmation::NoAnswer;
                             return result;
                         }});
     }
     const QVector<DeviceJobResult> results = runJobs(entries);
+    bool anyNotConfirmed = false;
     for (int i = 0; i < targets.size(); ++i) {
         const VornDeviceInfo &info = targets.at(i);
         const DeviceJobResult result = i < results.size() ? results.at(i) : DeviceJobResult();
+        QString text;
         if (result.ok) {
             registry.setActivationState(serialOf(info), macOf(info), 0);
+            text = result.confirmation == DeviceJobResult::Confirmation::Confirmed ? ModifyResultText::confirmedByDevice()
+                                                                                   : ModifyResultText::succeed();
+        } else if (result.unconfirmed()) {
+            anyNotConfirmed = true;
+            text = ModifyResultText::notConfirmedAdvice();
         } else {
             anyFailed = true;
+            text = failureText(result.errorCode);
         }
-        printResult(deviceResult(serialOf(info), macOf(info), QString::fromLatin1(fieldText(info.ipv4Address)),
-                                 result.ok, result.ok ? ModifyResultText::succeed() : failureText(result.errorCode),
-                                 result.errorCode));
+        QJsonObject line = deviceResult(serialOf(info), macOf(info), QString::fromLatin1(fieldText(info.ipv4Address)),
+                                        result.ok, text, result.errorCode);
+        addConfirmation(line, result.confirmation);
+        printResult(line);
     }
-    return anyFailed ? SomeFailed : AllSucceeded;
+    return exitCodeOf(anyFailed, anyNotConfirmed);
 }
 
 int VornCommandLine::runSetNetwork(const Options &options)
@@ -377,21 +413,24 @@ int VornCommandLine::runSetNetwork(const Options &options)
     batch.build(registry);
     const QVector<DeviceJobResult> results = runJobs(batch.jobs(&vorn, password));
     bool anyFailed = false;
+    bool anyNotConfirmed = false;
     for (int i = 0; i < batch.items().size(); ++i) {
         const QString before = batch.items().at(i).device.ipv4Address;
         const DeviceJobResult result = i < results.size() ? results.at(i) : DeviceJobResult();
         batch.applyResult(i, result, registry);
         const DeviceInfo &device = batch.items().at(i).device;
-        anyFailed = anyFailed || !result.ok;
+        anyNotConfirmed = anyNotConfirmed || result.unconfirmed();
+        anyFailed = anyFailed || (!result.ok && !result.unconfirmed());
         // The result page's own text, which also tells the attempts left before the device locks.
-        const QString text = result.ok || result.errorCode == 0
+        const QString text = result.ok || result.errorCode == 0 || result.unconfirmed()
                                  ? device.modifyResult
                                  : tr("%1 (error %2)").arg(device.modifyResult).arg(result.errorCode);
         QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok, text, result.errorCode);
         line.insert(QStringLiteral("planned"), check.rows().at(i).plannedText());
+        addConfirmation(line, result.confirmation);
         printResult(line);
     }
-    return anyFailed ? SomeFailed : AllSucceeded;
+    return exitCodeOf(anyFailed, anyNotConfirmed);
 }
 
 int VornCommandLine::runResetDefault(const Options &options)

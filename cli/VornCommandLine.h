@@ -29,7 +29,7 @@ class VornCommandLine final
     Q_DECLARE_TR_FUNCTIONS(VornTool::VornCommandLine)
 
 public:
-    enum ExitCode { AllSucceeded = 0, SomeFailed = 1, BadUsage = 2 };
+    enum ExitCode { AllSucceeded = 0, SomeFailed = 1, BadUsage = 2, SomeNotConfirmed = 3 };
 
     VornCommandLine(QTextStream &out, QTextStream &err, QIODevice &in);
     ~VornCommandLine();

@@ -97,6 +97,10 @@ QString wifiMessage(const WifiChoice &choice, bool succeeded)
 void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
 {
     const bool single = flow == Flow::Single || flow == Flow::SingleCloud;
+    if (!outcome.activated && outcome.activationUnconfirmed) {
+        ModifyResultText::setNotConfirmed(device);
+        return;
+    }
     if (!outcome.activated) {
         device.modifyOutcome = DeviceOutcome::Failed;
         // A one-device activation reports these by message only.
@@ -111,6 +115,8 @@ void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
     if (cloudCounts && outcome.cloud == ActivationOutcome::Failed) {
         device.modifyResult = ModifyResultText::partSucceed();
         device.modifyOutcome = DeviceOutcome::PartSucceeded;
+    } else if (outcome.activationConfirmedByDevice) {
+        ModifyResultText::setConfirmedByDevice(device);
     } else {
         ModifyResultText::setSucceeded(device);
     }

@@ -1,6 +1,7 @@
 #include "BatchModifyPlan.h"
 
 #include "BatchAddress.h"
+#include "ChangeConfirmation.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -83,13 +84,18 @@ QVector<BatchRunner::Entry> BatchModifyPlan::jobs(VORN::VornHandler *handler, co
             continue;
         }
         const QString mac = item.device.mac;
+        const QString serial = item.device.serialNumber;
         const VornNetParam param = item.param;
-        entries.append({label, [handler, mac, password, param] {
+        entries.append({label, [handler, serial, mac, password, param] {
+                            const ExpectedChange expected(serial, mac, [param](const VornDeviceInfo &record) {
+                                return ChangeConfirmation::showsNetParam(record, param);
+                            });
                             DeviceJobResult result;
                             result.ok = handler->modifyNetParam(mac, password, param, result.out.data(),
                                                                 DeviceJobResult::OutSize);
                             if (!result.ok)
                                 result.errorCode = handler->lastError();
+                            expected.confirmIfTimedOut(result, *handler);
                             return result;
                         }});
     }
@@ -102,12 +108,17 @@ void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result, Vorn
     if (result.cancelled) {
         ModifyResultText::setCancelled(item.device);
     } else if (result.ok) {
-        ModifyResultText::setSucceeded(item.device);
+        if (result.confirmation == DeviceJobResult::Confirmation::Confirmed)
+            ModifyResultText::setConfirmedByDevice(item.device);
+        else
+            ModifyResultText::setSucceeded(item.device);
         if (formOf(index).staticAddresses)
             item.device.ipv4Address = QString::fromLatin1(fieldText(item.param.ipv4Address));
         registry.lock();
         registry.setNetParam(item.device.serialNumber, item.device.mac, item.param);
         registry.unlock();
+    } else if (result.unconfirmed()) {
+        ModifyResultText::setNotConfirmed(item.device);
     } else {
         ModifyResultText::setFailed(item.device, ModifyResultText::batchFailure(result.errorCode, result.attemptsLeft(),
                                                                                 result.lockMinutes()));

@@ -1,5 +1,6 @@
 #include "DeviceActivationJob.h"
 
+#include "ChangeConfirmation.h"
 #include "VornHandler.h"
 
 #include <cstring>
@@ -45,9 +46,17 @@ void applyWifi(VORN::VornHandler &handler, const ActivationRequest &request, Act
 ActivationOutcome runActivation(VORN::VornHandler &handler, const ActivationRequest &request)
 {
     ActivationOutcome outcome;
+    const ExpectedChange expected(request.serialNumber, request.mac, ChangeConfirmation::showsActivated);
     if (!handler.activateDevice(request.serialNumber, request.password)) {
-        outcome.activateError = handler.lastError();
-        return outcome;
+        DeviceJobResult call;
+        call.errorCode = int(handler.lastError());
+        expected.confirmIfTimedOut(call, handler);
+        if (!call.ok) {
+            outcome.activateError = call.errorCode;
+            outcome.activationUnconfirmed = call.unconfirmed();
+            return outcome;
+        }
+        outcome.activationConfirmedByDevice = true;
     }
     outcome.activated = true;
 

@@ -40,6 +40,9 @@ struct ActivationOutcome
 
     bool activated = false;
     int activateError = 0;
+    // The activation timed out; the device's record then showed it activated, or never did.
+    bool activationConfirmedByDevice = false;
+    bool activationUnconfirmed = false;
     Step cloud = NotRun;
     Step channelPassword = NotRun;
     int channelPasswordError = 0;

@@ -3,6 +3,7 @@
 #include "BatchModifyPlan.h"
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
+#include "ChangeConfirmation.h"
 #include "CloudBrand.h"
 #include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
@@ -273,15 +274,26 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
     const QString serial = device.serialNumber;
 
     setBusy(true);
-    const DeviceJobResult result = BatchRunner::runAndWait([vorn, mac, password, param] {
+    const DeviceJobResult result = BatchRunner::runAndWait([vorn, serial, mac, password, param] {
+        const ExpectedChange expected(serial, mac, [param](const VornDeviceInfo &record) {
+            return ChangeConfirmation::showsNetParam(record, param);
+        });
         DeviceJobResult outcome;
         outcome.ok = vorn->modifyNetParam(mac, password, param, outcome.out.data(), DeviceJobResult::OutSize);
         if (!outcome.ok)
             outcome.errorCode = vorn->lastError();
+        expected.confirmIfTimedOut(outcome, *vorn);
         return outcome;
     });
     if (result.cancelled) {
         setBusy(false);
+        return;
+    }
+    if (result.unconfirmed()) {
+        setBusy(false);
+        ModifyResultText::setNotConfirmed(device);
+        publishResult(selection);
+        warn(WarningDialog::Info, ModifyResultText::notConfirmedAdvice());
         return;
     }
     if (!result.ok) {
@@ -308,7 +320,10 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
     registry->lock();
     registry->setNetParam(serial, mac, param);
     registry->unlock();
-    ModifyResultText::setSucceeded(device);
+    if (result.confirmation == DeviceJobResult::Confirmation::Confirmed)
+        ModifyResultText::setConfirmedByDevice(device);
+    else
+        ModifyResultText::setSucceeded(device);
 
     if (!withCloud) {
         setBusy(false);

@@ -561,7 +561,10 @@ void DeviceModifyPage::activateSingle(bool withCloud)
     if (!outcome->activated) {
         if (sameSelection(m_devices, selection))
             m_devices = selection;
-        warnActivation(WarningDialog::Error, ActivationResults::singleFailureMessage(outcome->activateError));
+        if (outcome->activationUnconfirmed)
+            warnActivation(WarningDialog::Info, ModifyResultText::notConfirmedAdvice());
+        else
+            warnActivation(WarningDialog::Error, ActivationResults::singleFailureMessage(outcome->activateError));
         return;
     }
 

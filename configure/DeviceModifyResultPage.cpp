@@ -20,7 +20,7 @@ namespace {
 
 constexpr int ColumnWidths[] = {50, 120, 120, 175, 175, 175, 175, 175, 175, 175};
 
-enum class RowOutcome { Succeeded, PartSucceeded, Failed };
+enum class RowOutcome { Succeeded, PartSucceeded, NotConfirmed, Failed };
 
 // Decides on the language-independent outcome; a result written without one (by older code)
 // falls back to its text.
@@ -31,6 +31,8 @@ RowOutcome outcomeOf(const DeviceInfo &device)
         return RowOutcome::Succeeded;
     case DeviceOutcome::PartSucceeded:
         return RowOutcome::PartSucceeded;
+    case DeviceOutcome::NotConfirmed:
+        return RowOutcome::NotConfirmed;
     case DeviceOutcome::Failed:
     case DeviceOutcome::Cancelled:
         return RowOutcome::Failed;
@@ -158,10 +160,18 @@ void DeviceModifyResultPage::setResults(const QVector<DeviceInfo> &devices)
         QStandardItem *outcome = nullptr;
         switch (outcomeOf(device)) {
         case RowOutcome::Succeeded:
-            outcome = iconItem(QString(), okIcon());
+            // A plain success needs no words; one the device confirmed after a time-out says so.
+            outcome = iconItem(device.modifyResult == ModifyResultText::confirmedByDevice() ? device.modifyResult
+                                                                                           : QString(),
+                               okIcon());
             break;
         case RowOutcome::PartSucceeded:
             outcome = iconItem(QString(), partIcon());
+            break;
+        case RowOutcome::NotConfirmed:
+            // Counted with the failures: the operator has to look at the device before anything else.
+            outcome = iconItem(device.modifyResult, partIcon());
+            ++failed;
             break;
         case RowOutcome::Failed:
             outcome = iconItem(device.modifyResult, errorIcon());

@@ -19,6 +19,16 @@ QString ModifyResultText::cancelled()
     return tr("Cancelled");
 }
 
+QString ModifyResultText::confirmedByDevice()
+{
+    return tr("Succeed (confirmed by the device)");
+}
+
+QString ModifyResultText::notConfirmedAdvice()
+{
+    return tr("No answer: the device may or may not have changed. Check it before retrying.");
+}
+
 QString ModifyResultText::batchFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes)
 {
     switch (errorCode) {
@@ -60,6 +70,18 @@ void ModifyResultText::setFailed(DeviceInfo &device, const QString &text)
 {
     device.modifyResult = text;
     device.modifyOutcome = DeviceOutcome::Failed;
+}
+
+void ModifyResultText::setConfirmedByDevice(DeviceInfo &device)
+{
+    device.modifyResult = confirmedByDevice();
+    device.modifyOutcome = DeviceOutcome::Succeeded;
+}
+
+void ModifyResultText::setNotConfirmed(DeviceInfo &device)
+{
+    device.modifyResult = notConfirmedAdvice();
+    device.modifyOutcome = DeviceOutcome::NotConfirmed;
 }
 
 void ModifyResultText::setCancelled(DeviceInfo &device)

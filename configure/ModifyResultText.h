@@ -20,6 +20,10 @@ public:
     static QString succeed();
     static QString partSucceed();
     static QString cancelled();
+    // A call that timed out, whose change the device's record showed afterwards.
+    static QString confirmedByDevice();
+    // A call that timed out, whose change no record showed within the wait.
+    static QString notConfirmedAdvice();
     // The result text of one device of a batch.
     static QString batchFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
     // The message shown when the one selected device refused.
@@ -29,6 +33,8 @@ public:
     static void setSucceeded(DeviceInfo &device);
     static void setFailed(DeviceInfo &device, const QString &text);
     static void setCancelled(DeviceInfo &device);
+    static void setConfirmedByDevice(DeviceInfo &device);
+    static void setNotConfirmed(DeviceInfo &device);
 };
 
 } // namespace VornTool

@@ -11,7 +11,9 @@ enum class DeviceOutcome : quint8
     Succeeded,
     PartSucceeded,
     Failed,
-    Cancelled
+    Cancelled,
+    // The device did not answer in time nor show the change afterwards: it may have made it.
+    NotConfirmed
 };
 
 // Text summary of one device as the pages pass it around; the full record stays in the

@@ -165,6 +165,11 @@ bool VornHandler::sendInquiry()
     return succeeded(VORN_SendInquiry());
 }
 
+bool VornHandler::askDevice(const QString &serialNumber)
+{
+    return succeeded(VORN_AskDevice(serialNumber.toLatin1().constData()));
+}
+
 bool VornHandler::clearUp()
 {
     return succeeded(VORN_Clearup());

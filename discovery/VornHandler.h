@@ -30,6 +30,9 @@ public:
     bool stop();
     bool isStarted() const { return m_started; }
     bool sendInquiry();
+    // Asks one device for its present record (say after a command to it timed out); the answer
+    // arrives as a signal like any record. Returns at once.
+    bool askDevice(const QString &serialNumber);
     bool clearUp();
     // A null directory leaves the choice to the library.
     bool setLogToFile(const QString &directory, int level, int autoDelete);

@@ -113,6 +113,7 @@ struct Hosted
     vornwire::DeviceKeys keys;
     uint64_t sequence = 0;
     uint64_t commandCounter = 0; // the highest counter executed (or the start value)
+    qint64 bootMs = 0;           // since a restart it announces only to inquirers heard since
 };
 
 struct Inquirer
@@ -447,19 +448,32 @@ void Lab::Server::announceLocked(Hosted &h, int32_t event)
         }
         return datagram;
     };
+    // A slow device is slow in everything it says, its announcements included.
+    const int delayMs = h.dev.failure.delayMs;
     for (auto it = m_inquirers.begin(); it != m_inquirers.end();) {
         if (now - it->second.lastMs > kInquirerMemoryMs) {
             it = m_inquirers.erase(it);
             continue;
         }
-        if (it->second.family == 0 || it->second.family == h.dev.deviceFamily) {
-            sendDatagram(it->first, encoded());
+        if (it->second.lastMs >= h.bootMs && (it->second.family == 0 || it->second.family == h.dev.deviceFamily)) {
+            if (delayMs > 0)
+                queueLocked(dueAfter(delayMs), it->first, encoded());
+            else
+                sendDatagram(it->first, encoded());
             ++m_stats.announcements;
         }
         ++it;
     }
     if (m_multicast) {
-        sendToGroup(encoded());
+        if (delayMs > 0) {
+            sockaddr_in group{};
+            group.sin_family = AF_INET;
+            inet_pton(AF_INET, vornwire::kMulticastGroup, &group.sin_addr);
+            group.sin_port = htons(vornwire::kDefaultPort);
+            queueLocked(dueAfter(delayMs), endpointOf(group), encoded());
+        } else {
+            sendToGroup(encoded());
+        }
         ++m_stats.announcements;
     }
 }
@@ -987,6 +1001,23 @@ bool Lab::setOnline(const QByteArray &serialNumber, bool online)
         d->announceLocked(*h, EventOffline);
     h->dev.online = online;
     if (online && !h->dev.failure.silent)
+        d->announceLocked(*h, EventRejoined);
+    d->m_dirty = true;
+    return true;
+}
+
+bool Lab::restartDevice(const QByteArray &serialNumber)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    Hosted *h = d->findLocked(serialNumber);
+    if (!h)
+        return false;
+    const bool heard = h->dev.online && !h->dev.failure.silent;
+    if (heard)
+        d->announceLocked(*h, EventOffline);
+    h->bootMs = steadyMs() + 1;
+    h->dev.online = true;
+    if (!h->dev.failure.silent)
         d->announceLocked(*h, EventRejoined);
     d->m_dirty = true;
     return true;

@@ -61,6 +61,9 @@ public:
     bool setFailure(const QByteArray &serialNumber, const FailureMode &failure);
     // false: announces event 3 and then answers nothing; true: back, announced with event 4.
     bool setOnline(const QByteArray &serialNumber, bool online);
+    // Goes away (event 3) and comes back at once having forgotten who asked it before, as a
+    // device does after a restart: its return (event 4) reaches the group, not earlier inquirers.
+    bool restartDevice(const QByteArray &serialNumber);
 
     std::optional<VirtualDevice> device(const QByteArray &serialNumber) const;
     std::optional<VirtualDevice> deviceByMac(const QByteArray &mac) const;

@@ -5,6 +5,9 @@
 //   bench-discovery --loss PERCENT [--runs N] [COUNT]   default 2 % of 10000 devices, 20 runs
 //   bench-discovery --burst [COUNT]                     default 30000 answers
 //   bench-discovery --floods [COUNT]                    each flood in turn, default 1000 devices
+//   bench-discovery --refresh [COUNT]                   what the light refresh costs while every
+//                                                       device is present, and how fast restarted
+//                                                       ones come back; default 10000 devices
 // --default-buffers runs any of them with the socket buffers an unprivileged process gets under
 // the kernel's default limits.
 #include "DefaultBuffers.h"
@@ -16,6 +19,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSet>
+
+#include <sys/resource.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -352,6 +357,90 @@ void floods(int count)
 
 } // namespace
 
+double cpuMs()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// COUNT devices listed, the inquiry's rounds over; then the light refresh every second (instead of
+// every 30 s) for a while with every device present: the inquiries it costs, the answers it draws
+// (none expected) and the processor time of library and lab together, against the same while
+// with no refresh. Then some devices restart, forgetting the inquirer, and only the refresh
+// can bring them back: how long that takes, and how many answers it drew.
+void refresh(int count)
+{
+    const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2028);
+    vornlab::Lab lab;
+    startLab(lab, devices);
+    Arrivals arrivals;
+    for (const vornlab::VirtualDevice &d : lab.devices())
+        arrivals.expected.insert(d.serialNumber);
+    const QByteArray targets = "127.0.0.1:" + QByteArray::number(lab.port());
+    setenv("VORN_DISCOVERY_TARGETS", targets.constData(), 1);
+    VORN_SetRefreshInterval(0);
+    if (VORN_Start_V40(&onRecord, 1, &arrivals) < 1)
+        die("VORN_Start_V40 failed");
+    VORN_SendInquiry();
+    {
+        std::unique_lock<std::mutex> lock(arrivals.mutex);
+        if (!arrivals.changed.wait_for(lock, std::chrono::seconds(60),
+                                       [&] { return size_t(arrivals.serials.size()) >= size_t(count); }))
+            die("not every device was listed");
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(8)); // the rounds end
+
+    constexpr int kSeconds = 10;
+    auto idle = [&](uint32_t intervalMs) {
+        VORN_SetRefreshInterval(intervalMs);
+        const vornlab::LabStats before = lab.stats();
+        const double cpu0 = cpuMs();
+        std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+        const vornlab::LabStats after = lab.stats();
+        std::printf("%6d devices present, refresh %s: %llu inquiries, %llu answers, %.1f ms processor time "
+                    "in %d s\n",
+                    count, intervalMs ? "every second" : "off         ",
+                    (unsigned long long)(after.inquiries - before.inquiries),
+                    (unsigned long long)(after.answers - before.answers), cpuMs() - cpu0, kSeconds);
+        std::fflush(stdout);
+    };
+    idle(0);
+    idle(1000);
+    std::printf("%6d devices: a refresh inquiry is %zu bytes (filter %zu bytes)\n", count,
+                size_t(20 + 16) + vornwire::knownFilterSizeFor(size_t(count)), vornwire::knownFilterSizeFor(size_t(count)));
+
+    constexpr int kRestarted = 20;
+    const QVector<vornlab::VirtualDevice> hosted = lab.devices();
+    {
+        std::lock_guard<std::mutex> lock(arrivals.mutex);
+        arrivals.serials.clear();
+        arrivals.expected.clear();
+        for (int i = 0; i < kRestarted; ++i)
+            arrivals.expected.insert(hosted.at(i * (count / kRestarted)).serialNumber);
+    }
+    const vornlab::LabStats before = lab.stats();
+    const auto restarted = Clock::now();
+    for (const QByteArray &serial : arrivals.expected)
+        lab.restartDevice(serial);
+    // Their goodbyes arrive first; the records that count come back after them.
+    {
+        std::unique_lock<std::mutex> lock(arrivals.mutex);
+        arrivals.changed.wait_for(lock, std::chrono::seconds(10),
+                                  [&] { return size_t(arrivals.serials.size()) >= size_t(kRestarted); });
+        arrivals.serials.clear();
+        arrivals.changed.wait_for(lock, std::chrono::seconds(10),
+                                  [&] { return size_t(arrivals.serials.size()) >= size_t(kRestarted); });
+    }
+    std::printf("%d of %d restarted devices back, the last %.0f ms after the restart (refresh every second); "
+                "%llu answers drawn\n",
+                int(arrivals.serials.size()), kRestarted, ms(arrivals.last - restarted),
+                (unsigned long long)(lab.stats().answers - before.answers));
+    VORN_Stop();
+    VORN_SetRefreshInterval(VORN_DEFAULT_REFRESH_MS);
+}
+
 int main(int argc, char **argv)
 {
     const char usage[] =
@@ -364,11 +453,13 @@ int main(int argc, char **argv)
         "                   devices (default 10000, 20 runs), each must list every device within 3 s\n"
         "  --burst          COUNT devices (default 30000) answer as fast as loopback carries them\n"
         "  --floods         COUNT devices (default 1000) found while hostile floods run\n"
+        "  --refresh        COUNT devices (default 10000) listed: the light refresh's cost, and how fast\n"
+        "                   restarted devices come back\n"
         "  --default-buffers  socket buffers as an unprivileged process gets them under the kernel's\n"
         "                   default limits (no forced sizes, at most 212992 bytes asked for)\n";
     int answerRate = 0, runs = 20;
     double lossPercent = -1;
-    bool burstMode = false, floodMode = false;
+    bool burstMode = false, floodMode = false, refreshMode = false;
     QList<int> counts;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -385,6 +476,8 @@ int main(int argc, char **argv)
             burstMode = true;
         } else if (!std::strcmp(argv[i], "--floods")) {
             floodMode = true;
+        } else if (!std::strcmp(argv[i], "--refresh")) {
+            refreshMode = true;
         } else if (!std::strcmp(argv[i], "--default-buffers")) {
             useDefaultSocketBuffers(true);
         } else if (std::atoi(argv[i]) > 0) {
@@ -402,6 +495,8 @@ int main(int argc, char **argv)
         burst(counts.value(0, 30000));
     else if (floodMode)
         floods(counts.value(0, 1000));
+    else if (refreshMode)
+        refresh(counts.value(0, 10000));
     else
         for (int count : counts.isEmpty() ? QList<int>{1000, 10000} : counts)
             plain(count, answerRate);

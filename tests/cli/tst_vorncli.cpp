@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr char kPassword[] = "Vorn12345";
@@ -57,6 +60,7 @@ private slots:
     void planWithProblemsSendsNothing();
     void planRunReaddressesDevices();
     void wrongPasswordFailsEachDevice();
+    void lateAnswersConfirmedOrNot();
     void activateNamedAndMissing();
     void activateAllNew();
     void resetDefaultWithCode();
@@ -232,6 +236,42 @@ void TestVornCli::planRunReaddressesDevices()
     QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Address, QByteArray("10.0.5.12"));
     QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Gateway, QByteArray("10.0.5.1"));
     QCOMPARE(m_lab->device("CLI-CAM-2")->port, quint32(8000));
+}
+
+// One device changes but answers after the call gave up, the other stays silent: the first is
+// confirmed by its record, the second is "not confirmed", and the exit status says so apart from
+// a failure.
+void TestVornCli::lateAnswersConfirmedOrNot()
+{
+    vornlab::FailureMode late;
+    late.delayMs = 3600;
+    QVERIFY(m_lab->setFailure("CLI-CAM-1", late));
+    vornlab::FailureMode silent;
+    silent.silent = true;
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
+                                               "CLI-CAM-1,192.168.1.101,255.255.255.0,192.168.1.1\n"
+                                               "CLI-CAM-2,192.168.1.102,255.255.255.0,192.168.1.1\n");
+    // Silent only once listed, so that the plan finds it; the late one answers the inquiry late too.
+    std::thread quieten([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        m_lab->setFailure("CLI-CAM-2", silent);
+    });
+    const Run run = vorn({"set-network", "--plan", plan, "--password-file", "-", "--timeout", "5", "--json"},
+                         QByteArray(kPassword) + '\n');
+    quieten.join();
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.lines().size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(run.lines().at(0).toUtf8()).object();
+    QCOMPARE(first.value(QStringLiteral("ok")).toBool(), true);
+    QCOMPARE(first.value(QStringLiteral("confirmedAfterTimeout")).toBool(), true);
+    QCOMPARE(first.value(QStringLiteral("result")).toString(), QStringLiteral("Succeed (confirmed by the device)"));
+    const QJsonObject second = QJsonDocument::fromJson(run.lines().at(1).toUtf8()).object();
+    QCOMPARE(second.value(QStringLiteral("ok")).toBool(), false);
+    QCOMPARE(second.value(QStringLiteral("notConfirmed")).toBool(), true);
+    QCOMPARE(second.value(QStringLiteral("result")).toString(),
+             QStringLiteral("No answer: the device may or may not have changed. Check it before retrying."));
+    QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("192.168.1.101"));
+    QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Address, QByteArray("192.168.1.65"));
 }
 
 void TestVornCli::wrongPasswordFailsEachDevice()

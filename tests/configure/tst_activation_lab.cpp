@@ -3,6 +3,7 @@
 #include "DeviceInfoModel.h"
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
+#include "ChangeConfirmation.h"
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "DialogRecorder.h"
@@ -70,6 +71,7 @@ private slots:
     void wifiNetwork();
     void wifiNetworkNotOffered();
     void largeBatchWithSilentDevices();
+    void lateAnswersConfirmedOrFlagged();
     void cancelStopsTheRest();
     void refusedDeviceGetsNoFollowUp();
     void recoveryOffers_data();
@@ -111,6 +113,7 @@ void TestActivationLab::initTestCase()
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
     QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
+    VornTool::ChangeConfirmation::setWaitMs(2000);
     m_pool = vornlab::generateDevices(300, 88);
     for (VirtualDevice &device : m_pool) {
         device.adminPassword.clear();
@@ -584,9 +587,44 @@ void TestActivationLab::largeBatchWithSilentDevices()
     for (int i = 0; i < 64; ++i) {
         QCOMPARE(reported.at(i).serialNumber, QString::fromLatin1(devices.at(i).serialNumber));
         const bool quiet = silent.contains(i);
-        QCOMPARE(reported.at(i).modifyResult, quiet ? QStringLiteral("Error2011:others") : QStringLiteral("Succeed"));
+        QCOMPARE(reported.at(i).modifyResult,
+                 quiet ? QStringLiteral("No answer: the device may or may not have changed. Check it before retrying.")
+                       : QStringLiteral("Succeed"));
+        QCOMPARE(reported.at(i).modifyOutcome, quiet ? DeviceOutcome::NotConfirmed : DeviceOutcome::Succeeded);
         QCOMPARE(m_lab.device(devices.at(i).serialNumber)->adminPassword.isEmpty(), quiet);
     }
+}
+
+// A device that activates but answers after the call gave up is confirmed by its next record; a
+// device that stays silent is reported as not confirmed, never as a plain failure.
+void TestActivationLab::lateAnswersConfirmedOrFlagged()
+{
+    const QVector<VirtualDevice> devices = addDevices(3);
+    QVERIFY(m_lab.setFailure(devices.at(1).serialNumber, vornlab::FailureMode{0, 3600, false}));
+    QVERIFY(m_lab.setFailure(devices.at(2).serialNumber, vornlab::FailureMode{0, 0, true}));
+    tick(devices);
+    QSignalSpy results(m_modify.get(), &DeviceModifyPage::signalActiveResult);
+    typePasswords();
+    click("m_btnActive");
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 20000);
+    const ShownResults &page = m_recorder->results.first();
+    QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 1"));
+    auto shownFor = [&](int i) {
+        return page.rowOf(QString::fromLatin1(devices.at(i).serialNumber)).at(Result::ColumnModification);
+    };
+    QCOMPARE(shownFor(0), QString());
+    QCOMPARE(shownFor(1), QStringLiteral("Succeed (confirmed by the device)"));
+    QCOMPARE(shownFor(2), QStringLiteral("No answer: the device may or may not have changed. Check it before retrying."));
+    const QVector<DeviceInfo> reported = results.first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(reported.at(1).modifyOutcome, DeviceOutcome::Succeeded);
+    QCOMPARE(reported.at(2).modifyOutcome, DeviceOutcome::NotConfirmed);
+    QCOMPARE(m_lab.device(devices.at(1).serialNumber)->adminPassword, QByteArray(kPassword));
+    QVERIFY(m_lab.device(devices.at(2).serialNumber)->adminPassword.isEmpty());
+    QTRY_COMPARE(m_list->model()->fieldText(rowOf(devices.at(1)), DeviceInfoModel::FieldActivate),
+                 QStringLiteral("Activated"));
+    for (int i : {1, 2})
+        QVERIFY(m_lab.setFailure(devices.at(i).serialNumber, vornlab::FailureMode()));
 }
 
 void TestActivationLab::cancelStopsTheRest()

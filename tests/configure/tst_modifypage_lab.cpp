@@ -1,4 +1,5 @@
 #include "AddressPlanDialog.h"
+#include "ChangeConfirmation.h"
 #include "DialogRecorder.h"
 #include "ModifyLabFixture.h"
 
@@ -30,7 +31,7 @@ using VornTool::DeviceModifyPage;
 
 namespace {
 
-constexpr int DeviceCount = 40;
+constexpr int DeviceCount = 44;
 using modifylab::kPassword;
 
 } // namespace
@@ -51,6 +52,8 @@ private slots:
     void singleFailureIsReported_data();
     void singleFailureIsReported();
     void silentDeviceLeavesEventLoopFree();
+    void lateAnswerConfirmedByTheRecord_data();
+    void lateAnswerConfirmedByTheRecord();
     void emptyPasswordComesFirst();
     void staticBatchNumbersInSelectionOrder();
     void batchWhereEveryDeviceFails();
@@ -112,6 +115,8 @@ void TestModifyPageLab::initTestCase()
     qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
     QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
+    // A call that times out is followed by a watch for the device's record; 2 s is plenty on loopback.
+    VornTool::ChangeConfirmation::setWaitMs(2000);
     m_devices = modifylab::modifiableDevices(DeviceCount, 7007);
     m_lab = std::make_unique<vornlab::Lab>();
     QString error;
@@ -253,10 +258,68 @@ void TestModifyPageLab::silentDeviceLeavesEventLoopFree()
     QVERIFY(!buttonEnabledMidway);
     QVERIFY2(ticks > 50, qPrintable(QStringLiteral("%1 timer ticks during a 3 s call").arg(ticks)));
     QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Time out."));
+    QCOMPARE(m_dialogs->lastMessage(),
+             QStringLiteral("No answer: the device may or may not have changed. Check it before retrying."));
     QVERIFY(!m_modify->isBusy());
     QVERIFY(find<QPushButton>("m_btnModify")->isEnabled());
     QVERIFY(m_lab->setFailure(labDevice(5).serialNumber, vornlab::FailureMode()));
+}
+
+// A device that makes the change but answers after the call gave up: its next record shows the
+// change, and that is what the operator is told, for one device and in a batch.
+void TestModifyPageLab::lateAnswerConfirmedByTheRecord_data()
+{
+    QTest::addColumn<QList<int>>("devices");
+    QTest::addColumn<QList<int>>("late");
+    QTest::newRow("one device") << QList<int>{40} << QList<int>{40};
+    QTest::newRow("batch, two of three late") << QList<int>{41, 42, 43} << QList<int>{41, 43};
+}
+
+void TestModifyPageLab::lateAnswerConfirmedByTheRecord()
+{
+    QFETCH(QList<int>, devices);
+    QFETCH(QList<int>, late);
+    vornlab::FailureMode slow;
+    slow.delayMs = 3600; // past the library's 3 s wait for a reply
+    for (int index : late)
+        QVERIFY(m_lab->setFailure(labDevice(index).serialNumber, slow));
+    select(devices);
+    const QString confirmed = QStringLiteral("Succeed (confirmed by the device)");
+    if (devices.size() == 1) {
+        type("m_lineEditIpAddress", QStringLiteral("10.60.0.10"));
+    } else {
+        type("m_lineEditStartIp", QStringLiteral("10.60.0.20"));
+        type("m_lineEditSubnetMask", QStringLiteral("255.255.0.0"));
+        type("m_lineEditGateway", QStringLiteral("10.60.0.1"));
+        type("m_lineEditPort", QStringLiteral("8000"));
+        type("m_lineEditHttpPort", QStringLiteral("80"));
+    }
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+
+    QCOMPARE(m_results->size(), 1);
+    const auto handed = m_results->first().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(handed.size(), devices.size());
+    QStringList shownOutcomes;
+    for (int i = 0; i < handed.size(); ++i) {
+        const bool isLate = std::any_of(late.cbegin(), late.cend(), [&](int index) {
+            return labDevice(index).serialNumber == handed.at(i).serialNumber.toLatin1();
+        });
+        QCOMPARE(handed.at(i).modifyOutcome, DeviceOutcome::Succeeded);
+        QCOMPARE(handed.at(i).modifyResult, isLate ? confirmed : QStringLiteral("Succeed"));
+        QCOMPARE(selected(i).ipv4Address,
+                 QByteArray("10.60.0.") + QByteArray::number(devices.size() == 1 ? 10 : 20 + i));
+        shownOutcomes.append(isLate ? confirmed : QString());
+    }
+    if (devices.size() == 1) {
+        QCOMPARE(m_dialogs->messages.first().kind, int(VornTool::WarningDialog::Success));
+    } else {
+        const ShownResults &shown = m_dialogs->results.first();
+        QCOMPARE(shown.failCount, QStringLiteral("Failed Number: 0"));
+        QCOMPARE(shown.outcomes, shownOutcomes);
+    }
+    for (int index : late)
+        QVERIFY(m_lab->setFailure(labDevice(index).serialNumber, vornlab::FailureMode()));
 }
 
 void TestModifyPageLab::emptyPasswordComesFirst()
@@ -354,7 +417,9 @@ void TestModifyPageLab::batchWithSilentDevices()
                                || handed.at(i).serialNumber.toLatin1() == labDevice(16).serialNumber;
         if (silentOne) {
             ++timedOut;
-            QCOMPARE(handed.at(i).modifyResult, QStringLiteral("Error2011:time out"));
+            QCOMPARE(handed.at(i).modifyOutcome, DeviceOutcome::NotConfirmed);
+            QCOMPARE(handed.at(i).modifyResult,
+                     QStringLiteral("No answer: the device may or may not have changed. Check it before retrying."));
         } else {
             QCOMPARE(handed.at(i).modifyOutcome, DeviceOutcome::Succeeded);
             QCOMPARE(selected(i).dhcpEnabled, true);

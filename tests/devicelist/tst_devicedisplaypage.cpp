@@ -153,6 +153,11 @@ void TestDeviceDisplayPage::init()
     writeNaturalColumnFile();
     VornDeviceInfoManager::Instance()->clear();
     m_page = std::make_unique<DeviceDisplayPage>();
+    // Records handed in directly are applied at once while a pass has time left; on a loaded
+    // machine a few could overrun the default and wait for a later pass, which only the burst
+    // test is about.
+    QCOMPARE(m_page->passBudgetMs(), int(DeviceDisplayPage::kPassBudgetMs));
+    m_page->setPassBudgetMs(10000);
     m_page->resize(1200, 600);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
@@ -269,7 +274,6 @@ void TestDeviceDisplayPage::burstKeepsOrder()
 {
     // More records than one pass may apply: the rest wait, and changes and departures queued
     // behind a device's arrival still reach it. With no time to spend, a pass applies one.
-    QCOMPARE(m_page->passBudgetMs(), int(DeviceDisplayPage::kPassBudgetMs));
     m_page->setPassBudgetMs(0);
     const int burst = 60;
     // The model checker walks the whole table on every change and proves nothing more here

@@ -117,6 +117,16 @@ int VORN_SendInquiry(void)
     return RecordingVorn::record(Call{"VORN_SendInquiry"});
 }
 
+int VORN_AskDevice(const char *serialNumber)
+{
+    return RecordingVorn::record(Call{"VORN_AskDevice", {text(serialNumber)}});
+}
+
+int VORN_SetRefreshInterval(uint32_t intervalMs)
+{
+    return RecordingVorn::record(Call{"VORN_SetRefreshInterval", {}, {qint64(intervalMs)}});
+}
+
 int VORN_Clearup(void)
 {
     return RecordingVorn::record(Call{"VORN_Clearup"});

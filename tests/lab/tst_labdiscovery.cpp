@@ -45,6 +45,9 @@ private slots:
     void departureIsAnnounced_data();
     void departureIsAnnounced();
     void offlineDeviceStaysQuietUntilItRejoins();
+    void restartedDeviceComesBackByItself_data();
+    void restartedDeviceComesBackByItself();
+    void askedDeviceAloneAnswers();
     void filterRule_data();
     void filterRule();
     void hostileDatagramsToTheLibraryAreIgnored();
@@ -62,6 +65,7 @@ void TestLabDiscovery::init()
 void TestLabDiscovery::cleanup()
 {
     m_lab.reset();
+    VORN_SetRefreshInterval(VORN_DEFAULT_REFRESH_MS);
 }
 
 void TestLabDiscovery::everyDeviceDeliveredOnceWithItsRecord()
@@ -181,6 +185,73 @@ void TestLabDiscovery::offlineDeviceStaysQuietUntilItRejoins()
 
     QVERIFY(m_lab->setOnline(gone, true));
     QTRY_COMPARE(session.records().of(gone, EventRejoined).size(), 1);
+}
+
+// A restarted device forgets who asked it before, so its return reaches no inquirer in target
+// mode: the light refresh brings it back, and only it answers, the present devices being in its
+// known-device filter.
+void TestLabDiscovery::restartedDeviceComesBackByItself_data()
+{
+    QTest::addColumn<quint32>("refreshMs");
+    QTest::addColumn<bool>("back");
+    QTest::newRow("refresh every second") << 1000u << true;
+    QTest::newRow("refresh off") << 0u << false;
+}
+
+void TestLabDiscovery::restartedDeviceComesBackByItself()
+{
+    QFETCH(quint32, refreshMs);
+    QFETCH(bool, back);
+    QVERIFY(VORN_SetRefreshInterval(refreshMs));
+    QVERIFY(m_lab->start(sampleDevices()));
+    DiscoverySession session(m_lab->port());
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 12);
+    // Let the rounds of the inquiry end (about 5.5 s): they too ask the devices not present.
+    QTest::qWait(6500);
+
+    const QByteArray restarted = "VR7604NIQ120220909CCWR100000007";
+    const quint64 answersBefore = m_lab->stats().answers;
+    QVERIFY(m_lab->restartDevice(restarted));
+    QTRY_COMPARE(session.records().of(restarted, EventOffline).size(), 1);
+    if (back) {
+        QTRY_COMPARE_WITH_TIMEOUT(session.records().of(restarted, EventOnline).size(), 2, 5000);
+        QCOMPARE(session.records().of(restarted).last(), m_lab->record(restarted, EventOnline));
+        QTest::qWait(2500); // more refreshes: every device is present now, none answers
+        QCOMPARE(m_lab->stats().answers, answersBefore + 1);
+    } else {
+        QTest::qWait(3000);
+        QCOMPARE(session.records().of(restarted, EventOnline).size(), 1);
+        QCOMPARE(session.records().of(restarted, EventRejoined).size(), 0);
+    }
+}
+
+// A change whose announcement was lost shows when the device is asked for its record; the other
+// devices, in the asking inquiry's filter, keep quiet.
+void TestLabDiscovery::askedDeviceAloneAnswers()
+{
+    QVERIFY(VORN_SetRefreshInterval(0));
+    QVERIFY(m_lab->start(sampleDevices()));
+    DiscoverySession session(m_lab->port());
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 12);
+    QTest::qWait(6500);
+
+    const QByteArray serial = "VC1W24IW20250102CCWR100000005";
+    m_lab->setDropRate(1.0);
+    QVERIFY(m_lab->changeDevice(serial, [](VirtualDevice &d) { d.ipv4Address = "192.168.1.99"; }));
+    QTest::qWait(200);
+    m_lab->setDropRate(0.0);
+    QCOMPARE(session.records().of(serial).size(), 1);
+
+    const quint64 answersBefore = m_lab->stats().answers;
+    QVERIFY(VORN_AskDevice(serial.constData()));
+    QTRY_COMPARE(session.records().of(serial).size(), 2);
+    QCOMPARE(session.records().of(serial).last(), m_lab->record(serial, EventOnline));
+    QCOMPARE(m_lab->stats().answers, answersBefore + 1);
+
+    QVERIFY(!VORN_AskDevice("NOSUCHDEVICE"));
+    QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
 }
 
 void TestLabDiscovery::filterRule_data()

@@ -94,6 +94,19 @@ VORN_API int VORN_Start_V40(VORN_DEVICE_FIND_CALLBACK callback, int mode, void *
  * (VORN_ERR_PARAMETER) from inside the callback. */
 VORN_API int VORN_Stop(void);
 VORN_API int VORN_SendInquiry(void);
+/* Asks one learnt device (by serial number) for its present record, say after a command to it
+ * timed out: within VORN_ASK_GAP_MS an inquiry goes to its endpoints and to where inquiries go,
+ * whose known-device filter holds every other present device, so in the main only the devices
+ * asked (and those not heard since they left) answer. Returns at once; the answer arrives through
+ * the callback like any other. VORN_ERR_DEVICE_NOT_FOUND for a device not learnt. */
+VORN_API int VORN_AskDevice(const char *serialNumber);
+#define VORN_ASK_GAP_MS                250
+/* While discovery runs, every intervalMs after the rounds of the last VORN_SendInquiry a single
+ * light inquiry goes out whose known-device filter holds every present device (one whose last
+ * record was not a goodbye), so only devices that came back unheard, or were never heard, answer.
+ * 0 turns it off; the default is VORN_DEFAULT_REFRESH_MS. */
+VORN_API int VORN_SetRefreshInterval(uint32_t intervalMs);
+#define VORN_DEFAULT_REFRESH_MS        30000
 VORN_API int VORN_Clearup(void);
 /* Levels: 0 off, 1 errors, 2 warnings, 3 information, 4 every datagram. A null
  * directory means $XDG_CACHE_HOME/vornsdk/log (or ~/.cache/vornsdk/log).

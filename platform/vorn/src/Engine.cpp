@@ -49,6 +49,7 @@ constexpr int kMaxSeals = 3;
 constexpr int kKnownSaveMs = 1000;
 
 std::atomic<size_t> g_deviceLimit{Engine::kDefaultDeviceLimit};
+std::atomic<uint32_t> g_refreshMs{Engine::kDefaultRefreshMs};
 
 std::string describe(const sockaddr_in &a)
 {
@@ -167,6 +168,16 @@ Engine::~Engine()
 void Engine::setDeviceLimit(size_t limit)
 {
     g_deviceLimit = limit;
+}
+
+void Engine::setRefreshInterval(uint32_t ms)
+{
+    g_refreshMs = ms;
+}
+
+uint32_t Engine::refreshInterval()
+{
+    return g_refreshMs.load();
 }
 
 size_t Engine::deviceLimit()
@@ -383,6 +394,7 @@ void Engine::processLoop()
         work.clear();
         deliver(batch);
         inquiryRoundIfDue();
+        askOrRefreshIfDue();
         if (Clock::now() >= nextSave) {
             m_known.save();
             nextSave = Clock::now() + std::chrono::milliseconds(kKnownSaveMs);
@@ -538,6 +550,7 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         m_byMac[mac] = device;
         device->sequence = message.sequence;
         device->identityChanged = identityChanged;
+        device->present = event != 3;
         m_lastLearnt = Clock::now();
         remember(device->endpoints, from, kEndpointsPerDevice);
         if (identityChanged)
@@ -733,17 +746,99 @@ uint32_t Engine::sendInquiryRound(bool withKnownFilter, uint16_t spreadMs)
     inquiry.spreadMs = spreadMs;
     if (withKnownFilter) {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
-        if (m_deviceCount > 0) {
-            inquiry.knownSalt = uint32_t(nowUs() * 2654435761u);
-            inquiry.knownFilter.assign(vornwire::knownFilterSizeFor(m_deviceCount), 0);
-            for (const auto &item : m_bySerial)
-                if (!item.second->identityChanged)
-                    vornwire::addToKnownFilter(inquiry.knownFilter, inquiry.knownSalt, item.second->key);
-        }
+        fillKnownFilter(inquiry, {});
     }
     const vornwire::Bytes datagram = vornwire::encodeInquiry(inquiry);
     return m_targetsMode || std::getenv("VORN_DISCOVERY_TARGETS") ? sendDatagramToTargets(datagram)
                                                                    : sendToGroup(datagram);
+}
+
+void Engine::fillKnownFilter(vornwire::Inquiry &inquiry, const std::vector<vornwire::PublicKey> &except)
+{
+    // A device that said goodbye is left out, so that it answers when it is back; one whose
+    // identity changed is left out until the operator accepts it.
+    std::vector<const vornwire::PublicKey *> keys;
+    keys.reserve(m_deviceCount);
+    for (const auto &item : m_bySerial) {
+        const Device &device = *item.second;
+        if (device.present && !device.identityChanged
+            && std::find(except.begin(), except.end(), device.key) == except.end())
+            keys.push_back(&device.key);
+    }
+    if (keys.empty())
+        return;
+    inquiry.knownSalt = uint32_t(nowUs() * 2654435761u);
+    inquiry.knownFilter.assign(vornwire::knownFilterSizeFor(keys.size()), 0);
+    for (const vornwire::PublicKey *key : keys)
+        vornwire::addToKnownFilter(inquiry.knownFilter, inquiry.knownSalt, *key);
+}
+
+uint32_t Engine::askDevice(const std::string &serialNumber)
+{
+    std::lock_guard<std::mutex> lock(m_devicesMutex);
+    auto it = m_bySerial.find(serialNumber);
+    if (it == m_bySerial.end())
+        return VORN_ERR_DEVICE_NOT_FOUND;
+    const Device &device = *it->second;
+    if (std::find(m_asked.begin(), m_asked.end(), device.key) == m_asked.end())
+        m_asked.push_back(device.key);
+    for (const sockaddr_in &endpoint : device.endpoints) {
+        if (std::none_of(m_askedEndpoints.begin(), m_askedEndpoints.end(),
+                         [&](const sockaddr_in &e) { return sameEndpoint(e, endpoint); }))
+            m_askedEndpoints.push_back(endpoint);
+    }
+    return 0;
+}
+
+void Engine::askOrRefreshIfDue()
+{
+    const auto now = Clock::now();
+    const uint32_t refreshMs = g_refreshMs.load();
+    vornwire::Inquiry inquiry;
+    std::vector<sockaddr_in> endpoints;
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        const bool ask = !m_asked.empty() && now >= m_nextAsk;
+        // The light refresh starts once a caller has asked everyone, and keeps out of the way of
+        // the rounds, which ask the missing devices anyway.
+        if (m_roundsActive || m_inquirySeries == 0 || refreshMs == 0)
+            m_nextRefresh = now + std::chrono::milliseconds(refreshMs ? refreshMs : kQuietMs);
+        const bool refresh = !m_roundsActive && m_inquirySeries > 0 && refreshMs > 0 && now >= m_nextRefresh;
+        if (!ask && !refresh)
+            return;
+        inquiry.requestId = m_nextInquiryId.fetch_add(1);
+        inquiry.filterFamily = filterFamily();
+        inquiry.spreadMs = ask ? 0 : uint16_t(kFirstSpreadMs);
+        fillKnownFilter(inquiry, ask ? m_asked : std::vector<vornwire::PublicKey>{});
+        if (ask) {
+            endpoints.swap(m_askedEndpoints);
+            m_asked.clear();
+            m_nextAsk = now + std::chrono::milliseconds(kAskGapMs);
+        }
+        m_nextRefresh = now + std::chrono::milliseconds(refreshMs ? refreshMs : kQuietMs);
+    }
+    const vornwire::Bytes datagram = vornwire::encodeInquiry(inquiry);
+    const bool toTargets = m_targetsMode || std::getenv("VORN_DISCOVERY_TARGETS");
+    if (toTargets)
+        sendDatagramToTargets(datagram);
+    else
+        sendToGroup(datagram);
+    // A device asked by name also hears it where it was last heard from, which the targets or the
+    // group may not reach.
+    std::vector<sockaddr_in> targets;
+    if (toTargets) {
+        std::string rejected;
+        const char *env = std::getenv("VORN_DISCOVERY_TARGETS");
+        parseTargets(env ? env : "", targets, rejected);
+    }
+    for (const sockaddr_in &endpoint : endpoints) {
+        if (std::any_of(targets.begin(), targets.end(), [&](const sockaddr_in &t) { return sameEndpoint(t, endpoint); }))
+            continue;
+        if (::sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&endpoint),
+                     sizeof endpoint)
+            != ssize_t(datagram.size()))
+            VORN_LOG(LogLevel::Warning, "inquiry to %s failed: %s", describe(endpoint).c_str(), std::strerror(errno));
+    }
 }
 
 uint32_t Engine::sendDatagramToTargets(const vornwire::Bytes &datagram)

@@ -48,6 +48,10 @@ public:
      * still finds new ones. */
     uint32_t sendInquiry();
     void forgetDevices();
+    /* Asks one learnt device (by serial number) for its present record: the request joins the next
+     * asking inquiry, sent at most every kAskGapMs to the device's endpoints and the usual inquiry
+     * destinations, whose known-device filter holds every other present device. */
+    uint32_t askDevice(const std::string &serialNumber);
 
     /* Sends the command to the device it names (by MAC for MAC-addressed operations, else by serial
      * number) and waits for its reply. Returns the device's status (0 success) or a library code;
@@ -58,6 +62,9 @@ public:
 
     static void setDeviceLimit(size_t limit);
     static size_t deviceLimit();
+    /* Period of the light inquiry that brings back devices which left and returned unheard (0: none). */
+    static void setRefreshInterval(uint32_t ms);
+    static uint32_t refreshInterval();
 
     /* Retransmission period and total time of a command. */
     static constexpr int kRetransmitMs = 300;
@@ -66,6 +73,8 @@ public:
     static constexpr size_t kMaxQueuedRecords = 200000;
     /* Endpoints kept per device; a command goes to each of them. */
     static constexpr size_t kEndpointsPerDevice = 3;
+    static constexpr uint32_t kDefaultRefreshMs = VORN_DEFAULT_REFRESH_MS;
+    static constexpr int kAskGapMs = VORN_ASK_GAP_MS;
 
 private:
     using Record = std::array<uint8_t, vornwire::kRecordSize>;
@@ -80,6 +89,7 @@ private:
         uint64_t deliveredSeries = 0;       // during which series of inquiry rounds
         uint64_t source = 0;                // endpoint that introduced the device
         bool identityChanged = false;       // answers under another key than the remembered one
+        bool present = true;                // its last record was not a goodbye
         std::shared_ptr<Record> lastRecord; // while identityChanged: delivered again once accepted
     };
     struct Pending {
@@ -107,6 +117,9 @@ private:
     uint32_t sendDatagramToTargets(const vornwire::Bytes &datagram);
     uint32_t sendToGroup(const vornwire::Bytes &datagram);
     uint32_t sendInquiryRound(bool withKnownFilter, uint16_t spreadMs);
+    /* The keys of the present devices, but those in `except`, as an inquiry's known-device filter. */
+    void fillKnownFilter(vornwire::Inquiry &inquiry, const std::vector<vornwire::PublicKey> &except);
+    void askOrRefreshIfDue();
     /* Answers lost on their way in so far: dropped by the kernel for want of buffer, or by the inbox. */
     uint64_t lostSoFar() const;
     void inquiryRoundIfDue();
@@ -148,6 +161,12 @@ private:
     size_t m_expectedAnswers = 0; // to this series' first round
     size_t m_heardLastTime = 0;   // devices learnt by the last series (or before the last Clearup)
     uint64_t m_lostSeen = 0;      // lostSoFar() when the last round went out
+
+    /* Asking and refreshing inquiries: guarded by m_devicesMutex. */
+    std::vector<vornwire::PublicKey> m_asked;   // keys of the devices asked since the last asking inquiry
+    std::vector<sockaddr_in> m_askedEndpoints;  // and their endpoints
+    Clock::time_point m_nextAsk{};
+    Clock::time_point m_nextRefresh{};
 
     std::mutex m_queueMutex;
     std::condition_variable m_queueWake;

@@ -127,6 +127,24 @@ int VORN_SendInquiry(void)
     return code == 0 ? succeed() : fail(code);
 }
 
+int VORN_AskDevice(const char *serialNumber)
+{
+    std::string serial;
+    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, serial))
+        return fail(VORN_ERR_PARAMETER);
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    const uint32_t code = engine->askDevice(serial);
+    return code == 0 ? succeed() : fail(code);
+}
+
+int VORN_SetRefreshInterval(uint32_t intervalMs)
+{
+    Engine::setRefreshInterval(intervalMs);
+    return succeed();
+}
+
 int VORN_Clearup(void)
 {
     std::shared_ptr<Engine> engine = current();
