@@ -2,6 +2,7 @@
 
 #include "DeviceCall.h"
 #include "RecoveryForm.h"
+#include "RecoveryOffers.h"
 #include "RecoveryRecords.h"
 #include "SecurityQuestionRows.h"
 #include "SecurityQuestions.h"
@@ -223,7 +224,7 @@ void GuidAndQustionDialog::exportGuids()
     for (DeviceInfo &device : m_devices) {
         VornDeviceInfo info{};
         if (!VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, info)
-            || !(info.capabilityFlags2 & 0x04)) {
+            || !RecoveryOffers(info).guid) {
             device.guidResult = tr("Not Suport");
             continue;
         }
