@@ -705,7 +705,7 @@ void DeviceDisplayPage::setUpRecovery(int row)
         return;
     emit signalCoverMainPage();
     AdminPasswordDialog prompt(tr("Set up password recovery"),
-                               QStringLiteral("%1  %2").arg(device.serialNumber, device.ipv4Address), this);
+                               QStringLiteral("%1 (%2)").arg(device.serialNumber, device.ipv4Address), this);
     if (aptui::Interaction::exec(&prompt) == QDialog::Accepted) {
         GuidAndQustionDialog setup(this, offers.guid, offers.questions, offers.email);
         setup.setDeviceList({device});

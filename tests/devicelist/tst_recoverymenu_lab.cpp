@@ -245,7 +245,7 @@ void TestRecoveryMenuLab::setUpFromMenu()
     const QStringList entries = rowMenu(target, QStringLiteral("Set up password recovery..."));
     QVERIFY(entries.contains(QStringLiteral("Set up password recovery...")));
     const VirtualDevice &listed = m_devices.at(target);
-    QCOMPARE(prompts, QStringList{QStringLiteral("Set up password recovery|%1  %2")
+    QCOMPARE(prompts, QStringList{QStringLiteral("Set up password recovery|%1 (%2)")
                                       .arg(QString::fromLatin1(listed.serialNumber),
                                            QString::fromLatin1(listed.ipv4Address))});
     QCOMPARE(shown, messages);
