@@ -118,7 +118,8 @@ private:
     void publishActiveResult(const QVector<DeviceInfo> &selection);
     void activateSingle(bool withCloud);
     void activateBatch(ActivationResults::Flow flow);
-    // Reports what the activated devices offer for password recovery; returns the devices to report.
+    // Offers the password-recovery setup to the devices whose activation succeeded; returns every
+    // device, with the results the setup wrote for those.
     QVector<DeviceInfo> runSecuritySetup(QVector<DeviceInfo> devices, bool batch);
     void applyWifiNetwork(int action);
     // runWithProgress with the page busy meanwhile.

@@ -16,6 +16,7 @@
 #include "ModifyResultText.h"
 #include "PasswordField.h"
 #include "PasswordStrengthMeter.h"
+#include "RecoveryOffers.h"
 #include "TuvConnectWidget.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
@@ -54,10 +55,7 @@ constexpr int kWifiPassphraseMinLength = 8;
 constexpr int kSsidMaxLength = 32;
 
 constexpr quint8 kChannelPasswordOffered = 0x01;  // capabilityFlags3
-constexpr quint8 kEmailResetOffered = 0x02;       // capabilityFlags3
 constexpr quint8 kWifiNetworkOffered = 0x04;      // capabilityFlags3
-constexpr quint8 kGuidResetOffered = 0x04;        // capabilityFlags2
-constexpr quint8 kQuestionResetOffered = 0x08;    // capabilityFlags2
 
 VORN::VornHandler *vornHandler()
 {
@@ -93,22 +91,6 @@ QLabel *makeLabel(const char *name, const QString &text, QWidget *parent)
     label->setObjectName(QLatin1String(name));
     return label;
 }
-
-// What a device offers for recovering its password, set up right after its activation.
-struct RecoveryOffers
-{
-    bool guid = false;
-    bool questions = false;
-    bool email = false;
-
-    explicit RecoveryOffers(const VornDeviceInfo &record)
-        : guid(record.capabilityFlags2 & kGuidResetOffered)
-        , questions(record.capabilityFlags2 & kQuestionResetOffered)
-        , email(record.capabilityFlags3 & kEmailResetOffered)
-    {
-    }
-    bool any() const { return guid || questions || email; }
-};
 
 // A stacked widget is as tall as its tallest page unless the others stop asking for room.
 void fitToCurrentPage(QStackedWidget *stack)
@@ -677,33 +659,41 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
 
 QVector<DeviceInfo> DeviceModifyPage::runSecuritySetup(QVector<DeviceInfo> devices, bool batch)
 {
-    if (devices.isEmpty())
-        return devices;
+    // Only the devices the new password now opens: any other device (one that refused, one
+    // activated by someone else) would count every setup call as a wrong password.
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
-    QVector<RecoveryOffers> offers;
-    for (DeviceInfo &device : devices) {
+    QVector<int> activated;
+    RecoveryOffers offer;
+    for (int i = 0; i < devices.size(); ++i) {
+        DeviceInfo &device = devices[i];
+        if (device.modifyOutcome != DeviceOutcome::Succeeded && device.modifyOutcome != DeviceOutcome::PartSucceeded)
+            continue;
         VornDeviceInfo record;
         std::memset(&record, 0, sizeof record);
         registry->getDeviceInfo(device.serialNumber, device.mac, record);
-        offers.append(RecoveryOffers(record));
-        if (device.modifyOutcome != DeviceOutcome::Succeeded && device.modifyOutcome != DeviceOutcome::PartSucceeded)
-            continue;
-        device.guidResult = offers.last().guid ? tr("Not Exported") : tr("Not Suport");
-        device.emailResult = offers.last().email ? tr("Not Set") : tr("Not Suport");
+        // A batch offers what its last activated device offers.
+        offer = RecoveryOffers(record);
+        device.guidResult = offer.guid ? tr("Not Exported") : tr("Not Suport");
+        device.emailResult = offer.email ? tr("Not Set") : tr("Not Suport");
+        activated.append(i);
     }
-    // A batch offers what its last device offers.
-    const RecoveryOffers &offer = offers.last();
-    if (!offer.any())
+    if (activated.isEmpty() || !offer.any())
         return devices;
 
+    QVector<DeviceInfo> offered;
+    for (const int i : std::as_const(activated))
+        offered.append(devices.at(i));
     GuidAndQustionDialog dialog(this, offer.guid, offer.questions, offer.email);
-    dialog.setDeviceList(devices);
+    dialog.setDeviceList(offered);
     dialog.setPassword(m_lineEditNewPassword->text());
     emit signalCoverMainPage();
     aptui::Interaction::exec(&dialog);
     emit signalDisCoverMainPage();
-    if (batch)
-        devices = dialog.deviceList();
+    if (batch) {
+        const QVector<DeviceInfo> done = dialog.deviceList();
+        for (int k = 0; k < activated.size() && k < done.size(); ++k)
+            devices[activated.at(k)] = done.at(k);
+    }
     return devices;
 }
 

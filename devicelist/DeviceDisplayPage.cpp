@@ -1,8 +1,11 @@
 #include "DeviceDisplayPage.h"
 
+#include "AdminPasswordDialog.h"
 #include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
+#include "GuidAndQustionDialog.h"
+#include "RecoveryOffers.h"
 #include "UnbundPollexDialog.h"
 
 #include "ConfigureManager.h"
@@ -58,6 +61,14 @@ VornDeviceInfo fetchRecord(const QString &serialNumber, const QString &mac, bool
     if (found)
         *found = ok;
     return record;
+}
+
+// What an activated device offers for recovering its password; nothing for any other device.
+RecoveryOffers recoveryOffersOf(const QString &serialNumber, const QString &mac)
+{
+    bool found = false;
+    const VornDeviceInfo record = fetchRecord(serialNumber, mac, &found);
+    return found && record.activationState == 0 ? RecoveryOffers(record) : RecoveryOffers();
 }
 
 } // namespace
@@ -646,6 +657,12 @@ void DeviceDisplayPage::onRowMenu(const QPoint &position)
     QAction *copyMac = menu.addAction(tr("Copy MAC address"));
     QAction *copyAddress = menu.addAction(tr("Copy IPv4 address"));
     QAction *web = menu.addAction(tr("Open web page"));
+    QAction *recovery = nullptr;
+    if (recoveryOffersOf(serial, mac).any()) {
+        menu.addSeparator();
+        recovery = menu.addAction(tr("Set up password recovery..."));
+        recovery->setObjectName(QStringLiteral("actionSetUpRecovery"));
+    }
     menu.addSeparator();
     QAction *selectAll = menu.addAction(tr("Select all shown rows"));
 
@@ -674,6 +691,28 @@ void DeviceDisplayPage::onRowMenu(const QPoint &position)
         copyField(current, DeviceInfoModel::FieldIpv4Address);
     else if (chosen == web)
         openWebPage(current);
+    else if (chosen == recovery)
+        setUpRecovery(current);
+}
+
+void DeviceDisplayPage::setUpRecovery(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const DeviceInfo device = deviceInfoOfRow(row);
+    const RecoveryOffers offers = recoveryOffersOf(device.serialNumber, device.mac);
+    if (!offers.any())
+        return;
+    emit signalCoverMainPage();
+    AdminPasswordDialog prompt(tr("Set up password recovery"),
+                               QStringLiteral("%1 (%2)").arg(device.serialNumber, device.ipv4Address), this);
+    if (aptui::Interaction::exec(&prompt) == QDialog::Accepted) {
+        GuidAndQustionDialog setup(this, offers.guid, offers.questions, offers.email);
+        setup.setDeviceList({device});
+        setup.setPassword(prompt.password());
+        aptui::Interaction::exec(&setup);
+    }
+    emit signalDisCoverMainPage();
 }
 
 void DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)

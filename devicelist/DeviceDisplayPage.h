@@ -96,12 +96,16 @@ public slots:
     void onDevicesActiveResult(QVector<DeviceInfo> devices);
     void onSelectionNumChange(ModifyPage page, QVector<DeviceInfo> devices);
     // Copy, web page and select-all for the row under the pointer; a row whose device changed its
-    // identity also offers to accept the new one.
+    // identity also offers to accept the new one, and an activated device that offers a way of
+    // password recovery offers its setup.
     void onRowMenu(const QPoint &position);
     // Model row: puts the field's text on the clipboard.
     void copyField(int row, int field);
     // Model row: opens the device's web page, if its address and HTTP port make a safe URL.
     void openWebPage(int row);
+    // Model row: asks the device's administrator password, then opens the password-recovery setup
+    // for it (only for an activated device that offers a way of recovery).
+    void setUpRecovery(int row);
     // Ticks every row the filter shows; hidden rows keep their ticks.
     void selectAllShownRows();
     void applyFilter();

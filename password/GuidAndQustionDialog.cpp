@@ -2,6 +2,7 @@
 
 #include "DeviceCall.h"
 #include "RecoveryForm.h"
+#include "RecoveryOffers.h"
 #include "RecoveryRecords.h"
 #include "SecurityQuestionRows.h"
 #include "SecurityQuestions.h"
@@ -12,6 +13,7 @@
 #include <FilePathButton.h>
 #include <Interaction.h>
 #include <MultiStateLineEdit.h>
+#include <TipDialog.h>
 #include <WarningDialog.h>
 #include <KoraGUIToolkit/CComboBox.h>
 #include <KoraGUIToolkit/GuiCodec.h>
@@ -223,7 +225,7 @@ void GuidAndQustionDialog::exportGuids()
     for (DeviceInfo &device : m_devices) {
         VornDeviceInfo info{};
         if (!VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, info)
-            || !(info.capabilityFlags2 & 0x04)) {
+            || !RecoveryOffers(info).guid) {
             device.guidResult = tr("Not Suport");
             continue;
         }
@@ -258,6 +260,7 @@ void GuidAndQustionDialog::exportGuids()
         if (single)
             warn(WarningDialog::Success, tr("Export completed."));
         device.guidResult = tr("Export completed");
+        m_anythingSetUp = true;
     }
     if (m_devices.size() > 1)
         accept();
@@ -308,6 +311,7 @@ void GuidAndQustionDialog::setQuestions()
                                           out.data(), RR::kQuestionSetOutSize);
     });
     record->fill('\0');
+    m_anythingSetUp = m_anythingSetUp || r.ok;
     if (r.ok)
         warn(WarningDialog::Success, tr("Set security questions successed."));
     else
@@ -337,6 +341,7 @@ void GuidAndQustionDialog::setReservedEmail()
                                               RR::kEmailRecordSize, out.data(), RR::kEmailOutSize);
         });
         if (r.ok) {
+            m_anythingSetUp = true;
             device.emailResult = tr("successed.");
             if (single)
                 warn(WarningDialog::Success, tr("Set reserved email successed."));
@@ -347,6 +352,31 @@ void GuidAndQustionDialog::setReservedEmail()
         }
     }
     record->fill('\0');
+}
+
+void GuidAndQustionDialog::reject()
+{
+    if (m_askingToSkip)
+        return;
+    if (!m_anythingSetUp && !confirmSkip())
+        return;
+    aptui::BaseDialog::reject();
+}
+
+bool GuidAndQustionDialog::confirmSkip()
+{
+    m_askingToSkip = true;
+    TipDialog question(this);
+    question.setObjectName(QStringLiteral("skipRecoverySetupQuestion"));
+    question.setTitle(tr("Password recovery"));
+    question.setTipText(tr("Skip password recovery setup?\nYou can set it up later from the device's menu "
+                           "(right-click the device in the list)."));
+    question.setConfirmButtonText(tr("Skip"));
+    question.setCancelButtonText(tr("Back"));
+    question.resize(350, 220);
+    const bool skip = aptui::Interaction::exec(&question) == QDialog::Accepted;
+    m_askingToSkip = false;
+    return skip;
 }
 
 void GuidAndQustionDialog::warn(int kind, const QString &text, QWidget *field, QLabel *hint)

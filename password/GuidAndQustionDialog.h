@@ -37,6 +37,9 @@ public:
     void setPassword(const QString &password) { m_password = password; }
 
 public slots:
+    // Escape, the close button and Cancel all end here. Before anything was set up, the operator
+    // is asked first: nothing brings the setup back by itself.
+    void reject() override;
     void OnSecurityModeChanged(int index);
     void onSelectionFilePath();
     void onOkClicked();
@@ -52,12 +55,16 @@ private:
     void setReservedEmail();
     void warn(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr);
     bool fits(const QByteArray &text, int width, QWidget *field, QLabel *hint);
+    bool confirmSkip();
 
     bool m_guidOffered;
     bool m_questionOffered;
     bool m_emailOffered;
     QString m_password;
     QVector<DeviceInfo> m_devices;
+    // Some way of recovery was set up on some device during this run.
+    bool m_anythingSetUp = false;
+    bool m_askingToSkip = false;
 
     KoraGUIToolkit::CComboBox *m_cmbSecurityMode = nullptr;
     QStackedWidget *stackedWidget = nullptr;

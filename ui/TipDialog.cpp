@@ -16,7 +16,8 @@ TipDialog::TipDialog(QWidget *parent)
     m_labelTip->setAlignment(Qt::AlignCenter);
     m_labelTip->setWordWrap(true);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    layout->addWidget(m_labelTip, 0, Qt::AlignCenter);
+    // The whole width: a wrapped text (a longer question, Chinese) then gets the height it needs.
+    layout->addWidget(m_labelTip);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     setContentWidget(content);
     setEnableDefaultConnections(true, true, true, true, true);

@@ -1,6 +1,10 @@
 #include "PasswordScenes.h"
 
+#include "AdminPasswordDialog.h"
+#include "DeviceDisplayPage.h"
+#include "DeviceFilterModel.h"
 #include "DeviceGenerator.h"
+#include "DeviceInfoModel.h"
 #include "EmailSecurityTipDialog.h"
 #include "GuidAndQustionDialog.h"
 #include "Lab.h"
@@ -11,12 +15,15 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <KoraGUIToolkit/CTableView.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -122,6 +129,35 @@ std::vector<std::unique_ptr<QWidget>> passwordScene(int page)
         auto *restore = new VornTool::RestorePasswordDialog(nullptr, QString::fromLatin1(devices.at(0).serialNumber));
         place(restore, 640, 20);
         place(new VornTool::EmailSecurityTipDialog, 640, 400);
+    } else if (page == 4) {
+        QVector<DeviceInfo> list(1);
+        list[0].serialNumber = QString::fromLatin1(devices.at(0).serialNumber);
+        list[0].mac = QString::fromLatin1(devices.at(0).mac);
+        auto *setup = new VornTool::GuidAndQustionDialog(nullptr, true, true, true);
+        setup->setDeviceList(list);
+        setup->setPassword(QStringLiteral("Gallery2026"));
+        place(setup, 200, 100);
+        // As Escape does: the question runs modally over the setup.
+        QTimer::singleShot(500, setup, [setup] { setup->reject(); });
+    } else if (page == 5) {
+        // The list fed with the lab's records (they are the registry's already).
+        VornDeviceInfoManager::Instance()->clear();
+        auto *list = new VornTool::DeviceDisplayPage;
+        for (const VornDeviceInfo &record : std::as_const(heard()))
+            list->onDeviceLogin(record);
+        list->resize(1100, 420);
+        place(list, 20, 20);
+        auto *prompt = new VornTool::AdminPasswordDialog(
+            QCoreApplication::translate("VornTool::DeviceDisplayPage", "Set up password recovery"),
+            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(devices.at(0).serialNumber),
+                                         QString::fromLatin1(devices.at(0).ipv4Address)));
+        type(prompt, "m_lineEditAdminPassword", QStringLiteral("Gallery2026"));
+        place(prompt, 1180, 20);
+        QTimer::singleShot(500, list, [list] {
+            KoraGUIToolkit::CTableView *view = list->tableView();
+            const QModelIndex index = view->model()->index(0, 4);
+            list->onRowMenu(view->visualRect(index).center());
+        });
     } else {
         QVector<DeviceInfo> list(1);
         list[0].serialNumber = QString::fromLatin1(devices.at(0).serialNumber);

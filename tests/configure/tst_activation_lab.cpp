@@ -7,6 +7,7 @@
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "DialogRecorder.h"
+#include "GuidAndQustionDialog.h"
 #include "ModifyLabFixture.h"
 #include "TuvConnectWidget.h"
 #include "VornDeviceInfoManager.h"
@@ -20,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -76,6 +78,8 @@ private slots:
     void refusedDeviceGetsNoFollowUp();
     void recoveryOffers_data();
     void recoveryOffers();
+    void recoverySetupOnlyForActivatedDevices_data();
+    void recoverySetupOnlyForActivatedDevices();
     void modifyAsksForCloudCode_data();
     void modifyAsksForCloudCode();
 
@@ -752,6 +756,85 @@ void TestActivationLab::recoveryOffers()
         const QStringList row = page.rowOf(QString::fromLatin1(devices.at(i).serialNumber));
         QCOMPARE(row.at(Result::ColumnExportGuid), guidResults.at(i));
         QCOMPARE(row.at(Result::ColumnReservedEmail), emailResults.at(i));
+    }
+}
+
+void TestActivationLab::recoverySetupOnlyForActivatedDevices_data()
+{
+    QTest::addColumn<QList<bool>>("refuses");
+    QTest::addColumn<bool>("channelFlow");
+
+    // The refused device comes first: the questions go to the first device of the setup's list.
+    QTest::newRow("batch, the first refuses") << QList<bool>{true, false} << false;
+    QTest::newRow("batch, every device refuses") << QList<bool>{true, true} << false;
+    QTest::newRow("one device, channel password, refused") << QList<bool>{true} << true;
+}
+
+void TestActivationLab::recoverySetupOnlyForActivatedDevices()
+{
+    QFETCH(QList<bool>, refuses);
+    QFETCH(bool, channelFlow);
+
+    const QVector<VirtualDevice> devices = addDevices(refuses.size(), [channelFlow](VirtualDevice &d) {
+        d.capabilityFlags2 = 0x08;
+        d.capabilityFlags3 = channelFlow ? 0x03 : 0x02;
+    });
+    tick(devices);
+    QCOMPARE(child<QWidget>("channelPasswordEdit")->isVisible(), channelFlow);
+    // Someone else activates these meanwhile: the new password is not theirs.
+    for (int i = 0; i < devices.size(); ++i) {
+        if (refuses.at(i))
+            QVERIFY(m_lab.changeDevice(devices.at(i).serialNumber, [](VirtualDevice &d) { d.adminPassword = "Other2024x"; }));
+    }
+    QList<QStringList> offeredTo;
+    m_recorder->onOtherDialog = [&offeredTo](QDialog *dialog) {
+        auto *setup = qobject_cast<VornTool::GuidAndQustionDialog *>(dialog);
+        if (!setup)
+            return int(QDialog::Rejected);
+        QStringList serials;
+        for (const DeviceInfo &device : setup->deviceList())
+            serials.append(device.serialNumber);
+        offeredTo.append(serials);
+        // Every way the devices offer, as an operator would try them.
+        auto *mode = setup->findChild<QComboBox *>(QStringLiteral("m_cmbSecurityMode"));
+        mode->setCurrentIndex(mode->findData(int(VornTool::GuidAndQustionDialog::ReservedEmail)));
+        setup->findChild<QLineEdit *>(QStringLiteral("emailEdit"))->setText(QStringLiteral("site@mail.lab"));
+        setup->confirmButton()->click();
+        mode->setCurrentIndex(mode->findData(int(VornTool::GuidAndQustionDialog::Questions)));
+        for (int i = 1; i <= 3; ++i) {
+            setup->findChild<QComboBox *>(QStringLiteral("m_cmbQuestion%1").arg(i))->setCurrentIndex(i);
+            setup->findChild<QLineEdit *>(QStringLiteral("m_lineEditAnswer%1").arg(i))->setText(QStringLiteral("answer"));
+        }
+        setup->confirmButton()->click();
+        return int(QDialog::Rejected);
+    };
+    typePasswords();
+    if (channelFlow)
+        QTest::keyClicks(child<QLineEdit>("channelPasswordEdit"), QStringLiteral("12345678a"));
+    click("m_btnActive");
+
+    QTRY_COMPARE(m_recorder->results.size(), 1);
+    QStringList activated;
+    for (int i = 0; i < devices.size(); ++i) {
+        if (!refuses.at(i))
+            activated.append(QString::fromLatin1(devices.at(i).serialNumber));
+    }
+    QCOMPARE(offeredTo, activated.isEmpty() ? QList<QStringList>() : QList<QStringList>{activated});
+    const ShownResults &page = m_recorder->results.first();
+    for (int i = 0; i < devices.size(); ++i) {
+        const VirtualDevice now = *m_lab.device(devices.at(i).serialNumber);
+        const QStringList row = page.rowOf(QString::fromLatin1(devices.at(i).serialNumber));
+        if (refuses.at(i)) {
+            QCOMPARE(now.failedAttempts, 0);
+            QVERIFY(now.reservedEmail.isEmpty());
+            QVERIFY(now.securityAnswers.isEmpty());
+            QCOMPARE(row.at(Result::ColumnModification), QStringLiteral("Error2021:reactive"));
+            QCOMPARE(row.at(Result::ColumnReservedEmail), QString());
+        } else {
+            QCOMPARE(now.reservedEmail, QByteArray("site@mail.lab"));
+            QCOMPARE(now.securityAnswers.size(), 3);
+            QCOMPARE(row.at(Result::ColumnReservedEmail), QStringLiteral("successed."));
+        }
     }
 }
 

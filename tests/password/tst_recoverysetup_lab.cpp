@@ -5,7 +5,10 @@
 #include "ResetPasswordDialog.h"
 #include "RestorePasswordDialog.h"
 
+#include <BaseTitle.h>
+
 #include <MultiStateLineEdit.h>
+#include <TipDialog.h>
 #include <WarningDialog.h>
 
 #include <QComboBox>
@@ -41,6 +44,7 @@ class TestRecoverySetupLab : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void guidExportThenResetWithIt();
     void batchGuidExportSkipsDevicesWithoutGuid();
     void questionChecks_data();
@@ -49,6 +53,8 @@ private slots:
     void reservedEmail_data();
     void reservedEmail();
     void onlyOneModeDisablesTheSelector();
+    void closingAsksToSkip_data();
+    void closingAsksToSkip();
     void restoreDefaultPassword();
 
 private:
@@ -79,6 +85,11 @@ void TestRecoverySetupLab::init()
 {
     m_lab.takeMessages();
     m_lab.tap.clear();
+}
+
+void TestRecoverySetupLab::cleanup()
+{
+    m_lab.otherDialog = nullptr;
 }
 
 DeviceInfo TestRecoverySetupLab::info(Device d) const
@@ -261,6 +272,65 @@ void TestRecoverySetupLab::onlyOneModeDisablesTheSelector()
     QVERIFY(!combo->isEnabled());
     QCOMPARE(dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
     QCOMPARE(dialog.size(), QSize(460, 400));
+}
+
+void TestRecoverySetupLab::closingAsksToSkip_data()
+{
+    enum Way { Escape, CloseButton, Cancel };
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("skip");
+    QTest::addColumn<bool>("emailSetFirst");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("Escape, skipped") << int(Escape) << true << false << true;
+    QTest::newRow("Escape, back to the setup") << int(Escape) << false << false << true;
+    QTest::newRow("close button, skipped") << int(CloseButton) << true << false << true;
+    QTest::newRow("close button, back to the setup") << int(CloseButton) << false << false << true;
+    QTest::newRow("Cancel, skipped") << int(Cancel) << true << false << true;
+    QTest::newRow("Cancel, back to the setup") << int(Cancel) << false << false << true;
+    QTest::newRow("Cancel once something is set up") << int(Cancel) << true << true << false;
+}
+
+// Nothing reopens the setup by itself once it is closed: closing it before anything was set up
+// asks first, whichever way it is closed.
+void TestRecoverySetupLab::closingAsksToSkip()
+{
+    QFETCH(int, way);
+    QFETCH(bool, skip);
+    QFETCH(bool, emailSetFirst);
+    QFETCH(bool, asked);
+
+    auto dialog = open({EmailDevice}, GuidAndQustionDialog::ReservedEmail);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    if (emailSetFirst) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("emailEdit"))->setText(QStringLiteral("owner@mail.lab"));
+        dialog->confirmButton()->click();
+        QCOMPARE(lastMessage(), QStringLiteral("Set reserved email successed."));
+    }
+    QStringList questions;
+    m_lab.otherDialog = [&questions, skip](QDialog *shown) {
+        if (auto *question = qobject_cast<VornTool::TipDialog *>(shown))
+            questions.append(question->tipText());
+        return int(skip ? QDialog::Accepted : QDialog::Rejected);
+    };
+    switch (way) {
+    case 0:
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        break;
+    case 1:
+        QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+        break;
+    default:
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        break;
+    }
+    const QStringList expected{QStringLiteral("Skip password recovery setup?\nYou can set it up later from the "
+                                              "device's menu (right-click the device in the list).")};
+    QCOMPARE(questions, asked ? expected : QStringList());
+    QCOMPARE(dialog->isVisible(), !skip);
+    if (skip)
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
 }
 
 void TestRecoverySetupLab::restoreDefaultPassword()
