@@ -375,6 +375,11 @@ int VornCommandLine::runSetNetwork(const Options &options)
 
     BatchModifyPlan batch = check.modifyPlan();
     batch.build(registry);
+    const QString gatewayProblem = batch.gatewayProblem();
+    if (!gatewayProblem.isEmpty()) {
+        m_err << "vorn: " << gatewayProblem << '\n';
+        return SomeFailed;
+    }
     const QVector<DeviceJobResult> results = runJobs(batch.jobs(&vorn, password));
     bool anyFailed = false;
     for (int i = 0; i < batch.items().size(); ++i) {

@@ -1,5 +1,6 @@
 #include "BatchModifyPlan.h"
 
+#include "AddressChecks.h"
 #include "BatchAddress.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
@@ -7,6 +8,8 @@
 #include "VornHandler.h"
 
 #include <VornSDK.h>
+
+#include <QStringList>
 
 #include <cstring>
 
@@ -65,6 +68,38 @@ void BatchModifyPlan::build(VornDeviceInfoManager &registry)
         item.staticAddress = form.staticAddresses && !form.startAddress.isEmpty();
         m_items.append(item);
     }
+}
+
+QString BatchModifyPlan::gatewayProblem() const
+{
+    // A message box has room for a few names; the count tells the rest.
+    constexpr int NamedAtMost = 3;
+    QStringList named;
+    int count = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const BatchModifyItem &item = m_items.at(i);
+        const BatchNetParams &form = formOf(i);
+        const bool addressing = !form.startAddress.isEmpty() || !form.subnetMask.isEmpty() || !form.gateway.isEmpty();
+        if (!item.known || !form.staticAddresses || !addressing)
+            continue;
+        const QString address = QString::fromLatin1(fieldText(item.param.ipv4Address));
+        const QString mask = QString::fromLatin1(fieldText(item.param.ipv4SubnetMask));
+        const QString gateway = QString::fromLatin1(fieldText(item.param.ipv4Gateway));
+        if (isGatewayInSubnet(gateway, address, mask))
+            continue;
+        ++count;
+        if (named.size() < NamedAtMost)
+            named.append(tr("%1 (%2/%3, gateway %4)").arg(item.device.serialNumber, address, mask, gateway));
+    }
+    if (count == 0)
+        return {};
+    QString list = named.join(QStringLiteral(", "));
+    if (count > named.size())
+        list = tr("%1 and %n more", nullptr, count - int(named.size())).arg(list);
+    return tr("No device was changed: the gateway is outside the new subnet of %n device(s): %1. Enter a gateway "
+              "in that subnet, or 0.0.0.0 for none.",
+              nullptr, count)
+        .arg(list);
 }
 
 QVector<BatchRunner::Entry> BatchModifyPlan::jobs(VORN::VornHandler *handler, const QString &password) const
