@@ -96,8 +96,8 @@ QString BatchModifyPlan::gatewayProblem() const
     QString list = named.join(QStringLiteral(", "));
     if (count > named.size())
         list = tr("%1 and %n more", nullptr, count - int(named.size())).arg(list);
-    return tr("No device was changed: the gateway is outside the new subnet of %n device(s): %1. Enter a gateway "
-              "in that subnet, or 0.0.0.0 for none.",
+    return tr("No device was changed: the gateway is outside the new subnet of %n device(s): %1. Choose an address "
+              "and mask whose subnet holds the gateway, or another gateway (0.0.0.0 for none).",
               nullptr, count)
         .arg(list);
 }
