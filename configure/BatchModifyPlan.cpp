@@ -73,7 +73,7 @@ void BatchModifyPlan::build(VornDeviceInfoManager &registry)
 QString BatchModifyPlan::gatewayProblem() const
 {
     // A message box has room for a few names; the count tells the rest.
-    constexpr int NamedAtMost = 3;
+    constexpr int NamedAtMost = 2;
     QStringList named;
     int count = 0;
     for (int i = 0; i < m_items.size(); ++i) {
@@ -89,15 +89,15 @@ QString BatchModifyPlan::gatewayProblem() const
             continue;
         ++count;
         if (named.size() < NamedAtMost)
-            named.append(tr("%1 (%2/%3, gateway %4)").arg(item.device.serialNumber, address, mask, gateway));
+            named.append(tr("%1 (%2, gateway %3)").arg(item.device.serialNumber, address, gateway));
     }
     if (count == 0)
         return {};
     QString list = named.join(QStringLiteral(", "));
     if (count > named.size())
         list = tr("%1 and %n more", nullptr, count - int(named.size())).arg(list);
-    return tr("No device was changed: the gateway is outside the new subnet of %n device(s): %1. Choose an address "
-              "and mask whose subnet holds the gateway, or another gateway (0.0.0.0 for none).",
+    return tr("Nothing was sent: %n device(s) would get a gateway outside their new subnet: %1. Change the address, "
+              "mask or gateway (0.0.0.0: none).",
               nullptr, count)
         .arg(list);
 }

@@ -378,18 +378,21 @@ void TestAddressChecks::batchGateway()
     plan.build(registry);
     const QString problem = plan.gatewayProblem();
     QCOMPARE(problem.isEmpty(), refused.isEmpty());
+    // The first two are named, the rest counted: a message box has room for no more.
     int from = 0;
-    for (const QString &serial : refused) {
+    for (const QString &serial : refused.mid(0, 2)) {
         from = problem.indexOf(serial + QStringLiteral(" ("), from);
         QVERIFY2(from >= 0, qPrintable(problem));
     }
+    if (refused.size() > 2)
+        QVERIFY2(problem.contains(QStringLiteral(" and %1 more.").arg(refused.size() - 2)), qPrintable(problem));
     for (const DeviceInfo &device : devices) {
-        if (!refused.contains(device.serialNumber))
+        if (!refused.mid(0, 2).contains(device.serialNumber))
             QVERIFY2(!problem.contains(device.serialNumber), qPrintable(problem));
     }
     if (!refused.isEmpty()) {
-        QVERIFY2(problem.startsWith(QStringLiteral("No device was changed: the gateway is outside the new subnet of %1 "
-                                                   "device(s): ")
+        QVERIFY2(problem.startsWith(QStringLiteral("Nothing was sent: %1 device(s) would get a gateway outside their "
+                                                   "new subnet: ")
                                         .arg(refused.size())),
                  qPrintable(problem));
     }

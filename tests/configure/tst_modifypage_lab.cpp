@@ -655,8 +655,10 @@ void TestModifyPageLab::gatewayOutsideTheNewSubnetIsRefused()
         const QString message = m_dialogs->lastMessage();
         QVERIFY2(message.contains(QStringLiteral("outside")), qPrintable(message));
         if (batch) {
-            for (int i = 0; i < devices.size(); ++i)
+            // Named in selection order, the first two; the third is counted.
+            for (int i = 0; i < 2; ++i)
                 QVERIFY2(message.contains(m_modify->currentDevices().at(i).serialNumber), qPrintable(message));
+            QVERIFY2(message.contains(QStringLiteral(" and 1 more.")), qPrintable(message));
         }
         // The gateway field is marked when the operator can change it.
         QCOMPARE(find<aptui::MultiStateLineEdit>("m_lineEditGateway")->lineEditState()
