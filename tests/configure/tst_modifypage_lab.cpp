@@ -565,7 +565,7 @@ void TestModifyPageLab::planWithProblemsCannotBeApplied()
     };
     const quint64 commandsBefore = m_lab->stats().commands;
     importPlan("device,address,mask,gateway\n" + labDevice(24).serialNumber + ",10.9.1.24,255.255.0.0,10.9.0.1\n"
-               + labDevice(25).serialNumber + "," + now(26).ipv4Address + ",255.255.0.0,192.168.0.1\n"
+               + labDevice(25).serialNumber + "," + now(26).ipv4Address + ",255.255.0.0,0.0.0.0\n"
                + labDevice(27).serialNumber + ",10.9.1.27,255.255.255.0,10.9.0.1\n");
     QVERIFY(!confirmEnabled);
     QCOMPARE(checks.size(), 3);
