@@ -411,6 +411,11 @@ int VornCommandLine::runSetNetwork(const Options &options)
 
     BatchModifyPlan batch = check.modifyPlan();
     batch.build(registry);
+    const QString gatewayProblem = batch.gatewayProblem();
+    if (!gatewayProblem.isEmpty()) {
+        m_err << "vorn: " << gatewayProblem << '\n';
+        return SomeFailed;
+    }
     const QVector<DeviceJobResult> results = runJobs(batch.jobs(&vorn, password));
     bool anyFailed = false;
     bool anyNotConfirmed = false;

@@ -19,6 +19,8 @@ ActivationCheck ActivationCheck::run(const Input &input)
         return ActivationCheck(ChannelPasswordEmpty);
     if (input.newPassword != input.confirmPassword)
         return ActivationCheck(PasswordsDiffer);
+    if (toGuiCodec(input.newPassword).size() > MaxPasswordBytes)
+        return ActivationCheck(PasswordTooLong);
     if (passwordStrength(adminUserName(), input.newPassword) == 0)
         return ActivationCheck(PasswordTooWeak);
     if (input.newPassword.contains(adminUserName()))
@@ -27,6 +29,8 @@ ActivationCheck ActivationCheck::run(const Input &input)
         return ActivationCheck(ChannelPasswordContainsUserName);
     if (!input.channelPassword.isEmpty()) {
         const QByteArray channel = toGuiCodec(input.channelPassword);
+        if (channel.size() > MaxPasswordBytes)
+            return ActivationCheck(ChannelPasswordTooLong);
         if (channel.size() < 8)
             return ActivationCheck(ChannelPasswordTooShort);
         if (characterKinds(channel).kinds() == 1)
@@ -39,6 +43,7 @@ ActivationCheck::Field ActivationCheck::field() const
 {
     switch (m_failure) {
     case NewPasswordEmpty:
+    case PasswordTooLong:
     case PasswordTooWeak:
     case PasswordContainsUserName:
         return NewPassword;
@@ -46,6 +51,7 @@ ActivationCheck::Field ActivationCheck::field() const
         return ConfirmPassword;
     case ChannelPasswordEmpty:
     case ChannelPasswordContainsUserName:
+    case ChannelPasswordTooLong:
     case ChannelPasswordTooShort:
     case ChannelPasswordOneKind:
         return ChannelPassword;
@@ -79,13 +85,29 @@ QString ActivationCheck::message() const
     case PasswordContainsUserName:
     case ChannelPasswordContainsUserName:
         return QCoreApplication::translate("VornTool::DeviceModifyPage", "The password can not contain userName.");
+    case PasswordTooLong:
+    case ChannelPasswordTooLong:
+        return QCoreApplication::translate("VornTool::DeviceModifyPage",
+                                           "The password is too long: a device takes at most %1 characters, and a "
+                                           "character that is not an English letter, digit or symbol counts as "
+                                           "two or more.")
+            .arg(MaxPasswordBytes);
     }
     return {};
 }
 
 bool ActivationCheck::needsTallBox() const
 {
-    return m_failure == PasswordTooWeak || m_failure == ChannelPasswordTooShort || m_failure == ChannelPasswordOneKind;
+    switch (m_failure) {
+    case PasswordTooLong:
+    case PasswordTooWeak:
+    case ChannelPasswordTooLong:
+    case ChannelPasswordTooShort:
+    case ChannelPasswordOneKind:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace VornTool

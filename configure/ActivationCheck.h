@@ -17,9 +17,11 @@ public:
         ConfirmPasswordEmpty,
         ChannelPasswordEmpty,
         PasswordsDiffer,
+        PasswordTooLong,
         PasswordTooWeak,
         PasswordContainsUserName,
         ChannelPasswordContainsUserName,
+        ChannelPasswordTooLong,
         ChannelPasswordTooShort,
         ChannelPasswordOneKind,
     };
@@ -32,6 +34,10 @@ public:
         bool channelPasswordShown = false;
         QString channelPassword;
     };
+
+    // The most bytes a device takes for a password, in the GUI's 8-bit encoding; a longer one
+    // would be refused by the device with a code that does not say why.
+    static constexpr int MaxPasswordBytes = 16;
 
     static ActivationCheck run(const Input &input);
 

@@ -1,5 +1,7 @@
 #include "AddressChecks.h"
 
+#include "BatchAddress.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -87,6 +89,24 @@ bool isValidGateway(const QString &text)
             return false;
     }
     return value != 0 && value != 255;
+}
+
+bool isGatewayInSubnet(const QString &gateway, const QString &address, const QString &mask)
+{
+    const QString trimmed = gateway.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String("0.0.0.0"))
+        return true;
+    const std::optional<quint32> host = ipv4Value(address);
+    const std::optional<quint32> bits = ipv4Value(mask);
+    const std::optional<quint32> router = ipv4Value(trimmed);
+    if (!host || !bits || !router)
+        return false;
+    const quint32 network = *host & *bits;
+    if ((*router & *bits) != network)
+        return false;
+    // A /31 has two hosts and neither is a network or broadcast address.
+    const quint32 broadcast = network | ~*bits;
+    return broadcast - network < 2 || (*router != network && *router != broadcast);
 }
 
 bool isValidIpv6Address(const QString &input)

@@ -12,6 +12,10 @@ bool isValidIpv4Address(const QString &text);
 bool isValidSubnetMask(const QString &text);
 // "0.0.0.0" (no gateway), or a dotted address whose last part is neither 0 nor 255.
 bool isValidGateway(const QString &text);
+// Whether a device at `address` under `mask` can reach `gateway`: no gateway ("0.0.0.0" or an
+// empty text) always can; any other must be a host of the device's subnet, neither its network nor
+// its broadcast address. False when the address or the mask is not a dotted address.
+bool isGatewayInSubnet(const QString &gateway, const QString &address, const QString &mask);
 // IPv6 address in textual form, with "::" compression, an IPv4 tail and a zone suffix.
 bool isValidIpv6Address(const QString &text);
 

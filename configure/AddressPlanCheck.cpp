@@ -82,6 +82,9 @@ AddressPlanCheck::AddressPlanCheck(const QVector<AddressPlanEntry> &entries, con
         if (!dhcp && isValidIpv4Address(entry.address) && isValidSubnetMask(entry.mask)
             && batchAddressesThatFit(entry.address, entry.mask) == 0)
             row.problems.append(tr("The address is the network or broadcast address of its subnet."));
+        if (!dhcp && isValidIpv4Address(entry.address) && isValidSubnetMask(entry.mask) && isValidGateway(entry.gateway)
+            && !isGatewayInSubnet(entry.gateway, entry.address, entry.mask))
+            row.problems.append(tr("The gateway is outside the subnet of the address and mask."));
         if (!entry.port.isEmpty()) {
             if (isValidDevicePort(entry.port))
                 row.form.port = quint16(decimalValue(entry.port));

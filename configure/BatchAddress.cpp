@@ -2,13 +2,22 @@
 
 #include <QStringList>
 
-#include <optional>
-
 namespace VornTool {
 
 namespace {
 
-std::optional<quint32> addressValue(const QString &text)
+QString addressText(quint32 value)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(value >> 24)
+        .arg((value >> 16) & 0xFF)
+        .arg((value >> 8) & 0xFF)
+        .arg(value & 0xFF);
+}
+
+} // namespace
+
+std::optional<quint32> ipv4Value(const QString &text)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() != 4)
@@ -24,20 +33,9 @@ std::optional<quint32> addressValue(const QString &text)
     return value;
 }
 
-QString addressText(quint32 value)
-{
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(value >> 24)
-        .arg((value >> 16) & 0xFF)
-        .arg((value >> 8) & 0xFF)
-        .arg(value & 0xFF);
-}
-
-} // namespace
-
 QString batchAddress(const QString &startAddress, int index)
 {
-    const std::optional<quint32> start = addressValue(startAddress);
+    const std::optional<quint32> start = ipv4Value(startAddress);
     if (!start || index < 0)
         return {};
     const quint64 value = quint64(*start) + quint64(index);
@@ -48,8 +46,8 @@ QString batchAddress(const QString &startAddress, int index)
 
 qint64 batchAddressesThatFit(const QString &startAddress, const QString &subnetMask)
 {
-    const std::optional<quint32> start = addressValue(startAddress);
-    const std::optional<quint32> mask = addressValue(subnetMask);
+    const std::optional<quint32> start = ipv4Value(startAddress);
+    const std::optional<quint32> mask = ipv4Value(subnetMask);
     if (!start || !mask)
         return 0;
     const quint32 network = *start & *mask;

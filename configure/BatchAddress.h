@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace VornTool {
+
+// A dotted IPv4 address as one 32-bit number (first part highest); nothing when the text is not
+// four decimal parts of at most 255.
+std::optional<quint32> ipv4Value(const QString &text);
 
 // The address of the device at `index` (0-based, in selection order) of a batch that starts at
 // `startAddress`: the start address plus the index, counted as one 32-bit number, so that

@@ -1,5 +1,6 @@
 #include "BatchModifyPlan.h"
 
+#include "AddressChecks.h"
 #include "BatchAddress.h"
 #include "ChangeConfirmation.h"
 #include "ModifyResultText.h"
@@ -8,6 +9,8 @@
 #include "VornHandler.h"
 
 #include <VornSDK.h>
+
+#include <QStringList>
 
 #include <cstring>
 
@@ -66,6 +69,38 @@ void BatchModifyPlan::build(VornDeviceInfoManager &registry)
         item.staticAddress = form.staticAddresses && !form.startAddress.isEmpty();
         m_items.append(item);
     }
+}
+
+QString BatchModifyPlan::gatewayProblem() const
+{
+    // A message box has room for a few names; the count tells the rest.
+    constexpr int NamedAtMost = 2;
+    QStringList named;
+    int count = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const BatchModifyItem &item = m_items.at(i);
+        const BatchNetParams &form = formOf(i);
+        const bool addressing = !form.startAddress.isEmpty() || !form.subnetMask.isEmpty() || !form.gateway.isEmpty();
+        if (!item.known || !form.staticAddresses || !addressing)
+            continue;
+        const QString address = QString::fromLatin1(fieldText(item.param.ipv4Address));
+        const QString mask = QString::fromLatin1(fieldText(item.param.ipv4SubnetMask));
+        const QString gateway = QString::fromLatin1(fieldText(item.param.ipv4Gateway));
+        if (isGatewayInSubnet(gateway, address, mask))
+            continue;
+        ++count;
+        if (named.size() < NamedAtMost)
+            named.append(tr("%1 (%2, gateway %3)").arg(item.device.serialNumber, address, gateway));
+    }
+    if (count == 0)
+        return {};
+    QString list = named.join(QStringLiteral(", "));
+    if (count > named.size())
+        list = tr("%1 and %n more", nullptr, count - int(named.size())).arg(list);
+    return tr("Nothing was sent: %n device(s) would get a gateway outside their new subnet: %1. Change the address, "
+              "mask or gateway (0.0.0.0: none).",
+              nullptr, count)
+        .arg(list);
 }
 
 QVector<BatchRunner::Entry> BatchModifyPlan::jobs(VORN::VornHandler *handler, const QString &password) const

@@ -44,6 +44,10 @@ public:
     QString addressPlanProblem() const;
 
     void build(VornDeviceInfoManager &registry);
+    // After build: empty when every device given static addresses can reach its gateway (the
+    // plan's, or its own when the plan leaves the gateway out) from its new address and mask;
+    // otherwise the message that refuses the batch, naming those devices.
+    QString gatewayProblem() const;
     const QVector<BatchModifyItem> &items() const { return m_items; }
     const BatchNetParams &form() const { return m_form; }
 

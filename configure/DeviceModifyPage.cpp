@@ -391,13 +391,23 @@ void DeviceModifyPage::modifyBatch()
         warn(WarningDialog::Error, problem);
         return;
     }
-    runBatchModify(plan, form.staticAddresses);
+    runBatchModify(plan, form.staticAddresses, true);
 }
 
-void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresses)
+void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresses, bool fromForm)
 {
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
     plan.build(*registry);
+    const QString gatewayProblem = plan.gatewayProblem();
+    if (!gatewayProblem.isEmpty()) {
+        emit signalCoverMainPage();
+        if (fromForm)
+            m_netParaPage->refuseBatchGateway(gatewayProblem);
+        else
+            WarningDialog::showWarningTall(popupPoint(), WarningDialog::Error, gatewayProblem, this);
+        emit signalDisCoverMainPage();
+        return;
+    }
     const QString password = m_lineEditAdminPassword->text();
 
     setBusy(true);

@@ -98,7 +98,9 @@ private:
 
     void modifySingle(bool withCloud, int cloudRequest);
     void modifyBatch();
-    void runBatchModify(BatchModifyPlan &plan, bool staticAddresses);
+    // `fromForm`: the batch comes from the form (not from an imported plan), whose gateway field a
+    // refusal then points at.
+    void runBatchModify(BatchModifyPlan &plan, bool staticAddresses, bool fromForm);
     QString cloudMessage(int request, bool succeeded) const;
 
     // The activation view (DeviceModifyPageActivation.cpp).

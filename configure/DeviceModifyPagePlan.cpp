@@ -45,7 +45,7 @@ void DeviceModifyPage::onImportPlan()
     if (answer != QDialog::Accepted || !check.canApply())
         return;
     BatchModifyPlan batch = check.modifyPlan();
-    runBatchModify(batch, true);
+    runBatchModify(batch, true, false);
 }
 
 } // namespace VornTool

@@ -514,9 +514,13 @@ void DeviceNetParaPage::resetFieldStates()
     }
 }
 
-bool DeviceNetParaPage::fail(const QString &message, aptui::MultiStateLineEdit *field, QLabel *hint)
+bool DeviceNetParaPage::fail(const QString &message, aptui::MultiStateLineEdit *field, QLabel *hint, bool tall)
 {
-    WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Error, message, this, field, hint);
+    const QPoint at = WarningDialog::centredOver(this);
+    if (tall)
+        WarningDialog::showWarningTall(at, WarningDialog::Error, message, this, field, hint);
+    else
+        WarningDialog::showWarning(at, WarningDialog::Error, message, this, field, hint);
     return false;
 }
 
@@ -553,6 +557,25 @@ bool DeviceNetParaPage::checkGateway()
     return checkAddress(m_gateway, tr("Gateway can not be empty"), tr("Gateway not correct."), isValidGateway);
 }
 
+bool DeviceNetParaPage::checkGatewayInSubnet()
+{
+    const QString gateway = m_gateway.edit->text().trimmed();
+    const QString address = m_ipAddress.edit->text().trimmed();
+    const QString mask = m_subnetMask.edit->text().trimmed();
+    if (isGatewayInSubnet(gateway, address, mask))
+        return true;
+    return fail(tr("Gateway %1 is outside the subnet of %2 with mask %3. Enter a gateway in that subnet, or "
+                   "0.0.0.0 for none.")
+                    .arg(gateway, address, mask),
+                m_gateway.edit, m_gateway.hint, true);
+}
+
+void DeviceNetParaPage::refuseBatchGateway(const QString &message)
+{
+    const bool typed = m_gateway.edit->isEnabled() && !m_gateway.edit->text().trimmed().isEmpty();
+    fail(message, typed ? m_gateway.edit : nullptr, typed ? m_gateway.hint : nullptr, true);
+}
+
 bool DeviceNetParaPage::checkDevicePort()
 {
     if (isValidDevicePort(m_port.edit->text()))
@@ -578,7 +601,8 @@ bool DeviceNetParaPage::validateSingle()
 {
     if (m_checkBoxDHCP->isChecked())
         return checkDevicePort() && checkHttpPort() && checkServicePort();
-    if (!checkIpAddress() || !checkDevicePort() || !checkServicePort() || !checkSubnetMask() || !checkGateway())
+    if (!checkIpAddress() || !checkDevicePort() || !checkServicePort() || !checkSubnetMask() || !checkGateway()
+        || !checkGatewayInSubnet())
         return false;
     if (m_ipv6Address.edit->isEnabled()) {
         const QString address = m_ipv6Address.edit->text().trimmed();

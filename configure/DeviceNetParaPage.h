@@ -41,6 +41,9 @@ public:
     VornNetParam readNetParam() const;
     BatchNetParams readBatchParams() const;
     void resetFieldStates();
+    // Shows why a batch was refused for its gateway, marking the gateway field when the operator
+    // filled it in (an empty one means each device keeps its own).
+    void refuseBatchGateway(const QString &message);
 
     int cloudSupport() const { return m_cloudSupport; }
     int cloudStatus() const { return m_cloudStatus; }
@@ -58,6 +61,8 @@ public:
     bool checkIpAddress();
     bool checkSubnetMask();
     bool checkGateway();
+    // The gateway lies in the subnet of the typed address and mask (or is none).
+    bool checkGatewayInSubnet();
     bool checkDevicePort();
     bool checkHttpPort();
     bool checkServicePort();
@@ -89,7 +94,7 @@ private:
     FieldRow addRow(QGridLayout *grid, int row, const char *labelName, const QString &labelText,
                     const char *editName, const char *hintName);
     void setRowVisible(const FieldRow &row, bool visible);
-    bool fail(const QString &message, aptui::MultiStateLineEdit *field, QLabel *hint);
+    bool fail(const QString &message, aptui::MultiStateLineEdit *field, QLabel *hint, bool tall = false);
     bool checkAddress(const FieldRow &row, const QString &emptyMessage, const QString &invalidMessage,
                       bool (*valid)(const QString &));
     QVector<FieldRow> allRows() const;

@@ -1,5 +1,6 @@
 #include "GuidAndQustionDialog.h"
 
+#include "CredentialFile.h"
 #include "DeviceCall.h"
 #include "RecoveryForm.h"
 #include "RecoveryOffers.h"
@@ -19,7 +20,6 @@
 #include <KoraGUIToolkit/GuiCodec.h>
 
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,7 +87,7 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bo
     }
     // Answers are free text: operators answer in their own language (Chinese included), and the
     // device compares the bytes, so nothing is restricted beyond the field's size.
-    m_lineEditFilePath->setMaxLength(128);
+    m_lineEditFilePath->setMaxLength(aptui::FilePathButton::MaxPathLength);
     emailEdit->setMaxLength(128);
     for (QObject *watched : std::initializer_list<QObject *>{m_lineEditAnswer[0], m_lineEditAnswer[1],
                                                                m_lineEditAnswer[2], m_lineEditFilePath})
@@ -188,6 +188,11 @@ void GuidAndQustionDialog::onSelectionFilePath()
     const QString directory = aptui::Interaction::existingDirectory(this, QString(), lastGuidDirectory());
     if (directory.isEmpty())
         return;
+    const QString problem = RecoveryForm::chosenPathProblem(directory);
+    if (!problem.isEmpty()) {
+        warn(WarningDialog::Error, problem, m_lineEditFilePath, m_labelHintGuidFile);
+        return;
+    }
     lastGuidDirectory() = directory;
     m_lineEditFilePath->setText(directory);
     m_lineEditFilePath->setCursorPosition(0);
@@ -248,15 +253,15 @@ void GuidAndQustionDialog::exportGuids()
         QString directory = m_lineEditFilePath->text();
         if (!directory.endsWith(QLatin1Char('/')))
             directory += QLatin1Char('/');
-        QFile file(RecoveryForm::exportFileStem(directory, device.serialNumber) + QStringLiteral(".xml"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(out->constData() + 4, RR::kGuidFileSize) != RR::kGuidFileSize) {
+        const QString path = RecoveryForm::exportFileStem(directory, device.serialNumber) + QStringLiteral(".xml");
+        const bool written = writeCredentialFile(path, out->mid(4, RR::kGuidFileSize));
+        out->fill('\0');
+        if (!written) {
             if (single)
                 warn(WarningDialog::Error, tr("Export failed."));
             device.guidResult = tr("Export Failed");
             continue;
         }
-        file.close();
         if (single)
             warn(WarningDialog::Success, tr("Export completed."));
         device.guidResult = tr("Export completed");

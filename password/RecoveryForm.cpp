@@ -3,6 +3,9 @@
 #include "Singleton.h"
 #include "VornHandler.h"
 
+#include <FilePathButton.h>
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,6 +38,17 @@ void addPathRow(QGridLayout *grid, int row, QLabel *caption, QWidget *path, QWid
     grid->addWidget(caption, row, 0);
     grid->addLayout(pathRow, row, 1);
     grid->addWidget(hint, row, 2);
+}
+
+QString chosenPathProblem(const QString &path)
+{
+    if (path.size() <= aptui::FilePathButton::MaxPathLength)
+        return {};
+    return QCoreApplication::translate("VornTool::RecoveryForm",
+                                       "The path is too long: %1 characters, at most %2 fit. Choose a file or "
+                                       "folder with a shorter path.")
+        .arg(path.size())
+        .arg(aptui::FilePathButton::MaxPathLength);
 }
 
 VORN::VornHandler *handler()

@@ -21,6 +21,8 @@ QLabel *hintLabel(const QString &objectName);
 QLabel *fieldLabel(const QString &text);
 // One row of a grid: the caption, the path field with its browse button beside it, and the hint.
 void addPathRow(QGridLayout *grid, int row, QLabel *caption, QWidget *path, QWidget *browse, QLabel *hint);
+// The message refusing a chosen path longer than a path field takes; empty when it fits.
+QString chosenPathProblem(const QString &path);
 VORN::VornHandler *handler();
 // directory (ending in "/") + the serial number with "\" and "/" made "_" + "-yyyyMMddhhmm"; the
 // caller adds the extension.

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <VornSDK.h>
+
 namespace VornTool {
 namespace RecoveryRecords {
 
@@ -46,6 +48,7 @@ constexpr int kResetResponseSize = 256;
 constexpr int kPasswordWidth = 16;
 constexpr int kKeyTextWidth = 256;
 constexpr int kKeyFilePathWidth = 259; // the library needs the terminator
+constexpr int kKeyFileMaxSize = VORN_RESET_KEY_FILE_MAX_SIZE; // the key file's content, as sent
 constexpr int kGuidWidth = 136;
 constexpr int kAnswerWidth = 256;
 constexpr int kEmailWidth = 256;

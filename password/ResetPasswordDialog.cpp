@@ -315,7 +315,8 @@ QWidget *ResetPasswordDialog::buildKeyPage()
     keyRow->setSpacing(4);
     m_lineEditFilePath = new MultiStateLineEdit;
     m_lineEditFilePath->setObjectName(QStringLiteral("m_lineEditFilePath"));
-    m_lineEditFilePath->setMaxLength(128);
+    // Typed keys are checked against their field at reset time; a chosen key file takes any path.
+    m_lineEditFilePath->setMaxLength(aptui::FilePathButton::MaxPathLength);
     m_btnFilePath = new aptui::FilePathButton;
     m_btnFilePath->setObjectName(QStringLiteral("m_btnFilePath"));
     keyRow->addWidget(m_lineEditFilePath);
@@ -371,7 +372,7 @@ QWidget *ResetPasswordDialog::buildGuidPage()
     guidGrid->setHorizontalSpacing(8);
     m_lineEditGuidFilePath = new MultiStateLineEdit;
     m_lineEditGuidFilePath->setObjectName(QStringLiteral("m_lineEditGuidFilePath"));
-    m_lineEditGuidFilePath->setMaxLength(128);
+    m_lineEditGuidFilePath->setMaxLength(aptui::FilePathButton::MaxPathLength);
     m_btnGuidFilePath = new aptui::FilePathButton;
     m_btnGuidFilePath->setObjectName(QStringLiteral("m_btnGuidFilePath"));
     m_labelHintAnswerGuidFilePath = hintLabel(QStringLiteral("m_labelHintAnswerGuidFilePath"));
@@ -790,6 +791,11 @@ void ResetPasswordDialog::onImportFile()
     const QString file = aptui::Interaction::openFileName(this, QString(), lastKeyFile(), QString());
     if (file.isEmpty())
         return;
+    const QString problem = RecoveryForm::chosenPathProblem(file);
+    if (!problem.isEmpty()) {
+        warn(WarningDialog::Error, problem, m_lineEditFilePath, m_labelHintFilePath);
+        return;
+    }
     lastKeyFile() = file;
     m_lineEditFilePath->setText(file);
     m_lineEditFilePath->setCursorPosition(0);
@@ -806,6 +812,11 @@ void ResetPasswordDialog::onImportGuidFile()
     const QString file = aptui::Interaction::openFileName(this, QString(), lastGuidFile(), QString());
     if (file.isEmpty())
         return;
+    const QString problem = RecoveryForm::chosenPathProblem(file);
+    if (!problem.isEmpty()) {
+        warn(WarningDialog::Error, problem, m_lineEditGuidFilePath, m_labelHintAnswerGuidFilePath);
+        return;
+    }
     lastGuidFile() = file;
     m_lineEditGuidFilePath->setText(file);
     m_lineEditGuidFilePath->setCursorPosition(0);
@@ -973,9 +984,27 @@ void ResetPasswordDialog::resetByKey()
         warn(WarningDialog::Error, tr("Open file failed."), m_lineEditFilePath, m_labelHintFilePath);
         return;
     }
-    QByteArray content = source.readAll();
+    // Enough for any key file with line breaks at its end, which do not count; never a whole large file.
+    constexpr qint64 ReadAtMost = 64 * 1024;
+    QByteArray content = source.read(ReadAtMost);
+    const bool whole = source.atEnd();
     while (content.endsWith('\r') || content.endsWith('\n'))
         content.chop(1);
+    if (!whole || content.size() > RR::kKeyFileMaxSize) {
+        warnTall(WarningDialog::Error,
+             tr("The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the "
+                "key file you received for this device.")
+                 .arg(source.size())
+                 .arg(RR::kKeyFileMaxSize),
+             m_lineEditFilePath, m_labelHintFilePath);
+        return;
+    }
+    if (content.isEmpty()) {
+        warn(WarningDialog::Error,
+             tr("The key file is empty. Check that you chose the key file you received for this device."),
+             m_lineEditFilePath, m_labelHintFilePath);
+        return;
+    }
     QTemporaryDir folder;
     QFile copy(folder.filePath(QStringLiteral("copy.xml")));
     if (!folder.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size()) {

@@ -39,7 +39,8 @@ void type(QWidget *page, const char *name, const QString &text)
 BatchFigures runBatch(DeviceModifyPage *page, const QString &start, StallMeter &meter)
 {
     type(page, "m_lineEditStartIp", start);
-    type(page, "m_lineEditSubnetMask", QStringLiteral("255.255.0.0"));
+    // One /8 for both runs, so the gateway lies in the subnet of every address they give.
+    type(page, "m_lineEditSubnetMask", QStringLiteral("255.0.0.0"));
     type(page, "m_lineEditGateway", QStringLiteral("10.0.0.1"));
     type(page, "m_lineEditPort", QStringLiteral("8000"));
     type(page, "m_lineEditHttpPort", QStringLiteral("80"));

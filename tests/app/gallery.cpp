@@ -6,6 +6,7 @@
 #include "AddressPlanDialog.h"
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
+#include "CheckMessages.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
@@ -563,6 +564,7 @@ int main(int argc, char *argv[])
                                   "VC2120FI20240312CCWR100000002,10.20.0.11,255.255.255.0,10.20.0.1\n"
                                   "VC2120FI20240312CCWR100000003,192.168.1.68,255.255.255.0,192.168.1.1\n"
                                   "VC2120FI20240312CCWR100000005,10.20.0.255,255.255.255.0,10.20.0.1\n"
+                                  "VC2120FI20240312CCWR100000004,10.20.0.14,255.255.255.0,10.21.0.1\n"
                                   "VC2120FI20240312CCWR100000099,10.20.0.19,255.255.255.0,10.20.0.1\n";
         int y = 10;
         for (const QByteArray &content : {text, faulty}) {
@@ -578,6 +580,10 @@ int main(int argc, char *argv[])
             preview->show();
             y += 540;
         }
+    }
+    if (scene == QLatin1String("check-messages")) {
+        for (auto &window : checkMessagesScene())
+            windows.push_back(std::move(window));
     }
     if (scene == QLatin1String("password")) {
         const int page = args.size() > 2 ? args.at(2).toInt() : 1;

@@ -59,10 +59,13 @@ private slots:
     void dryRunChangesNothing();
     void planWithProblemsSendsNothing();
     void planRunReaddressesDevices();
+    void gatewayOutsideSubnetIsRefused();
     void wrongPasswordFailsEachDevice();
     void lateAnswersConfirmedOrNot();
     void activateNamedAndMissing();
     void activateAllNew();
+    void activateRefusesWhatDevicesRefuse_data();
+    void activateRefusesWhatDevicesRefuse();
     void resetDefaultWithCode();
 
 private:
@@ -274,6 +277,27 @@ void TestVornCli::lateAnswersConfirmedOrNot()
     QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Address, QByteArray("192.168.1.65"));
 }
 
+void TestVornCli::gatewayOutsideSubnetIsRefused()
+{
+    // The dry run says what the real run would refuse; neither sends anything.
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
+                                               "CLI-CAM-1,10.0.5.11,255.255.255.0,10.0.6.1\n"
+                                               "CLI-CAM-2,10.0.5.12,255.255.255.0,0.0.0.0\n");
+    for (const QStringList &mode : {QStringList{"--dry-run"}, QStringList{"--password-file", "-"}}) {
+        const Run run = vorn(QStringList{"set-network", "--plan", plan, "--timeout", "1"} + mode, "Vorn12345\n");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines().size(), 2);
+        QVERIFY2(run.lines().at(0).startsWith(QStringLiteral("CLI-CAM-1\t")), qPrintable(run.out));
+        QVERIFY2(run.lines().at(0).endsWith(
+                     QStringLiteral("\tfailed\tThe gateway is outside the subnet of the address and mask.")),
+                 qPrintable(run.out));
+        QVERIFY2(run.lines().at(1).endsWith(QStringLiteral("\tok")), qPrintable(run.out));
+        QVERIFY(run.err.contains(QStringLiteral("no device was changed")));
+    }
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+    QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Address, QByteArray("192.168.1.65"));
+}
+
 void TestVornCli::wrongPasswordFailsEachDevice()
 {
     const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
@@ -327,6 +351,28 @@ void TestVornCli::activateAllNew()
     const Run none = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
     QCOMPARE(none.exitCode, 0);
     QVERIFY(none.out.isEmpty());
+}
+
+void TestVornCli::activateRefusesWhatDevicesRefuse_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QString>("message");
+    const QString tooLong = QStringLiteral("The password is too long: a device takes at most 16 characters");
+    QTest::newRow("seventeen characters") << QByteArray("Fresh2026pwFresh7") << tooLong;
+    QTest::newRow("sixteen characters, seventeen bytes") << QString::fromUtf8("Gütegrad2024abcd").toUtf8() << tooLong;
+    QTest::newRow("weak") << QByteArray("abcdefgh") << QStringLiteral("Valid password range [8-16].");
+}
+
+void TestVornCli::activateRefusesWhatDevicesRefuse()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QString, message);
+    const Run run = vorn({"activate", "--password-file", "-", "--timeout", "1", "CLI-CAM-3"}, password + '\n');
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(QStringLiteral("vorn: ") + message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+    QVERIFY(!m_lab->device("CLI-CAM-3")->activated());
 }
 
 void TestVornCli::resetDefaultWithCode()

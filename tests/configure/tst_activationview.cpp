@@ -97,7 +97,16 @@ private:
             qWarning("no child %s", name);
         return widget;
     }
-    void type(const char *field, const QString &text) { QTest::keyClicks(child<QLineEdit>(field), text); }
+    void type(const char *field, const QString &text)
+    {
+        // keyClicks takes ASCII only; another letter comes as a key event with its text, as a keyboard layout gives it.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(child<QLineEdit>(field), c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, child<QLineEdit>(field), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
     void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
 
     std::unique_ptr<DeviceModifyPage> m_page;
@@ -300,6 +309,16 @@ void TestActivationView::checksStopActivation_data()
                                << "The password can not contain userName." << "m_lineEditNewPassword";
     QTest::newRow("channel of digits") << "Good2024pass" << "Good2024pass" << "12345678" << range
                                        << "channelPasswordEdit";
+    // Sixteen characters fit the field, but the two-byte letter makes seventeen bytes for the device.
+    const QString tooLong = QStringLiteral("The password is too long: a device takes at most 16 characters, and a "
+                                           "character that is not an English letter, digit or symbol counts as two "
+                                           "or more.");
+    QTest::newRow("sixteen characters, seventeen bytes")
+        << QString::fromUtf8("Gütegrad2024abcd") << QString::fromUtf8("Gütegrad2024abcd") << "Good2024pass"
+        << tooLong << "m_lineEditNewPassword";
+    QTest::newRow("channel of seventeen bytes") << "Good2024pass" << "Good2024pass"
+                                                << QString::fromUtf8("Gütegrad2024abcd") << tooLong
+                                                << "channelPasswordEdit";
     QTest::newRow("mismatch marks nothing") << "Good2024pass" << "Good2024pasS" << "Good2024pass"
                                             << "The password you typed do not match." << QString();
 }

@@ -4,6 +4,7 @@
 #include "BatchNetParams.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
+#include "VornDeviceInfoManager.h"
 
 #include <QTest>
 
@@ -22,6 +23,8 @@ private slots:
     void mask();
     void gateway_data();
     void gateway();
+    void gatewayInSubnet_data();
+    void gatewayInSubnet();
     void ipv6_data();
     void ipv6();
     void ports_data();
@@ -32,6 +35,8 @@ private slots:
     void addressPlan();
     void batchRecord_data();
     void batchRecord();
+    void batchGateway_data();
+    void batchGateway();
     void failureTexts_data();
     void failureTexts();
 };
@@ -106,6 +111,37 @@ void TestAddressChecks::gateway()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(isValidGateway(text), valid);
+}
+
+void TestAddressChecks::gatewayInSubnet_data()
+{
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("same /24") << "192.168.1.1" << "192.168.1.64" << "255.255.255.0" << true;
+    QTest::newRow("other /24") << "192.168.2.1" << "192.168.1.64" << "255.255.255.0" << false;
+    QTest::newRow("inside a /16") << "192.168.0.1" << "192.168.77.5" << "255.255.0.0" << true;
+    QTest::newRow("other network entirely") << "192.168.0.1" << "10.20.30.40" << "255.255.0.0" << false;
+    QTest::newRow("/22 across a third part") << "10.0.0.1" << "10.0.3.200" << "255.255.252.0" << true;
+    QTest::newRow("just past a /25") << "192.168.1.129" << "192.168.1.10" << "255.255.255.128" << false;
+    QTest::newRow("network address of a /16") << "192.168.0.0" << "192.168.77.5" << "255.255.0.0" << false;
+    QTest::newRow("broadcast address of a /25") << "192.168.1.127" << "192.168.1.10" << "255.255.255.128" << false;
+    QTest::newRow("the other host of a /31") << "10.0.0.0" << "10.0.0.1" << "255.255.255.254" << true;
+    QTest::newRow("mask 0.0.0.0 reaches all") << "8.8.8.8" << "192.168.1.64" << "0.0.0.0" << true;
+    QTest::newRow("no gateway") << "0.0.0.0" << "192.168.1.64" << "255.255.255.0" << true;
+    QTest::newRow("empty gateway") << "" << "192.168.1.64" << "255.255.255.0" << true;
+    QTest::newRow("blank gateway") << " " << "192.168.1.64" << "255.255.255.0" << true;
+    QTest::newRow("address not an address") << "192.168.1.1" << "" << "255.255.255.0" << false;
+    QTest::newRow("gateway not an address") << "192.168.1" << "192.168.1.64" << "255.255.255.0" << false;
+}
+
+void TestAddressChecks::gatewayInSubnet()
+{
+    QFETCH(QString, gateway);
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QTEST(isGatewayInSubnet(gateway, address, mask), "reachable");
 }
 
 void TestAddressChecks::ipv6_data()
@@ -287,6 +323,79 @@ void TestAddressChecks::batchRecord()
     QCOMPARE(fieldText(param.ipv6Address), QByteArray("fe80::1"));
     QCOMPARE(int(param.ipv6PrefixLength), 64);
     QCOMPARE(param.sdkServicePort, 8443);
+}
+
+void TestAddressChecks::batchGateway_data()
+{
+    // Three devices on 192.168.1.64-66/24; the third has no gateway of its own.
+    QTest::addColumn<bool>("staticAddresses");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QStringList>("refused"); // serial numbers the message names, in order
+
+    QTest::newRow("typed gateway inside") << true << "10.0.0.5" << "255.255.255.0" << "10.0.0.1" << QStringList();
+    QTest::newRow("typed gateway outside")
+        << true << "10.0.0.5" << "255.255.255.0" << "10.0.1.1" << QStringList{"CAM-1", "CAM-2", "CAM-3"};
+    QTest::newRow("no gateway typed as 0.0.0.0") << true << "10.0.0.5" << "255.255.255.0" << "0.0.0.0" << QStringList();
+    QTest::newRow("own gateways outside the new subnet")
+        << true << "10.0.0.5" << "255.255.255.0" << "" << QStringList{"CAM-1", "CAM-2"};
+    QTest::newRow("own gateways inside the new subnet") << true << "192.168.1.100" << "255.255.255.0" << ""
+                                                        << QStringList();
+    QTest::newRow("new mask leaves the own gateway out")
+        << true << "192.168.1.100" << "255.255.255.192" << "" << QStringList{"CAM-1", "CAM-2"};
+    QTest::newRow("own addresses, typed gateway outside")
+        << true << "" << "" << "10.0.0.1" << QStringList{"CAM-1", "CAM-2", "CAM-3"};
+    QTest::newRow("addresses left alone") << true << "" << "" << "" << QStringList();
+    QTest::newRow("DHCP batch") << false << "" << "" << "" << QStringList();
+}
+
+void TestAddressChecks::batchGateway()
+{
+    QFETCH(bool, staticAddresses);
+    QFETCH(QString, start);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(QStringList, refused);
+
+    VornDeviceInfoManager registry;
+    QVector<DeviceInfo> devices;
+    for (int i = 1; i <= 3; ++i) {
+        VornDeviceInfo info;
+        std::memset(&info, 0, sizeof info);
+        copyTextField(info.serialNumber, QByteArray("CAM-") + QByteArray::number(i));
+        copyTextField(info.mac, QByteArray("00-aa-00-00-00-0") + QByteArray::number(i));
+        copyTextField(info.ipv4Address, QByteArray("192.168.1.") + QByteArray::number(63 + i));
+        copyTextField(info.ipv4SubnetMask, "255.255.255.0");
+        copyTextField(info.ipv4Gateway, i == 3 ? QByteArray() : QByteArray("192.168.1.1"));
+        registry.addDevice(info);
+        DeviceInfo device;
+        device.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
+        device.mac = QString::fromLatin1(fieldText(info.mac));
+        devices.append(device);
+    }
+    BatchModifyPlan plan(devices, BatchNetParams{staticAddresses, start, mask, gateway, 0, 0});
+    plan.build(registry);
+    const QString problem = plan.gatewayProblem();
+    QCOMPARE(problem.isEmpty(), refused.isEmpty());
+    // The first two are named, the rest counted: a message box has room for no more.
+    int from = 0;
+    for (const QString &serial : refused.mid(0, 2)) {
+        from = problem.indexOf(serial + QStringLiteral(" ("), from);
+        QVERIFY2(from >= 0, qPrintable(problem));
+    }
+    if (refused.size() > 2)
+        QVERIFY2(problem.contains(QStringLiteral(" and %1 more.").arg(refused.size() - 2)), qPrintable(problem));
+    for (const DeviceInfo &device : devices) {
+        if (!refused.mid(0, 2).contains(device.serialNumber))
+            QVERIFY2(!problem.contains(device.serialNumber), qPrintable(problem));
+    }
+    if (!refused.isEmpty()) {
+        QVERIFY2(problem.startsWith(QStringLiteral("Nothing was sent: %1 device(s) would get a gateway outside their "
+                                                   "new subnet: ")
+                                        .arg(refused.size())),
+                 qPrintable(problem));
+    }
 }
 
 void TestAddressChecks::failureTexts_data()

@@ -151,6 +151,13 @@ void TestAddressPlan::checks_data()
     QTest::newRow("broadcast address")
         << QByteArray("CAM-A,10.0.0.255,255.255.255.0,0.0.0.0,,,\n")
         << QStringList{QStringLiteral("The address is the network or broadcast address of its subnet.")} << false;
+    QTest::newRow("gateway outside the subnet")
+        << QByteArray("CAM-A,10.0.5.11,255.255.255.0,10.0.6.1,,,\n"
+                      "CAM-B,10.0.5.12,255.255.0.0,10.0.6.1,,,\n")
+        << QStringList{QStringLiteral("The gateway is outside the subnet of the address and mask."), QString()}
+        << false;
+    QTest::newRow("DHCP row keeps a gateway it will not use") << QByteArray("CAM-A,10.0.5.11,255.255.255.0,10.0.6.1,,,yes\n")
+                                                             << QStringList{QString()} << true;
     QTest::newRow("ports and DHCP word")
         << QByteArray("CAM-A,192.168.1.10,255.255.255.0,0.0.0.0,1999,0,maybe\n")
         << QStringList{QStringLiteral("DHCP must be yes or no.|Invalid port (2000-65535).|Invalid HTTP port (1-65535).")}

@@ -195,6 +195,21 @@ void TestDeviceNetParaPage::singleCheckStopsAtFirstFailure_data()
                                    << "m_lineEditGateway";
     QTest::newRow("broadcast gateway") << QStringList{"m_lineEditGateway", "192.168.1.255"} << false
                                        << "Gateway not correct." << "m_lineEditGateway";
+    QTest::newRow("gateway outside the subnet")
+        << QStringList{"m_lineEditGateway", "192.168.2.1"} << false
+        << "Gateway 192.168.2.1 is outside the subnet of 192.168.1.64 with mask 255.255.255.0. Enter a gateway in "
+           "that subnet, or 0.0.0.0 for none."
+        << "m_lineEditGateway";
+    QTest::newRow("address moved away from its gateway")
+        << QStringList{"m_lineEditIpAddress", "10.20.30.40", "m_lineEditSubnetMask", "255.255.0.0"} << false
+        << "Gateway 192.168.1.1 is outside the subnet of 10.20.30.40 with mask 255.255.0.0. Enter a gateway in "
+           "that subnet, or 0.0.0.0 for none."
+        << "m_lineEditGateway";
+    QTest::newRow("wider mask takes the gateway in")
+        << QStringList{"m_lineEditGateway", "192.168.2.1", "m_lineEditSubnetMask", "255.255.252.0"} << false << ""
+        << "";
+    QTest::newRow("no gateway") << QStringList{"m_lineEditIpAddress", "10.20.30.40", "m_lineEditGateway", "0.0.0.0"}
+                                << false << "" << "";
     QTest::newRow("bad IPv6 address") << QStringList{"m_lineEditIPV6Address", "fe80::12345"} << false
                                       << "IPv6 Address not correct." << "m_lineEditIPV6Address";
     QTest::newRow("empty IPv6 gateway") << QStringList{"m_lineEditIPV6Gateway", ""} << false

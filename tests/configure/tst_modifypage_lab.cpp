@@ -64,6 +64,8 @@ private slots:
     void cloudServiceFollowsTheBox();
     void importedPlanRunsOnlyWhenConfirmed();
     void planWithProblemsCannotBeApplied();
+    void gatewayOutsideTheNewSubnetIsRefused_data();
+    void gatewayOutsideTheNewSubnetIsRefused();
 
 private:
     // Offers `content` as the file the operator picks, and clicks "Import plan...".
@@ -172,7 +174,7 @@ void TestModifyPageLab::singleModifyChangesDeviceAndRow()
 {
     select({0});
     QCOMPARE(edit("m_lineEditIpAddress")->text(), QStringLiteral("192.168.0.10"));
-    type("m_lineEditIpAddress", QStringLiteral("10.20.30.40"));
+    type("m_lineEditIpAddress", QStringLiteral("192.168.30.40"));
     type("m_lineEditPort", QStringLiteral("8100"));
     type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
     clickModify();
@@ -180,7 +182,7 @@ void TestModifyPageLab::singleModifyChangesDeviceAndRow()
     QCOMPARE(m_dialogs->messages.size(), 1);
     QCOMPARE(m_dialogs->messages.first().kind, int(VornTool::WarningDialog::Success));
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Modify network parameters succeed."));
-    QCOMPARE(now(0).ipv4Address, QByteArray("10.20.30.40"));
+    QCOMPARE(now(0).ipv4Address, QByteArray("192.168.30.40"));
     QCOMPARE(now(0).port, quint16(8100));
     QCOMPARE(now(0).ipv4Gateway, QByteArray("192.168.0.1"));
 
@@ -189,7 +191,7 @@ void TestModifyPageLab::singleModifyChangesDeviceAndRow()
     QCOMPARE(handed.first().modifyOutcome, DeviceOutcome::Succeeded);
     QCOMPARE(handed.first().modifyResult, QStringLiteral("Succeed"));
     QTRY_COMPARE(m_list->model()->fieldText(rowOf(0), DeviceInfoModel::FieldIpv4Address),
-                 QStringLiteral("10.20.30.40"));
+                 QStringLiteral("192.168.30.40"));
     QTRY_COMPARE(m_list->model()->fieldText(rowOf(0), DeviceInfoModel::FieldPort).trimmed(), QStringLiteral("8100"));
 }
 
@@ -219,7 +221,7 @@ void TestModifyPageLab::singleFailureIsReported()
     failure.refuseCode = refuseCode;
     QVERIFY(m_lab->setFailure(labDevice(device).serialNumber, failure));
     select({device});
-    type("m_lineEditIpAddress", QStringLiteral("10.1.1.1"));
+    type("m_lineEditIpAddress", QStringLiteral("192.168.101.1"));
     type("m_lineEditAdminPassword", password);
     clickModify();
 
@@ -628,11 +630,13 @@ void TestModifyPageLab::planWithProblemsCannotBeApplied()
     };
     const quint64 commandsBefore = m_lab->stats().commands;
     importPlan("device,address,mask,gateway\n" + labDevice(24).serialNumber + ",10.9.1.24,255.255.0.0,10.9.0.1\n"
-               + labDevice(25).serialNumber + "," + now(26).ipv4Address + ",255.255.0.0,192.168.0.1\n");
+               + labDevice(25).serialNumber + "," + now(26).ipv4Address + ",255.255.0.0,0.0.0.0\n"
+               + labDevice(27).serialNumber + ",10.9.1.27,255.255.255.0,10.9.0.1\n");
     QVERIFY(!confirmEnabled);
-    QCOMPARE(checks.size(), 2);
+    QCOMPARE(checks.size(), 3);
     QCOMPARE(checks.at(0), QStringLiteral("OK"));
     QCOMPARE(checks.at(1), QStringLiteral("The address is in use by device %1.").arg(QString::fromLatin1(labDevice(26).serialNumber)));
+    QCOMPARE(checks.at(2), QStringLiteral("The gateway is outside the subnet of the address and mask."));
     QCOMPARE(m_dialogs->progressRuns, 0);
     QCOMPARE(m_lab->stats().commands, commandsBefore);
 
@@ -642,6 +646,106 @@ void TestModifyPageLab::planWithProblemsCannotBeApplied()
     QVERIFY(checks.isEmpty());
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("The plan cannot be used. Line 2: 2 fields where the header names 4."));
     QCOMPARE(m_lab->stats().commands, commandsBefore);
+}
+
+void TestModifyPageLab::gatewayOutsideTheNewSubnetIsRefused_data()
+{
+    QTest::addColumn<QList<int>>("devices");
+    QTest::addColumn<bool>("gatewayOffered"); // false: the devices have no extended info, each keeps its gateway
+    QTest::addColumn<QString>("address");     // the single device's address, or the batch's start
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway"); // empty: left as the form shows it
+    QTest::addColumn<bool>("refused");
+
+    // The devices are on 192.168.0.0/16 with gateway 192.168.0.1.
+    QTest::newRow("one device moved away from its gateway")
+        << QList<int>{32} << true << "10.20.30.40" << "255.255.0.0" << "" << true;
+    QTest::newRow("one device without a gateway") << QList<int>{32} << true << "10.20.30.40" << "255.255.0.0"
+                                                  << "0.0.0.0" << false;
+    QTest::newRow("batch with a typed gateway outside")
+        << QList<int>{33, 34, 35} << true << "10.77.0.5" << "255.255.255.0" << "10.77.1.1" << true;
+    QTest::newRow("batch keeping gateways outside the new subnet")
+        << QList<int>{36, 37, 38} << false << "10.78.0.5" << "255.255.255.0" << "" << true;
+    QTest::newRow("batch keeping gateways inside the new subnet")
+        << QList<int>{36, 37, 38} << false << "192.168.78.5" << "255.255.0.0" << "" << false;
+    QTest::newRow("batch without a gateway") << QList<int>{33, 34, 35} << true << "10.77.0.5" << "255.255.255.0"
+                                             << "0.0.0.0" << false;
+}
+
+void TestModifyPageLab::gatewayOutsideTheNewSubnetIsRefused()
+{
+    QFETCH(QList<int>, devices);
+    QFETCH(bool, gatewayOffered);
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(bool, refused);
+
+    const bool batch = devices.size() > 1;
+    auto setExtendedInfo = [&](quint8 value) {
+        for (int index : devices) {
+            QVERIFY(m_lab->changeDevice(labDevice(index).serialNumber,
+                                        [value](vornlab::VirtualDevice &d) { d.extNetInfo = value; }));
+            QTRY_VERIFY([&] {
+                VornDeviceInfo info{};
+                VornDeviceInfoManager::Instance()->getDeviceInfo(QString::fromLatin1(labDevice(index).serialNumber),
+                                                                 QString::fromLatin1(labDevice(index).mac), info);
+                return info.extNetInfo == value;
+            }());
+        }
+    };
+    if (!gatewayOffered)
+        setExtendedInfo(0);
+    select(devices);
+    QCOMPARE(edit("m_lineEditGateway")->isEnabled(), gatewayOffered);
+    QVector<QByteArray> gatewaysBefore;
+    for (int index : devices)
+        gatewaysBefore.append(now(index).ipv4Gateway);
+
+    type(batch ? "m_lineEditStartIp" : "m_lineEditIpAddress", address);
+    type("m_lineEditSubnetMask", mask);
+    if (!gateway.isEmpty())
+        type("m_lineEditGateway", gateway);
+    if (batch) {
+        type("m_lineEditPort", QStringLiteral("8000"));
+        type("m_lineEditHttpPort", QStringLiteral("80"));
+    }
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    const quint64 commands = m_lab->stats().commands;
+    clickModify();
+
+    if (refused) {
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages.first().kind, int(VornTool::WarningDialog::Error));
+        const QString message = m_dialogs->lastMessage();
+        QVERIFY2(message.contains(QStringLiteral("outside")), qPrintable(message));
+        if (batch) {
+            // Named in selection order, the first two; the third is counted.
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(message.contains(m_modify->currentDevices().at(i).serialNumber), qPrintable(message));
+            QVERIFY2(message.contains(QStringLiteral(" and 1 more.")), qPrintable(message));
+        }
+        // The gateway field is marked when the operator can change it.
+        QCOMPARE(find<aptui::MultiStateLineEdit>("m_lineEditGateway")->lineEditState()
+                     == aptui::MultiStateLineEdit::ERROR,
+                 gatewayOffered);
+        QCOMPARE(m_lab->stats().commands, commands);
+        QCOMPARE(m_dialogs->progressRuns, 0);
+        QCOMPARE(m_results->size(), 0);
+        for (int index : devices)
+            QCOMPARE(now(index).ipv4Address, labDevice(index).ipv4Address);
+    } else {
+        QCOMPARE(m_results->size(), 1);
+        for (int i = 0; i < devices.size(); ++i) {
+            const vornlab::VirtualDevice device = now(devices.at(i));
+            QCOMPARE(device.ipv4SubnetMask, mask.toLatin1());
+            QCOMPARE(device.ipv4Gateway, gateway.isEmpty() ? gatewaysBefore.at(i) : gateway.toLatin1());
+            QVERIFY2(device.ipv4Address.startsWith(address.section(QLatin1Char('.'), 0, 2).toLatin1()),
+                     device.ipv4Address.constData());
+        }
+    }
+    if (!gatewayOffered)
+        setExtendedInfo(1);
 }
 
 QTEST_MAIN(TestModifyPageLab)

@@ -94,6 +94,9 @@ void TestPasswordPolicy::activationChecks_data()
         "character for your password with at least two kinds of them contained.");
     const QString userName = QStringLiteral("The password can not contain userName.");
     const QString good = QStringLiteral("Good2024pass");
+    const QString tooLong = QStringLiteral("The password is too long: a device takes at most 16 characters, and a "
+                                           "character that is not an English letter, digit or symbol counts as two "
+                                           "or more.");
 
     QTest::newRow("no device before anything else")
         << 0 << QString() << QString() << true << QString() << int(ActivationCheck::NoDevice)
@@ -116,6 +119,22 @@ void TestPasswordPolicy::activationChecks_data()
     QTest::newRow("comparison is case-sensitive")
         << 1 << good << QStringLiteral("good2024pass") << false << QString() << int(ActivationCheck::PasswordsDiffer)
         << int(ActivationCheck::NoField) << differ << false;
+    QTest::newRow("sixteen characters") << 1 << QStringLiteral("Good2024passWord") << QStringLiteral("Good2024passWord")
+                                        << false << QString() << int(ActivationCheck::Passed)
+                                        << int(ActivationCheck::NoField) << QString() << false;
+    QTest::newRow("seventeen characters") << 1 << QStringLiteral("Good2024passWords") << QStringLiteral("Good2024passWords")
+                                          << false << QString() << int(ActivationCheck::PasswordTooLong)
+                                          << int(ActivationCheck::NewPassword) << tooLong << true;
+    // The tests run in a UTF-8 locale: each of these letters is two bytes.
+    QTest::newRow("sixteen characters, seventeen bytes")
+        << 1 << QString::fromUtf8("Gütegrad2024abcd") << QString::fromUtf8("Gütegrad2024abcd") << false << QString()
+        << int(ActivationCheck::PasswordTooLong) << int(ActivationCheck::NewPassword) << tooLong << true;
+    QTest::newRow("too long before weak") << 1 << QString(20, QLatin1Char('a')) << QString(20, QLatin1Char('a'))
+                                          << false << QString() << int(ActivationCheck::PasswordTooLong)
+                                          << int(ActivationCheck::NewPassword) << tooLong << true;
+    QTest::newRow("channel seventeen bytes")
+        << 1 << good << good << true << QString::fromUtf8("Gütegrad2024abcd") << int(ActivationCheck::ChannelPasswordTooLong)
+        << int(ActivationCheck::ChannelPassword) << tooLong << true;
     QTest::newRow("weak before user name") << 1 << QStringLiteral("admin") << QStringLiteral("admin") << false
                                            << QString() << int(ActivationCheck::PasswordTooWeak)
                                            << int(ActivationCheck::NewPassword) << range << true;

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,7 @@ namespace {
 
 const QByteArray kPassword = "Setup2026ok";
 
-enum Device { GuidDevice, NoGuidDevice, QuestionDevice, EmailDevice, RestoreDevice, DeviceCount };
+enum Device { GuidDevice, NoGuidDevice, QuestionDevice, EmailDevice, RestoreDevice, DeepFolderDevice, DeviceCount };
 
 } // namespace
 
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
     void guidExportThenResetWithIt();
     void batchGuidExportSkipsDevicesWithoutGuid();
+    void guidFileInADeepFolderIsPrivate();
     void questionChecks_data();
     void questionChecks();
     void setQuestions();
@@ -170,6 +172,42 @@ void TestRecoverySetupLab::batchGuidExportSkipsDevicesWithoutGuid()
     const QStringList files = QDir(directory).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(files.first().startsWith(info(QuestionDevice).serialNumber + QLatin1Char('-')));
+}
+
+void TestRecoverySetupLab::guidFileInADeepFolderIsPrivate()
+{
+    // A folder chosen with the browse button is used whole, however deep (the fields once cut it at
+    // 128 characters); the exported file is a credential, so only its owner may read it.
+    QString directory = m_temp.path();
+    while (directory.size() < 300)
+        directory += QStringLiteral("/site-handover-recovery-files");
+    QVERIFY(QDir().mkpath(directory));
+    auto dialog = open({DeepFolderDevice}, GuidAndQustionDialog::GuidExport);
+    m_lab.nextDirectory = directory;
+    dialog->findChild<QToolButton *>(QStringLiteral("m_btnFilePath"))->click();
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditFilePath"))->text(), directory);
+    dialog->confirmButton()->click();
+    QCOMPARE(lastMessage(), QStringLiteral("Export completed."));
+    const QStringList files = QDir(directory).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QString exported = QDir(directory).filePath(files.first());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(exported).permissions() & others, QFileDevice::Permissions());
+    QVERIFY(QFileInfo(exported).permissions() & QFileDevice::ReadOwner);
+
+    // Chosen again from that folder, it resets the device's password.
+    ResetPasswordDialog reset(m_lab.records.value(info(DeepFolderDevice).serialNumber));
+    auto *mode = reset.findChild<QComboBox *>(QStringLiteral("m_cmbSecurityMode"));
+    mode->setCurrentIndex(mode->findData(int(ResetPasswordDialog::GuidMode)));
+    m_lab.nextFile = exported;
+    reset.findChild<QToolButton *>(QStringLiteral("m_btnGuidFilePath"))->click();
+    QCOMPARE(reset.findChild<QLineEdit *>(QStringLiteral("m_lineEditGuidFilePath"))->text(), exported);
+    reset.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword2"))->setText(QStringLiteral("DeepGuid26x"));
+    reset.findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirmPassword2"))->setText(QStringLiteral("DeepGuid26x"));
+    reset.confirmButton()->click();
+    QCOMPARE(lastMessage(), QStringLiteral("Reset password Succeed."));
+    QCOMPARE(m_lab.lab.device(m_devices.at(DeepFolderDevice).serialNumber)->adminPassword, QByteArray("DeepGuid26x"));
 }
 
 void TestRecoverySetupLab::questionChecks_data()

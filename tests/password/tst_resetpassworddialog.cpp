@@ -10,6 +10,8 @@
 #include <WarningDialog.h>
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +37,10 @@ private slots:
     void guidPageCharacters_data();
     void guidPageCharacters();
     void privacyTip();
+    void chosenPathsAreTakenWhole_data();
+    void chosenPathsAreTakenWhole();
+    void keyFileMustFitTheRequest_data();
+    void keyFileMustFitTheRequest();
 
 private:
     RecoveryLab m_operator; // answers the message boxes; no device is reached in these tests
@@ -218,6 +224,99 @@ void TestResetPasswordDialog::privacyTip()
     tip.findChild<QPushButton *>(QStringLiteral("nextBtn"))->click();
     QCOMPARE(tip.result(), int(QDialog::Accepted));
     aptui::Interaction::setUrlHandler(nullptr);
+}
+
+void TestResetPasswordDialog::chosenPathsAreTakenWhole_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("taken");
+
+    const QString key[] = {"m_btnFilePath", "m_lineEditFilePath"};
+    const QString guid[] = {"m_btnGuidFilePath", "m_lineEditGuidFilePath"};
+    QTest::newRow("key file, 300 characters") << 0 << key[0] << key[1] << 300 << true;
+    QTest::newRow("key file, as long as Linux takes") << 0 << key[0] << key[1] << 4095 << true;
+    QTest::newRow("key file, longer than that") << 0 << key[0] << key[1] << 4096 << false;
+    QTest::newRow("GUID file, 300 characters") << 1 << guid[0] << guid[1] << 300 << true;
+    QTest::newRow("GUID file, longer than Linux takes") << 1 << guid[0] << guid[1] << 5000 << false;
+}
+
+void TestResetPasswordDialog::chosenPathsAreTakenWhole()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(int, length);
+    QFETCH(bool, taken);
+
+    // An old-style device: the key page offers the file chooser.
+    ResetPasswordDialog dialog(nullptr, QStringLiteral("VC1"), false, false, true, false, false, 0, 0, QString());
+    auto *selector = dialog.findChild<QComboBox *>(QStringLiteral("m_cmbSecurityMode"));
+    selector->setCurrentIndex(selector->findData(mode));
+    QString path = QStringLiteral("/srv/handover");
+    while (path.size() < length - 8)
+        path += QStringLiteral("/site");
+    path += QStringLiteral("/key.xml").right(length - path.size());
+    QCOMPARE(path.size(), length);
+    m_operator.nextFile = path;
+    dialog.findChild<QToolButton *>(button)->click();
+
+    auto *edit = dialog.findChild<aptui::MultiStateLineEdit *>(field);
+    const QList<ShownMessage> shown = m_operator.takeMessages();
+    if (taken) {
+        QCOMPARE(edit->text(), path);
+        QVERIFY(shown.isEmpty());
+    } else {
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("The path is too long: %1 characters, at most 4095 fit. Choose a "
+                                                    "file or folder with a shorter path.")
+                                         .arg(length));
+        QCOMPARE(edit->lineEditState(), aptui::MultiStateLineEdit::ERROR);
+    }
+    m_operator.nextFile.clear();
+}
+
+void TestResetPasswordDialog::keyFileMustFitTheRequest_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QString tooLarge = QStringLiteral("The key file is too large: %1 bytes, and a key file holds at most 1024. "
+                                            "Check that you chose the key file you received for this device.");
+    QTest::newRow("one byte over") << QByteArray(1025, 'K') << tooLarge.arg(1025);
+    QTest::newRow("over, line breaks aside") << QByteArray(1025, 'K') + "\r\n" << tooLarge.arg(1027);
+    QTest::newRow("a large file") << QByteArray(300000, 'K') << tooLarge.arg(300000);
+    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n")
+                                      << QStringLiteral("The key file is empty. Check that you chose the key file "
+                                                        "you received for this device.");
+}
+
+void TestResetPasswordDialog::keyFileMustFitTheRequest()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+
+    // Nothing of such a file would reach the device whole: the tool says so before any call.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("maker-key.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    ResetPasswordDialog dialog(nullptr, QStringLiteral("VC1"), false, false, false, false, false, 0, 0, QString());
+    m_operator.nextFile = path;
+    dialog.findChild<QToolButton *>(QStringLiteral("m_btnFilePath"))->click();
+    m_operator.nextFile.clear();
+    dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"))->setText(QStringLiteral("KeyFile2026x"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirmPassword"))->setText(QStringLiteral("KeyFile2026x"));
+    dialog.confirmButton()->click();
+    const QList<ShownMessage> shown = m_operator.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, message);
+    QCOMPARE(dialog.findChild<aptui::MultiStateLineEdit *>(QStringLiteral("m_lineEditFilePath"))->lineEditState(),
+             aptui::MultiStateLineEdit::ERROR);
 }
 
 QTEST_MAIN(TestResetPasswordDialog)

@@ -50,6 +50,9 @@ extern "C" {
 /* Sizes of the records of VORN_ResetPasswd_V40. */
 #define VORN_RESET_REQUEST_SIZE        14256
 #define VORN_RESET_RESPONSE_SIZE       256
+/* The most bytes a key file named by a reset request (method 2) may hold; the library reads it
+ * and sends it whole, or fails with VORN_ERR_PARAMETER. */
+#define VORN_RESET_KEY_FILE_MAX_SIZE   1024
 
 /* Size of the network parameter record of VORN_ModifyDeviceNetParam_V40. */
 #define VORN_NET_PARAM_SIZE            316

@@ -239,10 +239,11 @@ bool takeKeyFile(vornwire::Command &c)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
-    std::string content(vornwire::kMaxTextSize + 1, '\0');
+    static_assert(VORN_RESET_KEY_FILE_MAX_SIZE <= vornwire::kMaxTextSize, "a key file travels as one text");
+    std::string content(VORN_RESET_KEY_FILE_MAX_SIZE + 1, '\0');
     file.read(&content[0], std::streamsize(content.size()));
     const std::streamsize n = file.gcount();
-    if (file.bad() || n <= 0 || size_t(n) > vornwire::kMaxTextSize)
+    if (file.bad() || n <= 0 || size_t(n) > VORN_RESET_KEY_FILE_MAX_SIZE)
         return false;
     content.resize(size_t(n));
     c.secret = std::move(content);
