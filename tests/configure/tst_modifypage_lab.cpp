@@ -288,7 +288,7 @@ void TestModifyPageLab::lateAnswerConfirmedByTheRecord()
     select(devices);
     const QString confirmed = QStringLiteral("Succeed (confirmed by the device)");
     if (devices.size() == 1) {
-        type("m_lineEditIpAddress", QStringLiteral("10.60.0.10"));
+        type("m_lineEditIpAddress", QStringLiteral("192.168.60.10"));
     } else {
         type("m_lineEditStartIp", QStringLiteral("10.60.0.20"));
         type("m_lineEditSubnetMask", QStringLiteral("255.255.0.0"));
@@ -309,8 +309,8 @@ void TestModifyPageLab::lateAnswerConfirmedByTheRecord()
         });
         QCOMPARE(handed.at(i).modifyOutcome, DeviceOutcome::Succeeded);
         QCOMPARE(handed.at(i).modifyResult, isLate ? confirmed : QStringLiteral("Succeed"));
-        QCOMPARE(selected(i).ipv4Address,
-                 QByteArray("10.60.0.") + QByteArray::number(devices.size() == 1 ? 10 : 20 + i));
+        QCOMPARE(selected(i).ipv4Address, devices.size() == 1 ? QByteArray("192.168.60.10")
+                                                              : QByteArray("10.60.0.") + QByteArray::number(20 + i));
         shownOutcomes.append(isLate ? confirmed : QString());
     }
     if (devices.size() == 1) {
