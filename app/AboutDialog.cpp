@@ -3,7 +3,10 @@
 #include "BaseDialog.h"
 #include "ConfigureManager.h"
 #include "Interaction.h"
+#include "SettingsFiles.h"
 #include "XmlNode.h"
+
+#include <VornVersion.h>
 
 #include <QFileInfo>
 #include <QUrl>
@@ -12,17 +15,14 @@ namespace VornTool {
 
 int setupVersionType()
 {
-    aptui::XmlNode root;
-    if (!root.load(aptui::appFilePath(QStringLiteral("Setup.xml"))))
-        return 0;
-    return root.childByName(QStringLiteral("VersionType")).childByName(QStringLiteral("Value")).value().trimmed().toInt();
+    return aptui::settingValue(QStringLiteral("Setup.xml"), QStringLiteral("VersionType")).trimmed().toInt();
 }
 
 AboutDialog::AboutDialog(QObject *parent)
     : aptui::CDlgAbout(parent)
 {
     setName(tr("VORN"));
-    setVersion(tr("v3.0.0.21build") + QStringLiteral("20181222_007"));
+    setVersion(QStringLiteral("v" VORN_VERSION "build" VORN_BUILD_MARK));
     setButton2Text(tr("Open Source License"));
     setButton2Visible(true);
     connect(this, &aptui::CDlgAbout::siganlBtn2Clicked, this, &AboutDialog::onGetOpenSourceLicense);

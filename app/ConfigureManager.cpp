@@ -48,15 +48,33 @@ ConfigureManager::~ConfigureManager() = default;
 
 bool ConfigureManager::load(const QString &path)
 {
+    return load(QStringList{path});
+}
+
+bool ConfigureManager::load(const QStringList &paths)
+{
     m_items.clear();
     m_path.clear();
+    bool loaded = false;
+    for (const QString &path : paths) {
+        if (append(path)) {
+            if (!loaded)
+                m_path = path;
+            loaded = true;
+        }
+    }
+    return loaded;
+}
+
+bool ConfigureManager::append(const QString &path)
+{
     // A missing file is the normal case of a fresh installation: every setting has its default.
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists())
         return false;
     // The operator is not told; the log says once which file was ignored and why.
     auto ignored = [&path](const QString &why) {
-        qWarning("[ConfigureManager]%s ignored, every setting keeps its default: %s", qPrintable(path),
+        qWarning("[ConfigureManager]%s ignored, its settings keep their defaults: %s", qPrintable(path),
                  qPrintable(why));
         return false;
     };
@@ -66,7 +84,7 @@ bool ConfigureManager::load(const QString &path)
     QString error;
     if (!root.LoadXML(path, &error))
         return ignored(error);
-    m_path = path;
+    // Appended after the layers before it, so a key is found in the first file that has it.
     const int count = root.GetChildrenCount();
     for (int i = 0; i < count; ++i) {
         const KoraGUIToolkit::CGenericDS child = root.GetChild(i);

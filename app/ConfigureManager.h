@@ -11,7 +11,8 @@
 
 namespace apt {
 
-// The settings of Setup.xml, read once at start-up and never written.
+// The settings of Setup.xml, read once at start-up and never written here (a choice the user
+// makes is written to the user's own Setup.xml, see SettingsFiles.h, and read at the next start).
 class ConfigureManager final : public KoraGUIToolkit::CUiSingleton<ConfigureManager>
 {
 public:
@@ -42,6 +43,10 @@ public:
     // A file that exists but cannot be used (too large, too deeply nested, not well-formed,
     // unreadable) is reported by one warning naming the file and the reason.
     bool load(const QString &path);
+    // Layers of Setup.xml, the one that wins first (the user's, then the shipped default): a key
+    // is taken from the first file that has it. Files that cannot be read are skipped, each with
+    // its warning; false when none was read. path() is then the first file read.
+    bool load(const QStringList &paths);
     QString path() const;
 
     // The first setting named like key number key, or null.
@@ -66,6 +71,7 @@ public:
 private:
     ConfigureManager();
     int intValue(Key key, int absent) const;
+    bool append(const QString &path);
 
     std::vector<std::unique_ptr<Configure>> m_items;
     QString m_path;

@@ -3,6 +3,7 @@
 #include "ConfigureManager.h"
 
 #include <KoraGUIToolkit/TargetPath.h>
+#include <SettingsFiles.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,12 @@ LanaguageManager *LanaguageManager::Instance()
         }
     }
     return current;
+}
+
+bool LanaguageManager::saveLanguageChoice(unsigned code)
+{
+    return aptui::setUserSettingValue(QStringLiteral("Setup.xml"), QStringLiteral("Setup"),
+                                      ConfigureManager::keyName(ConfigureManager::Translator), QString::number(code));
 }
 
 QStringList LanaguageManager::translationFiles(unsigned code)

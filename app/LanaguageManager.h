@@ -35,6 +35,10 @@ public:
     // The installed translators in installation order (empty ones included).
     QList<const QTranslator *> translators() const;
 
+    // Keeps the user's choice of language in the user's Setup.xml, for the next start (the
+    // language is chosen once, at start-up). False when it could not be written.
+    static bool saveLanguageChoice(unsigned code);
+
     static QStringList translationFiles(unsigned code);
     static QLocale localeFor(unsigned code);
 

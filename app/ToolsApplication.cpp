@@ -7,6 +7,7 @@
 
 #include <BaseDialog.h>
 #include <Interaction.h>
+#include <SettingsFiles.h>
 #include <KoraGUIToolkit/GuiCodec.h>
 #include <KoraGUIToolkit/TargetPath.h>
 
@@ -95,7 +96,7 @@ ToolsApplication::~ToolsApplication() = default;
 bool ToolsApplication::init()
 {
     ConfigureManager *configuration = ConfigureManager::Instance();
-    configuration->load(KoraGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    configuration->load(aptui::settingsPaths(QStringLiteral("Setup.xml")));
 
     registerFontSubstitutes(configuration->translator() == LanaguageManager::Chinese);
     setFont(toolFont(QStringLiteral("Microsoft YaHei")));
@@ -134,7 +135,7 @@ void ToolsApplication::setLanguageFont(unsigned languageCode)
 
 bool ToolsApplication::loadSkin(const QString &name)
 {
-    const QString dir = KoraGUIToolkit::GetTargetPath() + QStringLiteral("plugins/skins/");
+    const QString dir = KoraGUIToolkit::GetTargetPluginPath() + QStringLiteral("skins/");
     bool found = false;
     const QStringList entries = QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {

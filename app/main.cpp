@@ -2,14 +2,37 @@
 #include "VORNToolMainPage.h"
 #include "WindowPlacement.h"
 
+#include <KoraGUIToolkit/TargetPath.h>
+#include <VornVersion.h>
+
 #include <QDir>
+#include <QLoggingCategory>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+
+// Start-up diagnostics, silent unless asked for (QT_LOGGING_RULES="vorn.startup.info=true"); the
+// package's install test waits for the window's line.
+Q_LOGGING_CATEGORY(lcStartup, "vorn.startup", QtWarningMsg)
 
 int main(int argc, char *argv[])
 {
+    // Answered before the application exists: it needs no display and no running instance.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("VORNTool %s\n", VORN_VERSION);
+            return 0;
+        }
+    }
+
     apt::ToolsApplication app(QStringLiteral("VORNTool"), argc, argv);
-    QCoreApplication::addLibraryPath(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())
-                                     + QDir::separator() + QStringLiteral("plugins"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
+    // The desktop entry's name: the desktop matches the window to its entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vorn.vorntool"));
+    QCoreApplication::addLibraryPath(QDir::toNativeSeparators(KoraGUIToolkit::GetTargetPluginPath()));
     QCoreApplication::setApplicationName(QCoreApplication::translate("main", "VORNTool"));
     if (!app.init()) {
         QCoreApplication::exit(0);
@@ -20,5 +43,10 @@ int main(int argc, char *argv[])
     apt::placeMainWindow(&window, QGuiApplication::primaryScreen());
     window.show();
     window.onMovePinButtion();
+    QTimer::singleShot(0, &window, [&window] {
+        const QWindow *handle = window.windowHandle();
+        if (window.isVisible() && handle && handle->isExposed())
+            qCInfo(lcStartup, "main window shown, %dx%d", window.width(), window.height());
+    });
     return app.exec();
 }

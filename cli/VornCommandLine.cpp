@@ -12,6 +12,8 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <VornVersion.h>
+
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -187,6 +189,9 @@ int VornCommandLine::run(const QStringList &arguments)
         code = runResetDefault(options);
     } else if (options.command == QLatin1String("help") || options.command == QLatin1String("--help")) {
         m_out << usage();
+        code = AllSucceeded;
+    } else if (options.command == QLatin1String("--version")) {
+        m_out << "vorn " VORN_VERSION "\n";
         code = AllSucceeded;
     } else {
         return usageError(tr("unknown command \"%1\".").arg(options.command));

@@ -6,6 +6,7 @@
 #include "ConfigureManager.h"
 #include "CIpStandardItem.h"
 #include "IPToFullString.h"
+#include "SettingsFiles.h"
 #include "XmlNode.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QColor>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -58,7 +60,8 @@ bool isAddressField(int field)
 DeviceInfoModel::Settings DeviceInfoModel::Settings::fromConfiguration()
 {
     Settings settings;
-    settings.columnFile = aptui::appFilePath(QStringLiteral("ColumnConfig.xml"));
+    settings.columnFile = aptui::settingsPath(QStringLiteral("ColumnConfig.xml"));
+    settings.savedColumnFile = aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml"));
     const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
     settings.versionType = configuration->versionType();
     settings.type = configuration->type();
@@ -80,6 +83,7 @@ DeviceInfoModel::DeviceInfoModel(const Settings &settings, QObject *parent)
 void DeviceInfoModel::init(const Settings &settings)
 {
     m_columnFile = settings.columnFile;
+    m_savedColumnFile = settings.savedColumnFile.isEmpty() ? settings.columnFile : settings.savedColumnFile;
     loadColumnMap();
     setColumnCount(FieldCount);
     setupHeaders(settings.versionType, settings.type);
@@ -559,6 +563,8 @@ bool DeviceInfoModel::writeColumnFile(const QString &path, const QVector<int> &m
                        .arg(field)
                        .arg(map.at(field));
     xml += QStringLiteral("</ColumnConfig>\n");
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -572,13 +578,15 @@ void DeviceInfoModel::moveColumn(int oldVisual, int newVisual)
         || newVisual >= FieldCount)
         return;
 
-    if (!QFileInfo::exists(m_columnFile)) {
-        // No file yet: one in the order of this session, so the move has something to apply to.
-        if (!writeColumnFile(m_columnFile, m_columnMap)) {
-            qDebug().noquote() << QStringLiteral("[DeviceInfoModel]column file %1 could not be created").arg(m_columnFile);
+    if (!QFileInfo::exists(m_savedColumnFile)) {
+        // No file of the user's yet: one in the order of this session (the shipped default's or
+        // the natural one), so the move has something to apply to.
+        if (!writeColumnFile(m_savedColumnFile, m_columnMap)) {
+            qDebug().noquote() << QStringLiteral("[DeviceInfoModel]column file %1 could not be created").arg(m_savedColumnFile);
             return;
         }
     }
+    m_columnFile = m_savedColumnFile;
     QString problem;
     if (readColumnMap(m_columnFile, &problem).isEmpty()) {
         // The file is the user's: one we cannot use is left as it is, not replaced.

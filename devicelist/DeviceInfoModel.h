@@ -52,11 +52,15 @@ public:
 
     struct Settings
     {
+        // The column order read at start.
         QString columnFile;
+        // Where a moved column is kept; empty: columnFile itself.
+        QString savedColumnFile;
         int versionType = 1;
         int type = -1;
 
-        // ColumnConfig.xml beside the program and the brand keys of Setup.xml.
+        // ColumnConfig.xml of the user's settings folder, else the shipped default (moves are
+        // kept in the user's), and the brand keys of Setup.xml.
         static Settings fromConfiguration();
     };
 
@@ -95,6 +99,7 @@ public:
     // is missing or does not hold a complete, valid map.
     static QVector<int> readColumnMap(const QString &path, QString *problem = nullptr);
     static QVector<int> naturalColumnMap();
+    // Makes the file's folder when it is missing.
     static bool writeColumnFile(const QString &path, const QVector<int> &map);
 
 private:
@@ -110,6 +115,7 @@ private:
     void forgetAll();
 
     QString m_columnFile;
+    QString m_savedColumnFile;
     QVector<int> m_columnMap;
     bool m_mapFromFile = false;
     // Key cell (the serial number cell) of every row, by key, so that lookups stay constant-time

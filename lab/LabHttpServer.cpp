@@ -2,6 +2,9 @@
 
 #include "LabThreadObject.h"
 
+#include <VornLayout.h>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QSslCertificate>
@@ -210,16 +213,24 @@ QString LabHttpServer::baseUrl() const
     return QStringLiteral("%1://127.0.0.1:%2").arg(d->m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(port());
 }
 
+QString labDataFile(const QString &relative)
+{
+    const QString installed =
+        VornLayout::installedFolder(QCoreApplication::applicationDirPath(), VornLayout::kDataFromProgram);
+    const QString lab = installed.isEmpty() ? QStringLiteral(VORN_LAB_SOURCE_DIR) : installed + QStringLiteral("/lab");
+    return lab + QLatin1Char('/') + relative;
+}
+
 QString labCaCertificatePath()
 {
-    return QStringLiteral(VORN_LAB_TLS_DIR "/ca.crt");
+    return labDataFile(QStringLiteral("tls/ca.crt"));
 }
 
 QSslConfiguration labTlsConfiguration(const QString &name, QString *error)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    QFile certFile(QStringLiteral(VORN_LAB_TLS_DIR "/%1.crt").arg(name));
-    QFile keyFile(QStringLiteral(VORN_LAB_TLS_DIR "/%1.key").arg(name));
+    QFile certFile(labDataFile(QStringLiteral("tls/%1.crt").arg(name)));
+    QFile keyFile(labDataFile(QStringLiteral("tls/%1.key").arg(name)));
     if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("cannot read the lab certificate %1").arg(name);

@@ -65,5 +65,8 @@ private:
 QSslConfiguration labTlsConfiguration(const QString &name, QString *error = nullptr);
 // The lab's test certificate authority, lab/tls/ca.crt.
 QString labCaCertificatePath();
+// A file of the lab's test material (relative to lab/, such as "tls/ca.crt"): in the installation's
+// data folder when the program is installed, else in the source tree it was built from.
+QString labDataFile(const QString &relative);
 
 } // namespace vornlab

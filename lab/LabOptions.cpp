@@ -20,6 +20,7 @@ QString labUsage()
     return QStringLiteral(
         "usage: vorn-lab --port P [--count N] [--seed S] [--fixture FILE] [--state FILE]\n"
         "                [--multicast] [--answer-rate PER_SECOND] [--control PORT]\n"
+        "       vorn-lab --version\n"
         "Hosts simulated devices on 127.0.0.1:P (UDP). --state FILE is loaded when it exists\n"
         "(instead of --count/--fixture) and rewritten on every change and at exit.\n"
         "--control PORT takes one-line commands on 127.0.0.1:PORT (UDP); the same commands are\n"
@@ -39,6 +40,10 @@ bool parseLabOptions(const QStringList &arguments, LabOptions &o, QString *error
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             o.help = true;
+            return true;
+        }
+        if (arg == QLatin1String("--version")) {
+            o.version = true;
             return true;
         }
         if (arg == QLatin1String("--multicast")) {

@@ -17,6 +17,7 @@ struct LabOptions
     int answerRate = 0;
     quint16 controlPort = 0; // 0: no control socket
     bool help = false;
+    bool version = false;
 };
 
 // arguments without the program name. False with a one-line reason on a bad command line.

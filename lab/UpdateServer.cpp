@@ -37,7 +37,7 @@ QByteArray sha256(const QByteArray &data)
 
 QByteArray labSeed()
 {
-    QFile file(QStringLiteral(VORN_LAB_UPDATE_SEED_FILE));
+    QFile file(labDataFile(QStringLiteral("update/test-key.seed")));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return QByteArray::fromHex(file.readAll().trimmed());

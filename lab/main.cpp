@@ -6,6 +6,8 @@
 #include "LabControl.h"
 #include "LabOptions.h"
 
+#include <VornVersion.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -65,6 +67,10 @@ int main(int argc, char **argv)
     }
     if (options.help) {
         std::fputs(qPrintable(labUsage()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("vorn-lab %s\n", VORN_VERSION);
         return 0;
     }
 

@@ -5,6 +5,8 @@
 
 #include "LabHttpServer.h"
 
+#include <VornVersion.h>
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -18,9 +20,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The lab's cloud service (HTTPS) and update server (HTTP), on 127.0.0.1."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption devices(QStringLiteral("devices"),
                                      QStringLiteral("Devices bound to the cloud service (a vorn-lab fixture or state file)."),
                                      QStringLiteral("file"));

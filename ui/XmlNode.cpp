@@ -1,8 +1,8 @@
 #include "XmlNode.h"
 
+#include <KoraGUIToolkit/TargetPath.h>
 #include <KoraGUIToolkit/XmlEncoding.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -12,7 +12,7 @@ QString appFilePath(const QString &name)
 {
     if (QDir::isAbsolutePath(name))
         return name;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    return KoraGUIToolkit::GetTargetPath() + name;
 }
 
 XmlNode::XmlNode(const QDomDocument &doc, const QDomElement &element)

@@ -6,7 +6,8 @@
 
 namespace aptui {
 
-// A relative name is taken from the program's directory; an absolute one is used unchanged.
+// A relative name is taken from the folder of the program's shipped files (the program's
+// directory, or the installation's data folder); an absolute one is used unchanged.
 QString appFilePath(const QString &name);
 
 // Value handle on one element of an XML document read whole into memory. Copies and the

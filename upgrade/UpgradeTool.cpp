@@ -2,8 +2,8 @@
 
 #include "BusyBar.h"
 #include "Interaction.h"
+#include "SettingsFiles.h"
 #include "WarningDialog.h"
-#include "XmlNode.h"
 
 #include <KoraGUIToolkit/CCheckBox.h>
 
@@ -95,19 +95,14 @@ void UpgradeTool::setupForm()
 
 QString UpgradeTool::upgradeXmlPath()
 {
-    return aptui::appFilePath(QStringLiteral("Upgrade.xml"));
+    return aptui::userSettingsPath(QStringLiteral("Upgrade.xml"));
 }
 
 void UpgradeTool::readSettings()
 {
-    aptui::XmlNode root;
-    if (!root.load(upgradeXmlPath()) || root.isNull()) {
-        m_serverAddress.clear();
-        m_noPrompt = true;
-        return;
-    }
-    m_serverAddress = root.childByName(QStringLiteral("ServerAddress")).childByName(QStringLiteral("Value")).value();
-    m_noPrompt = root.childByName(QStringLiteral("Prompt")).childByName(QStringLiteral("Value")).value().trimmed().toInt() == 0;
+    const QString file = QStringLiteral("Upgrade.xml");
+    m_serverAddress = aptui::settingValue(file, QStringLiteral("ServerAddress"));
+    m_noPrompt = aptui::settingValue(file, QStringLiteral("Prompt")).trimmed().toInt() == 0;
     checkBox->setChecked(m_noPrompt);
 }
 
@@ -122,13 +117,9 @@ void UpgradeTool::onCheckBoxStateChange(int state)
 void UpgradeTool::savePromptSetting(bool prompt)
 {
     m_noPrompt = !prompt;
-    aptui::XmlNode root;
-    if (!root.load(upgradeXmlPath()) || root.isNull())
-        return;
-    root.childByName(QStringLiteral("Prompt")).childByName(QStringLiteral("Value")).setValue(prompt ? QStringLiteral("1")
-                                                                                                    : QStringLiteral("0"));
-    if (!root.save(upgradeXmlPath()))
-        qWarning() << "[UpgradeTool]the prompt setting could not be saved";
+    if (!aptui::setUserSettingValue(QStringLiteral("Upgrade.xml"), QStringLiteral("Upgrade"), QStringLiteral("Prompt"),
+                                    prompt ? QStringLiteral("1") : QStringLiteral("0")))
+        qWarning() << "[UpgradeTool]the prompt setting could not be saved in" << upgradeXmlPath();
 }
 
 QString UpgradeTool::versionFromAboutText(const QString &text)

@@ -22,7 +22,8 @@ namespace VornTool {
 
 // Announces a newer version of the tool and fetches it. The check and the download run on a
 // worker thread, so the window stays alive; the dialog shows a busy bar while downloading.
-// Upgrade.xml (program directory) holds the server address and the prompt setting.
+// Upgrade.xml holds the server address and the prompt setting, read from the settings layers
+// (the user's first, see SettingsFiles.h); the prompt setting is written to the user's own.
 class UpgradeTool : public aptui::BaseDialog
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
 
     // The version in the About panel's version text ("Version: v3.0.0.21build..." gives "3.0.0.21").
     static QString versionFromAboutText(const QString &text);
+    // The user's Upgrade.xml, where the prompt setting is written.
     static QString upgradeXmlPath();
 
 signals:

@@ -4,11 +4,12 @@
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
 #include "ModifyLabFixture.h"
+#include "SettingsFiles.h"
 #include "VornHandler.h"
-#include "XmlNode.h"
 
 #include <Interaction.h>
 
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
@@ -25,7 +26,9 @@ bool BenchDesk::open(const QVector<vornlab::VirtualDevice> &devices)
 {
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
     qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
-    DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+    // The bench's column order goes to a settings folder of its own, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                      DeviceInfoModel::naturalColumnMap());
 
     QString error;

@@ -1,5 +1,6 @@
 // Build-time helper: renders one SVG to a PNG at the size the SVG declares, times an optional
-// scale (2 for the @2x pictures of high-density screens).
+// scale (2 for the @2x pictures of high-density screens), or at a width in pixels ("48px", the
+// sizes of a desktop icon theme) with the height in proportion.
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -12,10 +13,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    bool scaleOk = true;
-    const int scale = args.size() == 4 ? args.at(3).toInt(&scaleOk) : 1;
-    if ((args.size() != 3 && args.size() != 4) || !scaleOk || scale < 1 || scale > 4) {
-        std::fprintf(stderr, "usage: vorn-svgrender IN.svg OUT.png [SCALE]\n");
+    const QString sizeArgument = args.size() == 4 ? args.at(3) : QStringLiteral("1");
+    const bool inPixels = sizeArgument.endsWith(QLatin1String("px"));
+    bool sizeOk = true;
+    const int size = (inPixels ? sizeArgument.chopped(2) : sizeArgument).toInt(&sizeOk);
+    if ((args.size() != 3 && args.size() != 4) || !sizeOk || size < 1 || size > (inPixels ? 4096 : 4)) {
+        std::fprintf(stderr, "usage: vorn-svgrender IN.svg OUT.png [SCALE | WIDTHpx]\n");
         return 2;
     }
     QSvgRenderer renderer(args.at(1));
@@ -23,7 +26,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vorn-svgrender: cannot read %s\n", qPrintable(args.at(1)));
         return 1;
     }
-    QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+    const QSize declared = renderer.defaultSize();
+    const QSize target = inPixels ? QSize(size, qMax(1, size * declared.height() / declared.width())) : declared * size;
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);

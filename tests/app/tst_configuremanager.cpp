@@ -31,9 +31,11 @@ private slots:
     void shippedFile();
     void maxDevices_data();
     void maxDevices();
+    void layers_data();
+    void layers();
 
 private:
-    QString write(const QByteArray &content);
+    QString write(const QByteArray &content, const QString &name = QStringLiteral("Setup.xml"));
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -44,9 +46,9 @@ void TestConfigureManager::init()
     QVERIFY(m_dir->isValid());
 }
 
-QString TestConfigureManager::write(const QByteArray &content)
+QString TestConfigureManager::write(const QByteArray &content, const QString &name)
 {
-    const QString path = m_dir->filePath(QStringLiteral("Setup.xml"));
+    const QString path = m_dir->filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return {};
@@ -227,6 +229,42 @@ void TestConfigureManager::maxDevices()
     ConfigureManager *configuration = ConfigureManager::Instance();
     QVERIFY(configuration->load(write(content.toUtf8())));
     QTEST(configuration->maxDevices(), "expected");
+}
+
+void TestConfigureManager::layers_data()
+{
+    QTest::addColumn<QString>("user"); // null: the user has no file
+    QTest::addColumn<bool>("userRead");
+    QTest::addColumn<unsigned>("translator");
+    QTest::addColumn<int>("versionType");
+
+    QTest::newRow("the user's language, the rest shipped")
+        << QStringLiteral("<Setup>%1</Setup>").arg(entry("Translator", "1")) << true << 1u << 0;
+    QTest::newRow("the user overrides a shipped key")
+        << QStringLiteral("<Setup>%1</Setup>").arg(entry("VersionType", "2")) << true << 0u << 2;
+    QTest::newRow("no file of the user's") << QString() << false << 0u << 0;
+    QTest::newRow("an empty file of the user's") << QStringLiteral("<Setup/>") << true << 0u << 0;
+    QTest::newRow("the user's file is skipped when it does not parse")
+        << QStringLiteral("<Setup><Translator>") << false << 0u << 0;
+}
+
+void TestConfigureManager::layers()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, userRead);
+
+    const QString shipped = write(QStringLiteral("<Setup>%1%2%3</Setup>")
+                                      .arg(entry("Translator", "0"), entry("VersionType", "0"), entry("Skin", "CommonSkin"))
+                                      .toUtf8(),
+                                  QStringLiteral("shipped.xml"));
+    const QString userPath = user.isNull() ? m_dir->filePath(QStringLiteral("none.xml")) : write(user.toUtf8());
+    ConfigureManager *configuration = ConfigureManager::Instance();
+    QVERIFY(configuration->load(QStringList{userPath, shipped}));
+
+    QCOMPARE(configuration->path(), userRead ? userPath : shipped);
+    QTEST(configuration->translator(), "translator");
+    QTEST(configuration->versionType(), "versionType");
+    QCOMPARE(configuration->skin(), QStringLiteral("CommonSkin"));
 }
 
 QTEST_APPLESS_MAIN(TestConfigureManager)

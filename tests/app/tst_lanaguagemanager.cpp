@@ -1,5 +1,7 @@
 #include "ConfigureManager.h"
 #include "LanaguageManager.h"
+#include "SettingsFiles.h"
+#include "XmlNode.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +42,7 @@ private slots:
     void languages();
     void missingFilesStillFillTheSlots();
     void destructionRemovesTranslations();
+    void languageChoiceIsTheUsers();
     void instanceFollowsConfiguration();
 };
 
@@ -97,6 +100,33 @@ void TestLanaguageManager::destructionRemovesTranslations()
     }
     QCOMPARE(toolText(), QString::fromLatin1(kText));
     QCOMPARE(qtText(), QStringLiteral("Cancel"));
+}
+
+void TestLanaguageManager::languageChoiceIsTheUsers()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray previousHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString shipped = aptui::appFilePath(QStringLiteral("Setup.xml"));
+    const QByteArray shippedContent = "<Setup><Translator><Value>0</Value></Translator><Skin><Value>CommonSkin</Value></Skin></Setup>";
+    QFile file(shipped);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(shippedContent);
+    file.close();
+
+    QVERIFY(LanaguageManager::saveLanguageChoice(LanaguageManager::Chinese));
+
+    apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
+    QVERIFY(configuration->load(aptui::settingsPaths(QStringLiteral("Setup.xml"))));
+    QCOMPARE(configuration->path(), home.filePath(QStringLiteral("vorn-tool/Setup.xml")));
+    QCOMPARE(configuration->translator(), unsigned(LanaguageManager::Chinese));
+    QCOMPARE(configuration->skin(), QStringLiteral("CommonSkin"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), shippedContent);
+    file.close();
+    QVERIFY(file.remove());
+    qputenv("XDG_CONFIG_HOME", previousHome);
 }
 
 // Last: the singleton stays for the rest of the process.

@@ -12,7 +12,7 @@
 #include "TuvConnectWidget.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
-#include "XmlNode.h"
+#include "SettingsFiles.h"
 
 #include "DeviceGenerator.h"
 #include "Lab.h"
@@ -115,7 +115,7 @@ private:
 void TestActivationLab::initTestCase()
 {
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
-    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
     VornTool::ChangeConfirmation::setWaitMs(2000);
     m_pool = vornlab::generateDevices(300, 88);

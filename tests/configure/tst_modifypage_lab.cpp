@@ -10,7 +10,7 @@
 #include "Lab.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
-#include "XmlNode.h"
+#include "SettingsFiles.h"
 
 #include <MultiStateLineEdit.h>
 
@@ -115,7 +115,7 @@ void TestModifyPageLab::initTestCase()
 {
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
     qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
-    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
     // A call that times out is followed by a watch for the device's record; 2 s is plenty on loopback.
     VornTool::ChangeConfirmation::setWaitMs(2000);

@@ -10,6 +10,7 @@
 #include "ConfigureManager.h"
 #include "Interaction.h"
 #include "VornDeviceInfoManager.h"
+#include "SettingsFiles.h"
 #include "XmlNode.h"
 
 #include <QAbstractItemModelTester>
@@ -48,7 +49,7 @@ QString macOf(const VornDeviceInfo &info)
 void writeNaturalColumnFile()
 {
     QVector<int> natural = DeviceInfoModel::naturalColumnMap();
-    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")), natural));
+    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")), natural));
 }
 
 } // namespace
@@ -539,7 +540,7 @@ void TestDeviceDisplayPage::columnMoves()
     m_page->onHeaderPress(logical);
     header->moveSection(from, to);
 
-    const QString file = aptui::appFilePath(QStringLiteral("ColumnConfig.xml"));
+    const QString file = aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml"));
     aptui::XmlNode root;
     QVERIFY(root.load(file));
     const int stored = root.child(logical).childByName(QStringLiteral("IndexValue")).value().toInt();

@@ -89,6 +89,8 @@ private slots:
     void moveColumnRewritesFile();
     void moveColumnKeepsWhatIsNotOurs_data();
     void moveColumnKeepsWhatIsNotOurs();
+    void movedColumnsGoToTheUsersFile_data();
+    void movedColumnsGoToTheUsersFile();
 
 private:
     std::unique_ptr<DeviceInfoModel> makeModel(int versionType = 1, int type = -1);
@@ -612,6 +614,47 @@ void TestDeviceInfoModel::moveColumnKeepsWhatIsNotOurs()
         QCOMPARE(QFileInfo(m_columnFile).permissions(), before);
     for (const QByteArray &piece : std::as_const(kept))
         QVERIFY2(after.contains(piece), after.constData());
+}
+
+void TestDeviceInfoModel::movedColumnsGoToTheUsersFile_data()
+{
+    QTest::addColumn<QByteArray>("shipped");
+    QTest::addColumn<QList<int>>("expected"); // the user's file after moving visual 5 to 4
+
+    QList<int> custom = naturalOrder();
+    custom[4] = 5;
+    custom[5] = 4;
+    QTest::newRow("the shipped order, moved") << columnFileXml(custom).toUtf8() << naturalOrder();
+    QList<int> moved = naturalOrder();
+    moved[4] = 5;
+    moved[5] = 4;
+    QTest::newRow("an unusable shipped file: the natural order, moved")
+        << QByteArray("<ColumnConfig><Column><IndexValue>3</IndexValue></Column></ColumnConfig>") << moved;
+}
+
+void TestDeviceInfoModel::movedColumnsGoToTheUsersFile()
+{
+    QFETCH(QByteArray, shipped);
+    QFETCH(QList<int>, expected);
+
+    // The program's folder is read-only once installed: its file is only read.
+    QVERIFY(writeFile(m_columnFile, shipped));
+    DeviceInfoModel::Settings settings;
+    settings.columnFile = m_columnFile;
+    settings.savedColumnFile = m_dir->filePath(QStringLiteral("config/vorn-tool/ColumnConfig.xml"));
+    DeviceInfoModel model(settings);
+    model.moveColumn(5, 4);
+
+    QCOMPARE(indexValues(settings.savedColumnFile), expected);
+    QFile file(m_columnFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), shipped);
+
+    // A second move applies to the user's file.
+    model.moveColumn(4, 5);
+    QList<int> back = expected;
+    std::swap(back[4], back[5]);
+    QCOMPARE(indexValues(settings.savedColumnFile), back);
 }
 
 QTEST_MAIN(TestDeviceInfoModel)

@@ -5,7 +5,7 @@
 #include "Lab.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
-#include "XmlNode.h"
+#include "SettingsFiles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +48,7 @@ private:
 void TestDeviceListLab::initTestCase()
 {
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
-    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
     m_devices = vornlab::generateDevices(200, 20261212);
     m_lab = std::make_unique<vornlab::Lab>();

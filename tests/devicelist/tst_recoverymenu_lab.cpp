@@ -10,7 +10,7 @@
 #include "DeviceGenerator.h"
 #include "Lab.h"
 #include "VornHandler.h"
-#include "XmlNode.h"
+#include "SettingsFiles.h"
 
 #include <BaseTitle.h>
 #include <Interaction.h>
@@ -74,7 +74,7 @@ private:
 void TestRecoveryMenuLab::initTestCase()
 {
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
-    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+    QVERIFY(DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
     m_devices = vornlab::generateDevices(DeviceCount, 5150);
     for (VirtualDevice &d : m_devices) {

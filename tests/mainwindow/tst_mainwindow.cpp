@@ -11,6 +11,7 @@
 #include "PinButton.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
+#include "SettingsFiles.h"
 #include "XmlNode.h"
 
 #include <VornSDK.h>
@@ -126,7 +127,7 @@ void TestMainWindow::initTestCase()
     // The window starts discovery; its inquiry goes to this loopback port only.
     qputenv("VORN_DISCOVERY_TARGETS", "127.0.0.1:9");
     QVERIFY(m_dir.isValid());
-    QVERIFY(VornTool::DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+    QVERIFY(VornTool::DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                                        VornTool::DeviceInfoModel::naturalColumnMap()));
     loadSetup("<Setup><Translator><Value>0</Value></Translator></Setup>");
 }

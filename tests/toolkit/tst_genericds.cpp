@@ -62,6 +62,8 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void readAllConcatenatesInOrder();
     void targetPathIsTheProgramDirectory();
+    void installedProgramFindsItsFiles_data();
+    void installedProgramFindsItsFiles();
     void convertFromUnicodeUsesTheGuiCodec();
 
 private:
@@ -195,6 +197,34 @@ void TestGenericDS::targetPathIsTheProgramDirectory()
     QCOMPARE(dir, QCoreApplication::applicationDirPath() + "/");
     QCOMPARE(KoraGUIToolkit::GetTargetPathFile("Setup.xml"), dir + "Setup.xml");
     QCOMPARE(KoraGUIToolkit::GetTargetPathFile("translations/../Setup.xml"), dir + "Setup.xml");
+}
+
+void TestGenericDS::installedProgramFindsItsFiles_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made below the temporary folder; the program is in usr/bin
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("plugins");
+
+    QTest::newRow("build tree: everything beside the program")
+        << QStringList{"usr/bin"} << "usr/bin/" << "usr/bin/plugins/";
+    QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/vorn-tool", "usr/lib/vorn-tool/plugins"}
+                               << "usr/share/vorn-tool/" << "usr/lib/vorn-tool/plugins/";
+    QTest::newRow("installed data, plugins beside the program")
+        << QStringList{"usr/bin", "usr/share/vorn-tool"} << "usr/share/vorn-tool/" << "usr/bin/plugins/";
+    QTest::newRow("another program's share folder is not ours")
+        << QStringList{"usr/bin", "usr/share/other-tool"} << "usr/bin/" << "usr/bin/plugins/";
+}
+
+void TestGenericDS::installedProgramFindsItsFiles()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, data);
+    QFETCH(QString, plugins);
+    for (const QString &folder : folders)
+        QVERIFY(QDir().mkpath(path(folder)));
+    const QString program = path(QStringLiteral("usr/bin"));
+    QCOMPARE(KoraGUIToolkit::TargetPathFor(program), path(data));
+    QCOMPARE(KoraGUIToolkit::TargetPluginPathFor(program), path(plugins));
 }
 
 void TestGenericDS::convertFromUnicodeUsesTheGuiCodec()

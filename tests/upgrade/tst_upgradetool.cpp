@@ -8,6 +8,7 @@
 #include "ConfigureManager.h"
 #include "DeviceInfoModel.h"
 #include "Interaction.h"
+#include "SettingsFiles.h"
 #include "WarningDialog.h"
 #include "XmlNode.h"
 
@@ -45,10 +46,10 @@ void writeUpgradeXml(const QString &server, const QByteArray &prompt)
     writeFile(QStringLiteral("Upgrade.xml"), xml + "</Upgrade>");
 }
 
-QString promptInFile()
+QString promptInFile(const QString &path)
 {
     aptui::XmlNode root;
-    if (!root.load(UpgradeTool::upgradeXmlPath()))
+    if (!root.load(path))
         return QStringLiteral("unreadable");
     return root.childByName(QStringLiteral("Prompt")).childByName(QStringLiteral("Value")).value();
 }
@@ -93,7 +94,7 @@ private:
 void TestUpgradeTool::initTestCase()
 {
     qputenv("VORN_DISCOVERY_TARGETS", "127.0.0.1:9");
-    QVERIFY(VornTool::DeviceInfoModel::writeColumnFile(aptui::appFilePath(QStringLiteral("ColumnConfig.xml")),
+    QVERIFY(VornTool::DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                                        VornTool::DeviceInfoModel::naturalColumnMap()));
 }
 
@@ -115,6 +116,7 @@ void TestUpgradeTool::cleanup()
     aptui::Interaction::resetHandlers();
     m_server.reset();
     QFile::remove(aptui::appFilePath(QStringLiteral("Upgrade.xml")));
+    QFile::remove(UpgradeTool::upgradeXmlPath());
     QDir(m_downloads.path()).removeRecursively();
     QDir().mkpath(m_downloads.path());
 }
@@ -181,12 +183,17 @@ void TestUpgradeTool::promptSetting()
     QCOMPARE(tool.isNoPrompt(), !noPrompt);
     box->setChecked(noPrompt);
     QCOMPARE(tool.isNoPrompt(), noPrompt);
-    if (!prompt.isEmpty()) {
-        // Written back, as the file's own value.
-        QCOMPARE(promptInFile(), noPrompt ? QStringLiteral("0") : QStringLiteral("1"));
-        box->setChecked(!noPrompt);
-        QCOMPARE(promptInFile(), noPrompt ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    // Written to the user's own Upgrade.xml; the shipped one is never written.
+    const QString user = UpgradeTool::upgradeXmlPath();
+    QCOMPARE(promptInFile(user), noPrompt ? QStringLiteral("0") : QStringLiteral("1"));
+    box->setChecked(!noPrompt);
+    QCOMPARE(promptInFile(user), noPrompt ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(promptInFile(aptui::appFilePath(QStringLiteral("Upgrade.xml"))), QString::fromLatin1(prompt));
+
+    // The next dialog takes the user's choice, and the server address still from the shipped file.
+    UpgradeTool next(upgrade::tagAppProperty{0, 0, "VORNTool", "3.0.0.21"});
+    QCOMPARE(next.isNoPrompt(), !noPrompt);
+    QCOMPARE(next.serverAddress(), QStringLiteral("http://127.0.0.1:9"));
 }
 
 void TestUpgradeTool::noFacilityUnlessVersionType0()
