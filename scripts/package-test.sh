@@ -38,7 +38,8 @@ chmod 700 "$scratch/run"
 asroot=()
 [ "$(id -u)" = 0 ] || asroot=(fakeroot)
 dpkg_root=("${asroot[@]}" dpkg --root="$target" --force-not-root --force-depends --log=/dev/null)
-"${dpkg_root[@]}" -i "$deb" >/dev/null || fail "dpkg could not install $deb"
+# Its dependencies are this machine's (checked above), not the scratch root's.
+"${dpkg_root[@]}" -i "$deb" > "$scratch/dpkg.log" 2>&1 || fail "dpkg could not install $deb: $(cat "$scratch/dpkg.log")"
 installed_files() { (cd "$target" && find . -path ./var -prune -o -print | sort); }
 before=$(installed_files)
 
@@ -83,7 +84,7 @@ lab=""
 after=$(installed_files)
 [ "$before" = "$after" ] || fail "files appeared or vanished beside the programs: $(diff <(echo "$before") <(echo "$after") || true)"
 
-"${dpkg_root[@]}" --purge "$package" >/dev/null || fail "dpkg could not purge $package"
+"${dpkg_root[@]}" --purge "$package" > "$scratch/dpkg.log" 2>&1 || fail "dpkg could not purge $package: $(cat "$scratch/dpkg.log")"
 left=$(cd "$target" && find . -path ./var -prune -o ! -type d -print)
 [ -z "$left" ] || fail "left after purge: $left"
 echo "package-test: $package $version installed, ran and purged cleanly"
