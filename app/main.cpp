@@ -43,10 +43,17 @@ int main(int argc, char *argv[])
     apt::placeMainWindow(&window, QGuiApplication::primaryScreen());
     window.show();
     window.onMovePinButtion();
-    QTimer::singleShot(0, &window, [&window] {
-        const QWindow *handle = window.windowHandle();
-        if (window.isVisible() && handle && handle->isExposed())
+    if (lcStartup().isInfoEnabled()) {
+        // The window system exposes the window some event-loop turns after show().
+        auto *probe = new QTimer(&window);
+        QObject::connect(probe, &QTimer::timeout, &window, [&window, probe] {
+            const QWindow *handle = window.windowHandle();
+            if (!handle || !handle->isExposed())
+                return;
             qCInfo(lcStartup, "main window shown, %dx%d", window.width(), window.height());
-    });
+            probe->stop();
+        });
+        probe->start(50);
+    }
     return app.exec();
 }

@@ -8,7 +8,7 @@ packages=(
     libjsoncpp-dev libqrencode-dev libsodium-dev zbar-tools
     fonts-dejavu-core fonts-noto-cjk
     xvfb xauth iproute2 python3
-    dpkg-dev fakeroot lintian desktop-file-utils appstream scdoc
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream scdoc
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -20,7 +20,7 @@ version=$(dpkg-deb -f "$deb" Version)
 package=$(dpkg-deb -f "$deb" Package)
 
 # Every dependency is already installed here: apt would install this package and nothing else.
-installs=$(apt-get -s -o Debug::NoLocking=1 install "$deb" 2>&1 | grep '^Inst ' || true)
+installs=$(apt-get -s -o Debug::NoLocking=1 --no-install-recommends install "$deb" 2>&1 | grep '^Inst ' || true)
 [ "$(printf '%s\n' "$installs" | grep -c .)" = 1 ] && printf '%s' "$installs" | grep -q "^Inst $package " \
     || fail "dependencies missing on this machine: $installs"
 
