@@ -70,8 +70,11 @@ found=$("$bin/vorn" discover --format csv | tail -n +2 | grep -c . || true)
 cat > "$scratch/screen.json" <<'JSON'
 { "screens": [ { "name": "test", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96 } ] }
 JSON
-QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" QT_LOGGING_RULES="vorn.startup.info=true" \
-    timeout 60 "$bin/VORNTool" > "$scratch/tool.out" 2>&1 &
+# Started as the desktop entry starts it.
+command=$(sed -n 's/^Exec=//p' "$target/usr/share/applications/com.vorn.vorntool.desktop")
+[ "$command" = VORNTool ] || fail "the desktop entry runs '$command'"
+PATH=$bin:$PATH QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" QT_LOGGING_RULES="vorn.startup.info=true" \
+    timeout 60 "$command" > "$scratch/tool.out" 2>&1 &
 tool=$!
 for _ in $(seq 300); do grep -q 'main window shown' "$scratch/tool.out" && break; sleep 0.1; done
 kill "$tool" 2>/dev/null || true
