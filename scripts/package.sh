@@ -21,6 +21,6 @@ rm -f "$out"/vorn-tool_*.deb
 (cd "$build" && cpack --config CPackConfig.cmake -B "$out" >/dev/null)
 deb=$(ls "$out"/vorn-tool_*_amd64.deb)
 
-# Overrides of lintian tags, each with its reason, are in packaging/lintian-overrides.
-lintian --fail-on error,warning --suppress-tags-from-file "$root/packaging/lintian-suppressed" "$deb"
+# No tag is overridden: an error or a warning fails the build of the package.
+lintian --fail-on error,warning "$deb"
 echo "$deb"
