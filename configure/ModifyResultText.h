@@ -20,10 +20,10 @@ public:
     static QString succeed();
     static QString partSucceed();
     static QString cancelled();
-    // The result text of one device of a batch.
-    static QString batchFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
-    // The message shown when the one selected device refused.
-    static QString singleFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
+    // What a refusing device is reported with, in a message or a result column: what happened and
+    // what to do next. A call without a result buffer knows no attempts left or lock minutes.
+    static QString failure(int errorCode);
+    static QString failure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
 
     // Writes text and outcome together.
     static void setSucceeded(DeviceInfo &device);

@@ -45,7 +45,9 @@ DeviceCounters DeviceCounters::fromBytes(quint8 attemptsLeft, quint8 lockMinutes
 
 QString ErrorMessages::discovery(int code, Counters counters, Secret secret)
 {
-    const bool attemptsKnown = counters.attemptsLeft >= 0;
+    // A device that has no attempt left answers with its lock (2018), so 0 beside a wrong secret
+    // means the device did not count this refusal (an expired key, say), not that none are left.
+    const bool attemptsKnown = counters.attemptsLeft > 0;
     switch (code) {
     case VORN_ERR_NOT_INITIALIZED:
         return tr("Device discovery is not running. Restart the program and try again.");
@@ -66,8 +68,8 @@ QString ErrorMessages::discovery(int code, Counters counters, Secret secret)
     case VORN_ERR_SEND:
         return tr("The request could not be sent to the device. Check the network connection, then retry.");
     case VORN_ERR_DEVICE_REJECTED:
-        return tr("The device refused: it does not support this, or not in its present state. Press Refresh, "
-                  "check the device's state, then retry.");
+        return tr("The device refused the request: it does not support it, or not in its present state. Press "
+                  "Refresh, check the device's state, then retry.");
     case VORN_ERR_TIMEOUT:
         return tr("The device did not answer in time; it may or may not have made the change. Press Refresh and "
                   "check the device before retrying.");

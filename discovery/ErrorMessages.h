@@ -6,7 +6,7 @@
 namespace VORN {
 
 // The counters a device sends with a refusal, in the first two bytes of its answer buffer; -1 when
-// the call has no answer buffer.
+// the call has no answer buffer. Attempts left are told only when above 0.
 struct DeviceCounters
 {
     int attemptsLeft = -1;

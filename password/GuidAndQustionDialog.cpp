@@ -9,6 +9,7 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <DisabledReason.h>
 #include <FilePathButton.h>
 #include <Interaction.h>
 #include <MultiStateLineEdit.h>
@@ -70,7 +71,8 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bo
         return;
 
     if (m_cmbSecurityMode->count() == 1)
-        m_cmbSecurityMode->setEnabled(false);
+        aptui::setEnabledWithReason(m_cmbSecurityMode, false,
+                                    tr("This device offers only this kind of recovery data."));
     setFixedDialogSize(460, 400);
     m_cmbSecurityMode->setCurrentIndex(0);
     OnSecurityModeChanged(0);
@@ -239,7 +241,8 @@ void GuidAndQustionDialog::exportGuids()
         in->fill('\0');
         if (!r.ok) {
             if (single)
-                warn(WarningDialog::Error, tr("Get GUID file failed.") + QStringLiteral("(%1)").arg(r.error));
+                warn(WarningDialog::Error,
+                     tr("Get GUID file failed.") + QLatin1Char(' ') + handler()->errorText(r.error));
             device.guidResult = tr("Export Failed");
             continue;
         }
@@ -311,7 +314,8 @@ void GuidAndQustionDialog::setQuestions()
     if (r.ok)
         warn(WarningDialog::Success, tr("Set security questions successed."));
     else
-        warn(WarningDialog::Error, tr("Set security questions failed."));
+        warn(WarningDialog::Error,
+             tr("Set security questions failed.") + QLatin1Char(' ') + handler()->errorText(r.error));
 }
 
 void GuidAndQustionDialog::setReservedEmail()
@@ -341,9 +345,9 @@ void GuidAndQustionDialog::setReservedEmail()
             if (single)
                 warn(WarningDialog::Success, tr("Set reserved email successed."));
         } else {
-            device.emailResult = tr("failed.") + QString::number(r.error);
+            device.emailResult = handler()->errorText(r.error);
             if (single)
-                warn(WarningDialog::Error, tr("Set reserved email failed."));
+                warn(WarningDialog::Error, tr("Set reserved email failed.") + QLatin1Char(' ') + device.emailResult);
         }
     }
     record->fill('\0');
