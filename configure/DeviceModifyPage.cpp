@@ -8,6 +8,7 @@
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
+#include "ErrorMessages.h"
 #include "ModifyResultText.h"
 #include "PasswordField.h"
 #include "ResetPasswordDialog.h"
@@ -346,8 +347,8 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
     publishResult(selection);
     QString message = tr("Setting network parameters succeeded.") + cloudMessage(cloudRequest, cloud.ok);
     if (!cloud.ok)
-        message += QLatin1Char(' ')
-                   + ModifyResultText::failure(cloud.errorCode, cloud.attemptsLeft(), cloud.lockMinutes());
+        message = VORN::ErrorMessages::withReason(
+            message, ModifyResultText::failure(cloud.errorCode, cloud.attemptsLeft(), cloud.lockMinutes()));
     warn(cloud.ok ? WarningDialog::Success : WarningDialog::Info, message);
 }
 

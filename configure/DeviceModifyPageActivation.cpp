@@ -11,6 +11,7 @@
 #include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceSelection.h"
+#include "ErrorMessages.h"
 #include "FieldMarkReset.h"
 #include "GuidAndQustionDialog.h"
 #include "ModifyResultText.h"
@@ -765,7 +766,7 @@ void DeviceModifyPage::applyWifiNetwork(int action)
     const bool single = selection.size() == 1;
     const auto failureText = [action](int code) {
         const QString text = ModifyResultText::failure(code);
-        return action == WifiNetworkRequest::Check ? tr("Check Failed.") + QLatin1Char(' ') + text : text;
+        return action == WifiNetworkRequest::Check ? VORN::ErrorMessages::withReason(tr("Check Failed."), text) : text;
     };
 
     QVector<WifiNetworkRequest> requests;

@@ -218,6 +218,11 @@ QString ErrorMessages::cloudService(const QString &resultCode)
               "support.").arg(resultCode);
 }
 
+QString ErrorMessages::withReason(const QString &failure, const QString &reason)
+{
+    return tr("%1 %2").arg(failure, reason);
+}
+
 QList<int> ErrorMessages::discoveryCodes()
 {
     return QList<int>(std::begin(kDiscoveryCodes), std::end(kDiscoveryCodes));

@@ -40,6 +40,9 @@ public:
     // A cloud service "resultCode" other than "0" (success); empty when the reply had none.
     static QString cloudService(const QString &resultCode);
 
+    // A failed step followed by its reason, as the language joins two sentences.
+    static QString withReason(const QString &failure, const QString &reason);
+
     // Every code the discovery library leaves, and every SDK and cloud code with a text of its own.
     static QList<int> discoveryCodes();
     static QList<int> deviceSdkCodes();

@@ -1,6 +1,7 @@
 #include "GuidAndQustionDialog.h"
 
 #include "DeviceCall.h"
+#include "ErrorMessages.h"
 #include "RecoveryForm.h"
 #include "RecoveryRecords.h"
 #include "SecurityQuestionRows.h"
@@ -242,7 +243,7 @@ void GuidAndQustionDialog::exportGuids()
         if (!r.ok) {
             if (single)
                 warn(WarningDialog::Error,
-                     tr("Get GUID file failed.") + QLatin1Char(' ') + handler()->errorText(r.error));
+                     VORN::ErrorMessages::withReason(tr("Get GUID file failed."), handler()->errorText(r.error)));
             device.guidResult = tr("Export Failed");
             continue;
         }
@@ -315,7 +316,7 @@ void GuidAndQustionDialog::setQuestions()
         warn(WarningDialog::Success, tr("Set security questions successed."));
     else
         warn(WarningDialog::Error,
-             tr("Set security questions failed.") + QLatin1Char(' ') + handler()->errorText(r.error));
+             VORN::ErrorMessages::withReason(tr("Set security questions failed."), handler()->errorText(r.error)));
 }
 
 void GuidAndQustionDialog::setReservedEmail()
@@ -347,7 +348,8 @@ void GuidAndQustionDialog::setReservedEmail()
         } else {
             device.emailResult = handler()->errorText(r.error);
             if (single)
-                warn(WarningDialog::Error, tr("Set reserved email failed.") + QLatin1Char(' ') + device.emailResult);
+                warn(WarningDialog::Error,
+                     VORN::ErrorMessages::withReason(tr("Set reserved email failed."), device.emailResult));
         }
     }
     record->fill('\0');

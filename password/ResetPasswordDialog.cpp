@@ -721,7 +721,7 @@ void ResetPasswordDialog::enterEmailMode()
     });
     if (!r.ok) {
         warn(WarningDialog::Error,
-             tr("Generate QR code error.") + QLatin1Char(' ') + handler()->errorText(r.error));
+             VORN::ErrorMessages::withReason(tr("Generate QR code error."), handler()->errorText(r.error)));
         return;
     }
     reservedEmailLabel->clear();
@@ -756,7 +756,7 @@ void ResetPasswordDialog::onGenerateQRcode()
     });
     if (!r.ok) {
         warn(WarningDialog::Error,
-             tr("Generate QR code error.") + QLatin1Char(' ') + handler()->errorText(r.error));
+             VORN::ErrorMessages::withReason(tr("Generate QR code error."), handler()->errorText(r.error)));
         return;
     }
     m_keyQrEncoder->setString(QString::fromLocal8Bit(RR::readText(*buffer, 4, RR::kKeyRequestQrSize - 4)));
@@ -780,7 +780,7 @@ void ResetPasswordDialog::onExportFile()
         return handler()->getDeviceConfig(serial, command, nullptr, 0, buffer->data(), quint32(size));
     });
     if (!r.ok) {
-        warn(WarningDialog::Error, tr("Get key error.") + QLatin1Char(' ') + handler()->errorText(r.error));
+        warn(WarningDialog::Error, VORN::ErrorMessages::withReason(tr("Get key error."), handler()->errorText(r.error)));
         return;
     }
     // The length comes from the device: never trust it past the buffer.
@@ -868,7 +868,8 @@ void ResetPasswordDialog::exportEmailQRCodeFile()
     if (directory.isEmpty())
         return;
     if (m_emailQrPayload.isEmpty()) {
-        warn(WarningDialog::Error, tr("Get key error.") + QLatin1Char(' ') + handler()->errorText(m_lastError));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Get key error."), handler()->errorText(m_lastError)));
         return;
     }
     QFile file(fileStem(directory + QLatin1Char('/')) + QStringLiteral(".xml"));
@@ -1100,7 +1101,7 @@ void ResetPasswordDialog::submit(QByteArray &request)
     // What the device refused, with the attempts it still allows or the minutes it stays locked.
     const QString reason =
         VORN::ErrorMessages::discovery(r.error, VORN::ErrorMessages::Counters::fromAnswer(*response));
-    warn(WarningDialog::Error, tr("Reset password failed.") + QLatin1Char(' ') + reason);
+    warn(WarningDialog::Error, VORN::ErrorMessages::withReason(tr("Reset password failed."), reason));
 }
 
 DeviceCallResult ResetPasswordDialog::call(const std::function<bool()> &deviceCall)

@@ -78,7 +78,7 @@ void RestorePasswordDialog::onRestorePassword()
     const QString reason = VORN::ErrorMessages::discovery(r.error, VORN::ErrorMessages::Counters::fromAnswer(*answer),
                                                           VORN::ErrorMessages::Secret::SecurityCode);
     WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Error,
-                               tr("Restore password failed.") + QLatin1Char(' ') + reason, this);
+                               VORN::ErrorMessages::withReason(tr("Restore password failed."), reason), this);
 }
 
 void RestorePasswordDialog::onClearWarningInfo()

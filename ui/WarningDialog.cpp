@@ -60,7 +60,11 @@ WarningDialog::WarningDialog(int kind, const QString &text, QWidget *owner)
 
 int WarningDialog::autoCloseMs(const QString &text)
 {
-    return qBound(AutoCloseMs, int(text.size()) * ReadingMsPerCharacter, LongestAutoCloseMs);
+    // A Chinese or Japanese character says about as much as a short word: it counts three.
+    int weight = 0;
+    for (const QChar c : text)
+        weight += c.unicode() >= 0x2E80 ? 3 : 1;
+    return qBound(AutoCloseMs, weight * ReadingMsPerCharacter, LongestAutoCloseMs);
 }
 
 QString WarningDialog::boxPicture(int kind)

@@ -164,11 +164,12 @@ void errorScene(std::vector<std::unique_ptr<QWidget>> &windows)
     place(windows, results, 440, 10);
 
     const QString messages[] = {
-        QCoreApplication::translate("VornTool::RestorePasswordDialog", "Restore password failed.") + QLatin1Char(' ')
-            + ErrorMessages::discovery(2024, ErrorMessages::Counters::fromBytes(5, 0),
-                                       ErrorMessages::Secret::SecurityCode),
-        QCoreApplication::translate("VornTool::ResetPasswordDialog", "Reset password failed.") + QLatin1Char(' ')
-            + ErrorMessages::discovery(2023),
+        ErrorMessages::withReason(
+            QCoreApplication::translate("VornTool::RestorePasswordDialog", "Restore password failed."),
+            ErrorMessages::discovery(2024, ErrorMessages::Counters::fromBytes(5, 0),
+                                     ErrorMessages::Secret::SecurityCode)),
+        ErrorMessages::withReason(QCoreApplication::translate("VornTool::ResetPasswordDialog", "Reset password failed."),
+                                  ErrorMessages::discovery(2023)),
         ErrorMessages::discovery(2005),
     };
     int y = 400;

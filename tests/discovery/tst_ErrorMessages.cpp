@@ -160,7 +160,8 @@ void TestErrorMessages::textsAreTranslated()
     texts << ErrorMessages::deviceSdk(1000);
     for (const QString &code : ErrorMessages::cloudServiceCodes())
         texts << ErrorMessages::cloudService(code);
-    texts << ErrorMessages::cloudService(QString()) << ErrorMessages::cloudService(QStringLiteral("7"));
+    texts << ErrorMessages::cloudService(QString()) << ErrorMessages::cloudService(QStringLiteral("7"))
+          << ErrorMessages::withReason(QStringLiteral("Failed."), QStringLiteral("Why."));
     QCoreApplication::removeTranslator(&translator);
     for (const QString &text : std::as_const(texts))
         QVERIFY2(text.startsWith(QLatin1Char('<')) && text.endsWith(QLatin1Char('>')), qPrintable(text));

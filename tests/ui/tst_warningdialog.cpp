@@ -159,6 +159,9 @@ void TestWarningDialog::longMessageFitsAndStaysToBeRead()
     QVERIFY(WarningDialog::autoCloseMs(text) > 2 * WarningDialog::AutoCloseMs);
     QCOMPARE(WarningDialog::autoCloseMs(QStringLiteral("Saved.")), WarningDialog::AutoCloseMs);
     QCOMPARE(WarningDialog::autoCloseMs(text.repeated(20)), WarningDialog::LongestAutoCloseMs);
+    // The same message in Chinese has fewer characters, and needs as long.
+    const QString chinese = QStringLiteral("管理员密码错误。设备锁定前剩余尝试次数：3。请核对密码后重试。");
+    QVERIFY(WarningDialog::autoCloseMs(chinese) > 2 * WarningDialog::AutoCloseMs);
 }
 
 void TestWarningDialog::centredOverItsReporter()
