@@ -453,7 +453,8 @@ void DeviceNetParaPage::setCloudState(int support, int status, int verifyCodeReq
     }
     const QSignalBlocker blocker(m_checkBoxConnect);
     m_checkBoxConnect->setTristate(false);
-    aptui::setEnabledWithReason(m_checkBoxConnect, support == 1, tr("This device does not support the cloud service."));
+    aptui::setEnabledWithReason(m_checkBoxConnect, support == 1,
+                                tr("This device does not support the cloud service."));
     m_checkBoxConnect->setChecked(support == 1 && status == 1);
 }
 
