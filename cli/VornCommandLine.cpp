@@ -7,6 +7,7 @@
 #include "CliDiscovery.h"
 #include "DeviceActivationJob.h"
 #include "DiscoveredDeviceText.h"
+#include "ErrorMessages.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -81,9 +82,14 @@ int exitCodeOf(bool anyFailed, bool anyNotConfirmed)
     return anyNotConfirmed ? VornCommandLine::SomeNotConfirmed : VornCommandLine::AllSucceeded;
 }
 
+QString failureText(const QString &message, int errorCode)
+{
+    return VornCommandLine::tr("%1 (error %2)").arg(message).arg(errorCode);
+}
+
 QString failureText(int errorCode)
 {
-    return VornCommandLine::tr("%1 (error %2)").arg(handler().errorText(errorCode)).arg(errorCode);
+    return failureText(handler().errorText(errorCode), errorCode);
 }
 
 } // namespace
@@ -429,7 +435,7 @@ int VornCommandLine::runSetNetwork(const Options &options)
         // The result page's own text, which also tells the attempts left before the device locks.
         const QString text = result.ok || result.errorCode == 0 || result.unconfirmed()
                                  ? device.modifyResult
-                                 : tr("%1 (error %2)").arg(device.modifyResult).arg(result.errorCode);
+                                 : failureText(device.modifyResult, result.errorCode);
         QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok, text, result.errorCode);
         line.insert(QStringLiteral("planned"), check.rows().at(i).plannedText());
         addConfirmation(line, result.confirmation);
@@ -458,13 +464,18 @@ int VornCommandLine::runResetDefault(const Options &options)
     const QString code = options.code;
     const DeviceJobResult result = BatchRunner::runAndWait([&vorn, serial, code] {
         DeviceJobResult outcome;
-        outcome.ok = vorn.resetDefaultPassword(serial, code);
+        outcome.ok = vorn.resetDefaultPassword(serial, code, outcome.out.data(), DeviceJobResult::OutSize);
         if (!outcome.ok)
             outcome.errorCode = vorn.lastError();
         return outcome;
     });
+    // The device checked a security code here, not a password.
+    const QString failure = failureText(
+        VORN::ErrorMessages::discovery(result.errorCode, VORN::ErrorMessages::Counters::fromAnswer(result.out),
+                                       VORN::ErrorMessages::Secret::SecurityCode),
+        result.errorCode);
     printResult(deviceResult(serial, macOf(*found), QString::fromLatin1(fieldText(found->ipv4Address)), result.ok,
-                             result.ok ? ModifyResultText::succeed() : failureText(result.errorCode), result.errorCode));
+                             result.ok ? ModifyResultText::succeed() : failure, result.errorCode));
     return result.ok ? AllSucceeded : SomeFailed;
 }
 

@@ -9,6 +9,7 @@
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
+#include "ErrorMessages.h"
 #include "ModifyResultText.h"
 #include "PasswordField.h"
 #include "ResetPasswordDialog.h"
@@ -17,6 +18,7 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <DisabledReason.h>
 #include <Interaction.h>
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
@@ -146,7 +148,7 @@ void DeviceModifyPage::showEmptyState()
     m_netParaPage->setSingleMode();
     m_netParaPage->fillFromDevice(QString(), QString(), false, 1);
     m_lineEditAdminPassword->clear();
-    m_lineEditAdminPassword->setEnabled(false);
+    aptui::setEnabledWithReason(m_lineEditAdminPassword, false, tr("Tick a device in the list first."));
     m_frameModifyPara->show();
     m_btnLostPassword->show();
     m_btnLostPassword->setEnabled(false);
@@ -160,7 +162,7 @@ void DeviceModifyPage::showModifyState(bool batch)
 {
     m_stackedWidget->setCurrentIndex(FormPage);
     m_lineEditAdminPassword->clear();
-    m_lineEditAdminPassword->setEnabled(true);
+    aptui::setEnabledWithReason(m_lineEditAdminPassword, true, QString());
     m_frameModifyPara->show();
     m_btnLostPassword->setVisible(!batch);
     m_btnLostPassword->setEnabled(!m_busy);
@@ -298,8 +300,8 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
     }
     if (!result.ok) {
         setBusy(false);
-        const QString message = ModifyResultText::singleFailure(result.errorCode, result.attemptsLeft(),
-                                                                result.lockMinutes());
+        const QString message = ModifyResultText::failure(result.errorCode, result.attemptsLeft(),
+                                                          result.lockMinutes());
         switch (result.errorCode) {
         case VORN_ERR_DEVICE_REJECTED:
         case VORN_ERR_TIMEOUT:
@@ -358,8 +360,11 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
         }
     }
     publishResult(selection);
-    warn(cloud.ok ? WarningDialog::Success : WarningDialog::Info,
-         tr("Setting network parameters succeeded.") + cloudMessage(cloudRequest, cloud.ok));
+    QString message = tr("Setting network parameters succeeded.") + cloudMessage(cloudRequest, cloud.ok);
+    if (!cloud.ok)
+        message = VORN::ErrorMessages::withReason(
+            message, ModifyResultText::failure(cloud.errorCode, cloud.attemptsLeft(), cloud.lockMinutes()));
+    warn(cloud.ok ? WarningDialog::Success : WarningDialog::Info, message);
 }
 
 QString DeviceModifyPage::cloudMessage(int request, bool succeeded) const

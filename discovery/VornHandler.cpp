@@ -1,5 +1,6 @@
 #include "VornHandler.h"
 
+#include "ErrorMessages.h"
 #include "GuiCodec.h"
 #include "RecordText.h"
 #include "VornNetParam.h"
@@ -209,10 +210,11 @@ bool VornHandler::activateDevice(const QString &serialNumber, const QString &pas
                                          toGuiCodec(password).constData()));
 }
 
-bool VornHandler::resetDefaultPassword(const QString &serialNumber, const QString &code)
+bool VornHandler::resetDefaultPassword(const QString &serialNumber, const QString &code, void *out,
+                                       quint32 outSize)
 {
-    return succeeded(VORN_ResetDefaultPasswd(serialNumber.toLatin1().constData(),
-                                             toGuiCodec(code).constData()));
+    return succeeded(VORN_ResetDefaultPasswd_V40(serialNumber.toLatin1().constData(),
+                                                 toGuiCodec(code).constData(), out, outSize));
 }
 
 bool VornHandler::resetPassword(const QString &serialNumber, const void *request, void *out)
@@ -347,42 +349,7 @@ bool VornHandler::wifiParamCheck(const QString &mac, const QString &networkName,
 
 QString VornHandler::errorText(int code) const
 {
-    switch (code) {
-    case VORN_ERR_PARAMETER:
-        return tr("Incorrect parameters.");
-    case VORN_ERR_SEND_DATA:
-        return tr("Sending the data failed.");
-    case VORN_ERR_DEVICE_REJECTED:
-        return tr("Device rejected.");
-    case VORN_ERR_TIMEOUT:
-        return tr("Time out.");
-    case VORN_ERR_SEND:
-        return tr("Sending failed.");
-    case VORN_ERR_RECEIVE:
-        return tr("Receiving failed.");
-    case VORN_ERR_DEVICE_LOCKED:
-        return tr("Device is locked.");
-    case VORN_ERR_ENCRYPT_REQUIRED:
-        return tr("The encrypted string is required.");
-    case VORN_ERR_FILE_EXPIRED:
-        return tr("The exported file is expired.");
-    case VORN_ERR_WRONG_PASSWORD:
-        return tr("Wrong password.");
-    case VORN_ERR_INVALID_GUID:
-        return tr("Invalid GUID.");
-    case VORN_ERR_WRONG_ANSWER:
-        return tr("Incorrect answer.");
-    case VORN_ERR_SECURITY_QUESTIONS:
-        return tr("Setting the number of security questions failed.");
-    case VORN_ERR_INVALID_VERIFY_CODE:
-        return tr("Invalid verification code.");
-    case VORN_ERR_STALE_COMMAND:
-        return tr("The device refused an outdated command.");
-    case VORN_ERR_IDENTITY_CHANGED:
-        return tr("The device's identity has changed. Accept its new identity in the device list first.");
-    default:
-        return tr("Error%1:others").arg(code);
-    }
+    return ErrorMessages::discovery(code);
 }
 
 } // namespace VORN

@@ -44,7 +44,10 @@ public:
     bool modifyNetParam(const QString &mac, const QString &password, const VornNetParam &param,
                         void *out, quint32 outSize);
     bool activateDevice(const QString &serialNumber, const QString &password);
-    bool resetDefaultPassword(const QString &serialNumber, const QString &code);
+    // `out` (outSize bytes, or none) receives the device's answer: after a wrong code byte 0 is the
+    // number of attempts left, after a lock byte 1 the minutes it lasts.
+    bool resetDefaultPassword(const QString &serialNumber, const QString &code, void *out = nullptr,
+                              quint32 outSize = 0);
     bool resetPassword(const QString &serialNumber, const void *request, void *out);
     bool getDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
                          quint32 inSize, void *out, quint32 outSize);
@@ -74,6 +77,7 @@ public:
     // library then delivers its record again, without the mark.
     bool acceptDeviceIdentity(const QString &serialNumber);
 
+    // The operator's message for a library error code (ErrorMessages::discovery, no counters).
     QString errorText(int code) const;
 
 signals:

@@ -766,9 +766,8 @@ CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
     case vornwire::Op::ModifyNetParam:
         return DeviceCommands::modifyNetParam(d, toQt(c.secret), data, now);
     case vornwire::Op::ResetDefaultPassword:
-        r = DeviceCommands::resetDefaultPassword(d, toQt(c.secret), now);
-        r.out.clear();
-        return r;
+        // The attempts left and the lock minutes go back to a caller that asks for them.
+        return DeviceCommands::resetDefaultPassword(d, toQt(c.secret), now);
     case vornwire::Op::ResetPassword:
         return DeviceCommands::resetPassword(d, data, now, toQt(c.secret));
     case vornwire::Op::GetConfig:

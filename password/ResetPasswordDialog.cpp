@@ -1,6 +1,7 @@
 #include "ResetPasswordDialog.h"
 
 #include "EmailSecurityTipDialog.h"
+#include "ErrorMessages.h"
 #include "RecoveryForm.h"
 #include "RecoveryRecords.h"
 #include "SecurityQuestionRows.h"
@@ -8,6 +9,7 @@
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
 
+#include <DisabledReason.h>
 #include <FilePathButton.h>
 #include <Interaction.h>
 #include <MultiStateLineEdit.h>
@@ -189,7 +191,8 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent, const QString &serialN
         m_cmbSecurityMode->setCurrentIndex(0);
     }
     if (m_cmbSecurityMode->count() == 1)
-        m_cmbSecurityMode->setEnabled(false);
+        aptui::setEnabledWithReason(m_cmbSecurityMode, false,
+                                    tr("This device offers only this way to reset its password."));
     else
         resetGuidPasswordFrame();
     OnSecurityModeChanged(0);
@@ -670,6 +673,12 @@ void ResetPasswordDialog::enterQuestionMode()
         m_lineEditAnswer[i]->setLineEditState(MultiStateLineEdit::NORMAL);
         m_labelHintAnswer[i]->clear();
     }
+    QString unusable;
+    if (m_questionState == 0)
+        unusable = tr("The device's security questions could not be read. Choose another way, or close this dialog "
+                      "and try again.");
+    else if (m_questionState == 1)
+        unusable = tr("No security questions are set on this device. Choose another way to reset its password.");
     for (int i = 0; i < 3; ++i) {
         m_cmbQuestion[i]->clear();
         if (m_questionState == 2) {
@@ -679,10 +688,13 @@ void ResetPasswordDialog::enterQuestionMode()
         } else {
             m_cmbQuestion[i]->addItem(m_questionTexts.value(1), 1);
         }
-        m_cmbQuestion[i]->setEnabled(false);
+        aptui::setEnabledWithReason(m_cmbQuestion[i], false,
+                                    unusable.isEmpty()
+                                        ? tr("These are the questions set on the device. Answer each as it was set.")
+                                        : unusable);
     }
     m_pFrameSecurityQuestion->show();
-    m_pFrameSecurityQuestion->setEnabled(m_questionState == 2);
+    aptui::setEnabledWithReason(m_pFrameSecurityQuestion, m_questionState == 2, unusable);
     if (m_questionState == 0)
         warn(WarningDialog::Error, tr("Get questions failed."));
     else if (m_questionState == 1)
@@ -709,7 +721,8 @@ void ResetPasswordDialog::enterEmailMode()
                                           RR::kEmailInfoSize);
     });
     if (!r.ok) {
-        warn(WarningDialog::Error, tr("Generate QR code error."));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Generate QR code error."), handler()->errorText(r.error)));
         return;
     }
     reservedEmailLabel->clear();
@@ -743,7 +756,8 @@ void ResetPasswordDialog::onGenerateQRcode()
                                           RR::kKeyRequestQrSize);
     });
     if (!r.ok) {
-        warn(WarningDialog::Error, tr("Generate QR code error."));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Generate QR code error."), handler()->errorText(r.error)));
         return;
     }
     m_keyQrEncoder->setString(QString::fromLocal8Bit(RR::readText(*buffer, 4, RR::kKeyRequestQrSize - 4)));
@@ -767,7 +781,7 @@ void ResetPasswordDialog::onExportFile()
         return handler()->getDeviceConfig(serial, command, nullptr, 0, buffer->data(), quint32(size));
     });
     if (!r.ok) {
-        warn(WarningDialog::Error, tr("Get key error.") + handler()->errorText(r.error));
+        warn(WarningDialog::Error, VORN::ErrorMessages::withReason(tr("Get key error."), handler()->errorText(r.error)));
         return;
     }
     // The length comes from the device: never trust it past the buffer.
@@ -865,7 +879,8 @@ void ResetPasswordDialog::exportEmailQRCodeFile()
     if (directory.isEmpty())
         return;
     if (m_emailQrPayload.isEmpty()) {
-        warn(WarningDialog::Error, tr("Get key error.") + handler()->errorText(m_lastError));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Get key error."), handler()->errorText(m_lastError)));
         return;
     }
     QFile file(fileStem(directory + QLatin1Char('/')) + QStringLiteral(".xml"));
@@ -1112,34 +1127,10 @@ void ResetPasswordDialog::submit(QByteArray &request)
         accept();
         return;
     }
-    const int attemptsLeft = quint8(response->at(0));
-    const int lockMinutes = quint8(response->at(1));
-    QString message;
-    switch (r.error) {
-    case 2009:
-        message = tr("Reset password failed,device deny.");
-        break;
-    case 2011:
-        message = tr("Reset password failed,time out.");
-        break;
-    case 2018:
-        message = lockMinutes ? tr("Reset password failed,device locked,lock time:%1minutes").arg(lockMinutes)
-                              : tr("Reset password failed,device locked.");
-        break;
-    case 2026:
-        message = tr("Reset password failed,invalid guid, retry times:%1").arg(attemptsLeft);
-        break;
-    case 2027:
-        message = tr("Reset password failed,answer error,retry times:%1").arg(attemptsLeft);
-        break;
-    case 2033:
-        message = tr("Reset password failed,invalid verification code, retry times:%1").arg(attemptsLeft);
-        break;
-    default:
-        message = tr("Reset password failed,error id:%1").arg(r.error);
-        break;
-    }
-    warn(WarningDialog::Error, message);
+    // What the device refused, with the attempts it still allows or the minutes it stays locked.
+    const QString reason =
+        VORN::ErrorMessages::discovery(r.error, VORN::ErrorMessages::Counters::fromAnswer(*response));
+    warn(WarningDialog::Error, VORN::ErrorMessages::withReason(tr("Reset password failed."), reason));
 }
 
 DeviceCallResult ResetPasswordDialog::call(const std::function<bool()> &deviceCall)

@@ -1,5 +1,5 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
-//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|find|plan|all] [--zh]
+//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|find|plan|disabled|progress|errors|all] [--zh]
 //   vorn-gallery password 1|2|3 [--zh]   (the password-recovery dialogs, against a lab on loopback)
 #include "AddressPlan.h"
 #include "AddressPlanCheck.h"
@@ -13,6 +13,8 @@
 #include "DeviceModifyResultPage.h"
 #include "GalleryCloud.h"
 #include "LanaguageManager.h"
+#include "ModifyResultText.h"
+#include "OutcomeScenes.h"
 #include "PasswordScenes.h"
 #include "RecordText.h"
 #include "TuvConnectWidget.h"
@@ -511,10 +513,10 @@ int main(int argc, char *argv[])
             outcomes[i].modifyResult = tr("VornTool::ModifyResultText", "Succeed");
         }
         outcomes[3].modifyOutcome = DeviceOutcome::Failed;
-        outcomes[3].modifyResult = tr("VornTool::ModifyResultText", "Error%1:time out").arg(2011);
+        outcomes[3].modifyResult = VornTool::ModifyResultText::failure(2011);
         outcomes[3].ipv4Address = devices.at(3).ipv4Address;
         outcomes[7].modifyOutcome = DeviceOutcome::Failed;
-        outcomes[7].modifyResult = tr("VornTool::ModifyResultText", "Error password, retry times:%1").arg(4);
+        outcomes[7].modifyResult = VornTool::ModifyResultText::failure(2024, 4, 0);
         outcomes[7].ipv4Address = devices.at(7).ipv4Address;
         for (int i = 10; i < 12; ++i) {
             outcomes[i].modifyOutcome = DeviceOutcome::Cancelled;
@@ -585,6 +587,8 @@ int main(int argc, char *argv[])
         for (auto &window : checkMessagesScene())
             windows.push_back(std::move(window));
     }
+    for (auto &window : outcomeScene(scene))
+        windows.push_back(std::move(window));
     if (scene == QLatin1String("password")) {
         const int page = args.size() > 2 ? args.at(2).toInt() : 1;
         for (auto &window : passwordScene(page))

@@ -308,7 +308,9 @@ void TestVornCli::wrongPasswordFailsEachDevice()
     QCOMPARE(run.lines().size(), 2);
     for (const QString &line : run.lines()) {
         QVERIFY2(line.contains(QStringLiteral("\tfailed\t")), qPrintable(line));
-        QVERIFY2(line.endsWith(QStringLiteral("Error password, retry times:6 (error 2024)")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("Wrong administrator password. Attempts left before the device locks: 6.")),
+                 qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("(error 2024)")), qPrintable(line));
     }
     QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("192.168.1.64"));
     QCOMPARE(m_lab->device("CLI-CAM-1")->failedAttempts, 1);
@@ -380,6 +382,10 @@ void TestVornCli::resetDefaultWithCode()
     const QByteArray code = m_lab->device("CLI-CAM-1")->securityCode;
     const Run wrong = vorn({"reset-default", "--code", "WRONGCODE123", "--timeout", "1", "CLI-CAM-1"});
     QCOMPARE(wrong.exitCode, 1);
+    // A wrong code is called a wrong code, with the tries the device still takes.
+    QVERIFY2(wrong.out.contains(QStringLiteral("\tfailed\tWrong security code. Attempts left before the device locks: 6.")),
+             qPrintable(wrong.out));
+    QVERIFY2(!wrong.out.contains(QStringLiteral("password")), qPrintable(wrong.out));
     QVERIFY(m_lab->device("CLI-CAM-1")->activated());
     const Run run = vorn({"reset-default", "--code", QString::fromLatin1(code), "--timeout", "1", "--json", "CLI-CAM-1"});
     QCOMPARE(run.exitCode, 0);

@@ -170,6 +170,13 @@ int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode)
         Call{"VORN_ResetDefaultPasswd", {text(serialNumber), text(securityCode)}});
 }
 
+int VORN_ResetDefaultPasswd_V40(const char *serialNumber, const char *securityCode, void *outBuffer,
+                                uint32_t outSize)
+{
+    Call call{"VORN_ResetDefaultPasswd_V40", {text(serialNumber), text(securityCode)}, {outSize}, {}, outBuffer};
+    return RecordingVorn::record(call, outBuffer, outSize);
+}
+
 int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo)
 {
     Call call{"VORN_ResetPasswd_V40", {text(serialNumber)}, {}, {}, outInfo};

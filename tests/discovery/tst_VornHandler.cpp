@@ -1,3 +1,4 @@
+#include "ErrorMessages.h"
 #include "RecordText.h"
 #include "RecordingVornLibrary.h"
 #include "VornHandler.h"
@@ -5,7 +6,6 @@
 
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -42,19 +42,6 @@ QByteArray commandRecord(int size, const QList<QPair<int, QByteArray>> &pieces)
     return record;
 }
 
-class ContextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
-    {
-        return QByteArray(context) == "VORN::VornHandler"
-                   ? QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText))
-                   : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 class TestVornHandler : public QObject
@@ -86,9 +73,7 @@ private slots:
     void commandWithoutOutBuffer();
     void failuresAreLogged();
 
-    void errorText_data();
-    void errorText();
-    void errorTextIsTranslatedInHandlerContext();
+    void errorTextIsTheOperatorsMessage();
 
 private:
     VornHandler *m_handler = nullptr;
@@ -317,7 +302,7 @@ void TestVornHandler::successRules_data()
         {"setFilterRule", "VORN_SetDeviceFilterRule", false},
         {"modifyNetParam", "VORN_ModifyDeviceNetParam_V40", false},
         {"activateDevice", "VORN_ActivateDevice", false},
-        {"resetDefaultPassword", "VORN_ResetDefaultPasswd", false},
+        {"resetDefaultPassword", "VORN_ResetDefaultPasswd_V40", false},
         {"resetPassword", "VORN_ResetPasswd_V40", false},
         {"getDeviceConfig", "VORN_GetDeviceConfig", false},
         {"setDeviceConfig", "VORN_SetDeviceConfig", false},
@@ -398,8 +383,8 @@ void TestVornHandler::argumentsReachTheLibrary_data()
     QTest::newRow("activateDevice") << "activateDevice" << QByteArray("VORN_ActivateDevice")
                                     << QList<QByteArray>{"SN\xe9", "p\xc3\xa4ss"} << QList<qint64>{};
     QTest::newRow("resetDefaultPassword")
-        << "resetDefaultPassword" << QByteArray("VORN_ResetDefaultPasswd")
-        << QList<QByteArray>{"SN\xe9", "c0de"} << QList<qint64>{};
+        << "resetDefaultPassword" << QByteArray("VORN_ResetDefaultPasswd_V40")
+        << QList<QByteArray>{"SN\xe9", "c0de"} << QList<qint64>{0};
     QTest::newRow("getDeviceConfig") << "getDeviceConfig" << QByteArray("VORN_GetDeviceConfig")
                                      << QList<QByteArray>{"SN\xe9"} << QList<qint64>{42, 6, 64};
     QTest::newRow("setDeviceConfig") << "setDeviceConfig" << QByteArray("VORN_SetDeviceConfig")
@@ -569,50 +554,11 @@ void TestVornHandler::failuresAreLogged()
     QVERIFY(!m_handler->setChannelDefaultPassword("SN", "admin", "channel"));
 }
 
-void TestVornHandler::errorText_data()
+// The handler's texts are the shared table's, so every screen that asks it says the same.
+void TestVornHandler::errorTextIsTheOperatorsMessage()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("2005") << 2005 << "Incorrect parameters.";
-    QTest::newRow("2007") << 2007 << "Sending the data failed.";
-    QTest::newRow("2009") << 2009 << "Device rejected.";
-    QTest::newRow("2011") << 2011 << "Time out.";
-    QTest::newRow("2015") << 2015 << "Sending failed.";
-    QTest::newRow("2016") << 2016 << "Receiving failed.";
-    QTest::newRow("2018") << 2018 << "Device is locked.";
-    QTest::newRow("2022") << 2022 << "The encrypted string is required.";
-    QTest::newRow("2023") << 2023 << "The exported file is expired.";
-    QTest::newRow("2024") << 2024 << "Wrong password.";
-    QTest::newRow("2026") << 2026 << "Invalid GUID.";
-    QTest::newRow("2027") << 2027 << "Incorrect answer.";
-    QTest::newRow("2028") << 2028 << "Setting the number of security questions failed.";
-    QTest::newRow("2033") << 2033 << "Invalid verification code.";
-    QTest::newRow("2041") << 2041
-                          << "The device's identity has changed. Accept its new identity in the device list first.";
-    QTest::newRow("2006") << 2006 << "Error2006:others";
-    QTest::newRow("2021") << 2021 << "Error2021:others";
-    QTest::newRow("0") << 0 << "Error0:others";
-    QTest::newRow("negative") << -7 << "Error-7:others";
-}
-
-void TestVornHandler::errorText()
-{
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    QCOMPARE(m_handler->errorText(code), text);
-}
-
-void TestVornHandler::errorTextIsTranslatedInHandlerContext()
-{
-    ContextTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    const QString known = m_handler->errorText(2024);
-    const QString other = m_handler->errorText(2006);
-    QCoreApplication::removeTranslator(&translator);
-
-    QCOMPARE(known, QStringLiteral("<Wrong password.>"));
-    QCOMPARE(other, QStringLiteral("<Error%1:others>").arg(2006));
+    for (int code : {2005, 2024, 2041, 2006, 0})
+        QCOMPARE(m_handler->errorText(code), VORN::ErrorMessages::discovery(code));
 }
 
 QTEST_GUILESS_MAIN(TestVornHandler)

@@ -137,6 +137,10 @@ VORN_API int VORN_ModifyDeviceNetParam_V40(const char *mac, const char *password
                                            uint32_t outSize);
 VORN_API int VORN_ActivateDevice(const char *serialNumber, const char *password);
 VORN_API int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode);
+/* The same, keeping the device's answer: outBuffer (outSize bytes, or null with 0) is zeroed
+ * first; after a refusal byte 0 holds the attempts left, byte 1 the lock minutes. */
+VORN_API int VORN_ResetDefaultPasswd_V40(const char *serialNumber, const char *securityCode,
+                                         void *outBuffer, uint32_t outSize);
 /* request: VORN_RESET_REQUEST_SIZE bytes; outInfo: VORN_RESET_RESPONSE_SIZE
  * bytes (or null), zeroed first, byte 0 attempts left, byte 1 lock minutes. */
 VORN_API int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo);

@@ -210,12 +210,21 @@ int VORN_ActivateDevice(const char *serialNumber, const char *password)
 
 int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode)
 {
+    return VORN_ResetDefaultPasswd_V40(serialNumber, securityCode, nullptr, 0);
+}
+
+int VORN_ResetDefaultPasswd_V40(const char *serialNumber, const char *securityCode, void *outBuffer,
+                                uint32_t outSize)
+{
     vornwire::Command c;
     c.op = vornwire::Op::ResetDefaultPassword;
     if (!textArgument(serialNumber, rec::kSerialNumberSize, false, c.serialNumber)
-        || !textArgument(securityCode, vornwire::kMaxTextSize + 1, false, c.secret))
+        || !textArgument(securityCode, vornwire::kMaxTextSize + 1, false, c.secret) || (!outBuffer && outSize))
         return fail(VORN_ERR_PARAMETER);
-    return run(c, nullptr, 0);
+    if (outBuffer)
+        std::memset(outBuffer, 0, outSize);
+    c.outCapacity = std::min<uint32_t>(outSize, vornwire::kMaxConfigSize);
+    return run(c, outBuffer, outSize);
 }
 
 namespace {
