@@ -223,6 +223,7 @@ void DeviceModifyPage::showSelection()
             break;
         }
     }
+    updateActivationButtons();
     m_shownInputs = inputDigest();
 }
 
