@@ -11,8 +11,12 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <Interaction.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
@@ -122,6 +126,17 @@ std::vector<std::unique_ptr<QWidget>> passwordScene(int page)
         auto *restore = new VornTool::RestorePasswordDialog(nullptr, QString::fromLatin1(devices.at(0).serialNumber));
         place(restore, 640, 20);
         place(new VornTool::EmailSecurityTipDialog, 640, 400);
+    } else if (page == 4) {
+        // The key page after "QR code" and then "Export": the code shows the request just exported.
+        auto *key = new ResetPasswordDialog(admin);
+        place(key, 20, 20);
+        child<QPushButton>(key, "m_btnQRcode")->click();
+        const QString directory = QDir::temp().filePath(QStringLiteral("vorn-gallery-export"));
+        QDir().mkpath(directory);
+        aptui::Interaction::setDirectoryHandler([directory](const QString &, const QString &) { return directory; });
+        aptui::Interaction::setDialogHandler([](QDialog *) { return int(QDialog::Accepted); });
+        child<QPushButton>(key, "m_btnExport")->click();
+        aptui::Interaction::resetHandlers();
     } else {
         QVector<DeviceInfo> list(1);
         list[0].serialNumber = QString::fromLatin1(devices.at(0).serialNumber);
