@@ -424,8 +424,7 @@ void TestSelectionLab::formFollowsRecordUntilEdited()
     QTRY_COMPARE(child<QLineEdit>("m_lineEditIpAddress")->text(), QStringLiteral("192.168.43.20"));
     QCOMPARE(child<QLineEdit>("m_lineEditPort")->text(), QStringLiteral("8100"));
     QCOMPARE(admin->text(), QStringLiteral("Lab20"));
-    if (QApplication::focusWidget())
-        QCOMPARE(QApplication::focusWidget(), admin);
+    QCOMPARE(QApplication::focusWidget(), admin);
 
     // What the operator typed into the form is theirs: a later record does not overwrite it.
     type("m_lineEditIpAddress", QStringLiteral("192.168.43.77"));
