@@ -412,6 +412,9 @@ void TestSelectionLab::formFollowsRecordUntilEdited()
     tick(devices);
     QCOMPARE(child<QLineEdit>("m_lineEditIpAddress")->text(), QString::fromLatin1(device.ipv4Address));
     auto *admin = child<QLineEdit>("m_lineEditAdminPassword");
+    // Dialogs answered earlier took the activation away from the window.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     admin->setFocus();
     QTest::keyClicks(admin, QStringLiteral("Lab20"));
 
