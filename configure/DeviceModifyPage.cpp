@@ -20,11 +20,15 @@
 
 #include <DisabledReason.h>
 #include <Interaction.h>
+#include <KoraGUIToolkit/CComboBox.h>
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
 
 #include <VornSDK.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
@@ -188,29 +192,84 @@ void DeviceModifyPage::showModifyState(bool batch)
 
 void DeviceModifyPage::onCurrentSelectionChange(ModifyPage page, QVector<DeviceInfo> devices)
 {
+    // The same devices announced again: their records changed (discovery, a device call).
+    const bool sameDevices = !devices.isEmpty() && page == m_page && sameSelection(devices, m_devices);
     m_page = page;
     m_devices = devices;
-    m_frameActive->hide();
-    if (devices.isEmpty()) {
-        showEmptyState();
+    if (sameDevices) {
+        followRecords();
         return;
     }
-    m_netParaPage->enableAllFields();
-    switch (page) {
-    case SingleModify:
-        showModifyState(false);
-        break;
-    case BatchModify:
-        showModifyState(true);
-        break;
-    case SingleActivate:
-    case BatchActivate:
-        showActivationView(page);
-        break;
-    case MixedSelection:
-        showMixedSelection();
-        break;
+    showSelection();
+}
+
+void DeviceModifyPage::showSelection()
+{
+    m_frameActive->hide();
+    if (m_devices.isEmpty()) {
+        showEmptyState();
+    } else {
+        m_netParaPage->enableAllFields();
+        switch (m_page) {
+        case SingleModify:
+            showModifyState(false);
+            break;
+        case BatchModify:
+            showModifyState(true);
+            break;
+        case SingleActivate:
+        case BatchActivate:
+            showActivationView(m_page);
+            break;
+        case MixedSelection:
+            showMixedSelection();
+            break;
+        }
     }
+    updateActivationButtons();
+    m_shownInputs = inputDigest();
+}
+
+void DeviceModifyPage::followRecords()
+{
+    if (inputDigest() != m_shownInputs) {
+        updateButtons();
+        return;
+    }
+    // A record that arrives while the operator types must not move the typing elsewhere.
+    QWidget *focus = QApplication::focusWidget();
+    const QString adminPassword = m_lineEditAdminPassword->text();
+    showSelection();
+    if (m_lineEditAdminPassword->isEnabled())
+        m_lineEditAdminPassword->setText(adminPassword);
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus();
+}
+
+QByteArray DeviceModifyPage::inputDigest() const
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const VornNetParam param = m_netParaPage->readNetParam();
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(&param), sizeof param));
+    const BatchNetParams batch = m_netParaPage->readBatchParams();
+    for (const QString &text : {batch.startAddress, batch.subnetMask, batch.gateway})
+        digest.addData((text + QChar(0)).toUtf8());
+    digest.addData(QByteArray::number(batch.port) + ':' + QByteArray::number(batch.httpPort) + ':'
+                   + QByteArray::number(batch.staticAddresses) + ':'
+                   + QByteArray::number(m_netParaPage->cloudRequest()));
+    for (const QLineEdit *edit : std::initializer_list<const QLineEdit *>{
+             m_lineEditNewPassword, m_lineEditConfirmPassword, channelPasswordEdit, ssidLineEdit, wifiPasswordLineEdit})
+        digest.addData((edit->text() + QChar(0)).toUtf8());
+    digest.addData(QByteArray::number(m_checkBoxTuvConnect->checkState()) + ':'
+                   + QByteArray::number(m_checkBoxWifi->checkState()) + ':'
+                   + QByteArray::number(m_comboBoxWifi->currentIndex()) + ':'
+                   + QByteArray::number(inActivedSetWidget->currentIndex()));
+    return digest.result();
+}
+
+bool DeviceModifyPage::mayReach(const QVector<DeviceInfo> &devices) const
+{
+    return !m_deviceCallGuard || m_deviceCallGuard(devices);
 }
 
 void DeviceModifyPage::setBusy(bool busy)
@@ -251,7 +310,7 @@ void DeviceModifyPage::onModifyNetParas()
     emit signalCoverMainPage();
     const bool valid = m_netParaPage->validateSingle();
     emit signalDisCoverMainPage();
-    if (!valid)
+    if (!valid || !mayReach(m_devices))
         return;
     if (cloudBoxHidden() || m_netParaPage->cloudSupport() != 1) {
         modifySingle(false, 0);
@@ -326,6 +385,9 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
         ModifyResultText::setConfirmedByDevice(device);
     else
         ModifyResultText::setSucceeded(device);
+    // The form now holds what the device has: it follows the device's record again.
+    if (sameSelection(m_devices, selection))
+        m_shownInputs = inputDigest();
 
     if (!withCloud) {
         setBusy(false);
@@ -396,6 +458,8 @@ void DeviceModifyPage::modifyBatch()
         warn(WarningDialog::Error, problem);
         return;
     }
+    if (!mayReach(m_devices))
+        return;
     runBatchModify(plan, form.staticAddresses, true);
 }
 
@@ -476,7 +540,9 @@ void DeviceModifyPage::onForgetPassword()
         warn(WarningDialog::Error, tr("Please select a device."));
         return;
     }
-    const DeviceInfo &device = m_devices.first();
+    const DeviceInfo device = m_devices.first();
+    if (!mayReach({device}))
+        return;
     VornDeviceInfo record;
     std::memset(&record, 0, sizeof record);
     VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, record);

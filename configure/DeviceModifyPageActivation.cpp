@@ -379,7 +379,7 @@ void DeviceModifyPage::resetActivationFieldStates()
 void DeviceModifyPage::updateActivationButtons()
 {
     for (QPushButton *button : {m_btnActive, configureWifiSsidBtn, checkWifiSsidBtn})
-        button->setEnabled(!isBusy());
+        button->setEnabled(!isBusy() && !m_devices.isEmpty());
 }
 
 void DeviceModifyPage::onNewPasswordTextChanged(const QString &text)
@@ -472,6 +472,8 @@ void DeviceModifyPage::onActiveDevices()
         warnActivation(WarningDialog::Error, check.message(), field, hint, check.needsTallBox());
         return;
     }
+    if (!mayReach(m_devices))
+        return;
 
     if (m_channelPasswordShown) {
         m_channelDefaultPassword = channelPasswordEdit->text();
@@ -752,7 +754,7 @@ void DeviceModifyPage::checkWifiSSID()
 
 void DeviceModifyPage::applyWifiNetwork(int action)
 {
-    if (m_devices.isEmpty())
+    if (m_devices.isEmpty() || !mayReach(m_devices))
         return;
     QVector<DeviceInfo> selection = m_devices;
     const QVector<VornDeviceInfo> records = selectedRecords();

@@ -207,6 +207,8 @@ void DeviceInfoModel::setupHeaders(int versionType, int type)
     const int checkColumn = columnIndex(FieldCheck);
     setHeaderData(checkColumn, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     setHeaderData(checkColumn, Qt::Horizontal, true, HeaderCheckBoxRole);
+    setHeaderData(checkColumn, Qt::Horizontal, tr("Ticks or unticks every row the search and the state filter show"),
+                  Qt::ToolTipRole);
 }
 
 QString DeviceInfoModel::idText(int row)

@@ -17,6 +17,7 @@
 #include <WarningDialog.h>
 #include <KoraGUIToolkit/GuiCodec.h>
 #include <QtQrEncode.h>
+#include <VornSDK.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -760,7 +761,12 @@ void ResetPasswordDialog::onGenerateQRcode()
              VORN::ErrorMessages::withReason(tr("Generate QR code error."), handler()->errorText(r.error)));
         return;
     }
-    m_keyQrEncoder->setString(QString::fromLocal8Bit(RR::readText(*buffer, 4, RR::kKeyRequestQrSize - 4)));
+    showKeyRequestQr(*buffer);
+}
+
+void ResetPasswordDialog::showKeyRequestQr(const QByteArray &answer)
+{
+    m_keyQrEncoder->setString(QString::fromLocal8Bit(RR::readText(answer, 4, RR::kKeyRequestQrSize - 4)));
     m_labelQcCode->setPixmap(QPixmap::fromImage(m_keyQrEncoder->getQRCode(108)));
 }
 
@@ -780,10 +786,18 @@ void ResetPasswordDialog::onExportFile()
     const DeviceCallResult r = call([serial, buffer, command, size] {
         return handler()->getDeviceConfig(serial, command, nullptr, 0, buffer->data(), quint32(size));
     });
+    // Every request the device hands out replaces its last one, and only the key for the last
+    // one is taken: a code still showing an earlier request would get a key the device refuses.
+    const bool codeShown = !m_labelQcCode->pixmap().isNull();
     if (!r.ok) {
+        // Unanswered, the device may still have made a new request.
+        if (r.error == VORN_ERR_TIMEOUT)
+            m_labelQcCode->clear();
         warn(WarningDialog::Error, VORN::ErrorMessages::withReason(tr("Get key error."), handler()->errorText(r.error)));
         return;
     }
+    if (codeShown && m_newStyleKey)
+        showKeyRequestQr(*buffer);
     // The length comes from the device: never trust it past the buffer.
     const int length = int(qMin<quint32>(RR::readU32(*buffer, 0), quint32(size - 4)));
     QFile file(fileStem(directory) + QStringLiteral(".xml"));

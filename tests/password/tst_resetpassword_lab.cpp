@@ -47,6 +47,7 @@ enum Device {
     WrongCodeDevice,
     LockDevice,
     RefusingDevice,
+    QrAfterExportDevice,
     DeviceCount
 };
 
@@ -70,6 +71,7 @@ private slots:
     void cleanup();
     void keyFile();
     void keyText();
+    void keyQrFollowsExport();
     void guidFile();
     void questions();
     void questionsNotSetUp();
@@ -275,6 +277,62 @@ void TestResetPasswordLab::keyText()
     dialog->confirmButton()->click();
     QCOMPARE(lastMessage(), QStringLiteral("Reset password Succeed."));
     QCOMPARE(devicePassword(KeyTextDevice), QByteArray("KeyText2026x"));
+}
+
+void TestResetPasswordLab::keyQrFollowsExport()
+{
+    const QByteArray serialNumber = m_devices.at(QrAfterExportDevice).serialNumber;
+    auto dialog = open(QrAfterExportDevice);
+    auto *code = child<QLabel>(dialog.get(), "m_labelQcCode");
+    const auto shownRequest = [code] {
+        QString error;
+        const QString payload = QrDecoder::decodeImage(code->pixmap().toImage(), &error);
+        if (!error.isEmpty())
+            qWarning("%s", qPrintable(error));
+        return payload;
+    };
+    child<QPushButton>(dialog.get(), "m_btnQRcode")->click();
+    const QString first = shownRequest();
+    QVERIFY(!first.isEmpty());
+
+    // An export the device answers too late may still have replaced the request: no code is
+    // better than one whose key the device would refuse.
+    const QString exportDir = m_temp.filePath(QStringLiteral("qr-export"));
+    QVERIFY(QDir().mkpath(exportDir));
+    m_lab.nextDirectory = exportDir;
+    QVERIFY(m_lab.lab.setFailure(serialNumber, vornlab::FailureMode{0, 3600, false}));
+    child<QPushButton>(dialog.get(), "m_btnExport")->click();
+    QVERIFY(lastMessage().startsWith(QStringLiteral("Get key error.")));
+    QVERIFY(code->pixmap().isNull());
+    QVERIFY(m_lab.lab.setFailure(serialNumber, vornlab::FailureMode()));
+    child<QPushButton>(dialog.get(), "m_btnQRcode")->click();
+    QVERIFY(!shownRequest().isEmpty());
+
+    // Every export hands out a new request that replaces the last: the code follows it, and is
+    // the request of the exported file.
+    QDir(exportDir).removeRecursively();
+    QVERIFY(QDir().mkpath(exportDir));
+    child<QPushButton>(dialog.get(), "m_btnExport")->click();
+    QCOMPARE(lastMessage(), QStringLiteral("Exported."));
+    const QString shown = shownRequest();
+    const QByteArray nonce = m_lab.lab.device(serialNumber)->keyNonce;
+    QCOMPARE(shown.toLatin1(), vornlab::Maker::keyRequestQr(serialNumber, nonce));
+    QVERIFY(shown != first);
+    const QStringList files = exportedFiles(exportDir);
+    QCOMPARE(files.size(), 1);
+    QFile exported(QDir(exportDir).filePath(files.first()));
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), shown.toLatin1());
+
+    // The key the maker gives for the code shown is the one the device takes.
+    const QString key = vornlab::runControlCommand(m_lab.lab, QStringLiteral("keytext ") + shown);
+    QCOMPARE(key.size(), 32);
+    m_secrets << key.toLatin1();
+    child<QLineEdit>(dialog.get(), "m_lineEditFilePath")->setText(key);
+    setPasswords(*dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", QStringLiteral("QrExport2026x"));
+    dialog->confirmButton()->click();
+    QCOMPARE(lastMessage(), QStringLiteral("Reset password Succeed."));
+    QCOMPARE(devicePassword(QrAfterExportDevice), QByteArray("QrExport2026x"));
 }
 
 void TestResetPasswordLab::guidFile()
