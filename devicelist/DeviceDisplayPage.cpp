@@ -395,13 +395,14 @@ void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
     registry->lock();
     const bool known = registry->containsMac(mac);
     registry->unlock();
-    // A device heard under another key is news even for a known MAC: its row must show it.
-    if (known && info.identityChanged) {
+    // The library hands on an answer of a listed device only when it differs from what it
+    // delivered before (a change whose announcement was lost, a device asked after a call timed
+    // out, another key): the row must show it.
+    if (known) {
         m_model->updateDevice(info);
         registry->updateDevice(info);
-    }
-    if (known)
         return;
+    }
     m_model->addDevice(info);
     registry->addDevice(info);
     if (m_draining)
