@@ -468,11 +468,14 @@ void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
     registry->lock();
     const bool known = registry->containsMac(mac);
     registry->unlock();
-    // A device heard under another key is news even for a known MAC: its row must show it.
-    if (known && info.identityChanged && rewriteRow(info))
-        selectionNeedsAnnouncing();
-    if (known)
+    // The library hands on an answer of a listed device only when it differs from what it
+    // delivered before (a change whose announcement was lost, a device asked after a call timed
+    // out, another key): the row must show it.
+    if (known) {
+        if (rewriteRow(info))
+            selectionNeedsAnnouncing();
         return;
+    }
     m_model->addDevice(info);
     registry->addDevice(info);
     if (m_draining)

@@ -171,6 +171,15 @@ bool VornHandler::askDevice(const QString &serialNumber)
     return succeeded(VORN_AskDevice(serialNumber.toLatin1().constData()));
 }
 
+bool VornHandler::inquiryProgress(quint32 &roundsSent, bool &finished) const
+{
+    uint32_t rounds = 0, over = 0;
+    const bool ok = succeeded(VORN_GetInquiryProgress(&rounds, &over));
+    roundsSent = rounds;
+    finished = over != 0;
+    return ok;
+}
+
 bool VornHandler::clearUp()
 {
     return succeeded(VORN_Clearup());

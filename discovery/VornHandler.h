@@ -33,6 +33,8 @@ public:
     // Asks one device for its present record (say after a command to it timed out); the answer
     // arrives as a signal like any record. Returns at once.
     bool askDevice(const QString &serialNumber);
+    // How far the rounds of the last sendInquiry() are.
+    bool inquiryProgress(quint32 &roundsSent, bool &finished) const;
     bool clearUp();
     // A null directory leaves the choice to the library.
     bool setLogToFile(const QString &directory, int level, int autoDelete);

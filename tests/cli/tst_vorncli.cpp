@@ -1,6 +1,7 @@
 #include "DeviceGenerator.h"
 #include "Lab.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -56,6 +57,7 @@ private slots:
     void badUsage_data();
     void badUsage();
     void discoverFormats();
+    void discoverCutShortSaysSo();
     void dryRunChangesNothing();
     void planWithProblemsSendsNothing();
     void planRunReaddressesDevices();
@@ -155,16 +157,30 @@ void TestVornCli::badUsage()
     QCOMPARE(m_lab->stats().commands, quint64(0));
 }
 
+// A time-out shorter than the inquiry's rounds cuts discovery short: it lists what it has,
+// says so, and does not claim success.
+void TestVornCli::discoverCutShortSaysSo()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = vorn({"discover", "--timeout", "0.2"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("cut short by --timeout")), qPrintable(run.err));
+    QVERIFY2(clock.elapsed() < 20000, "the time-out bounds the wait");
+}
+
 void TestVornCli::discoverFormats()
 {
-    const Run table = vorn({"discover", "--timeout", "1"});
+    // Discovery ends by itself once its rounds are done; the time-out only bounds it.
+    const Run table = vorn({"discover"});
     QCOMPARE(table.exitCode, 0);
+    QVERIFY2(table.err.isEmpty(), qPrintable(table.err));
     QCOMPARE(table.lines().size(), 5); // header, three devices, the count
     QVERIFY(table.lines().at(0).startsWith(QStringLiteral("Serial Number")));
     QVERIFY(table.out.contains(QStringLiteral("CLI-CAM-3")));
     QCOMPARE(table.lines().last(), QStringLiteral("3 device(s)"));
 
-    const Run json = vorn({"discover", "--timeout", "1", "--format", "json"});
+    const Run json = vorn({"discover", "--format", "json"});
     QCOMPARE(json.exitCode, 0);
     QCOMPARE(json.lines().size(), 3);
     QStringList states;
@@ -177,7 +193,7 @@ void TestVornCli::discoverFormats()
     states.sort();
     QCOMPARE(states, QStringList({"CLI-CAM-1=Activated", "CLI-CAM-2=Activated", "CLI-CAM-3=Not activated"}));
 
-    const Run csv = vorn({"discover", "--timeout", "1", "--format", "csv"});
+    const Run csv = vorn({"discover", "--format", "csv"});
     QCOMPARE(csv.exitCode, 0);
     QCOMPARE(csv.lines().size(), 4);
     QVERIFY(csv.lines().at(0).startsWith(QStringLiteral("Serial Number,MAC,IPv4 Address")));

@@ -64,6 +64,7 @@ private slots:
     void cleanup();
 
     void arrivalsAndDepartures();
+    void newsOfListedDeviceShown();
     void sameMacIsOneDevice();
     void departureOfUnlistedDeviceChangesNothing();
     void identityChangeShowsOnTheRow();
@@ -206,6 +207,20 @@ void TestDeviceDisplayPage::arrivalsAndDepartures()
     QCOMPARE(VornDeviceInfoManager::Instance()->indexOf(serialOf(makeDevice(2)), macOf(makeDevice(2))), -1);
     QCOMPARE(model()->fieldText(1, DeviceInfoModel::FieldId), QStringLiteral("002"));
     QCOMPARE(model()->fieldText(1, DeviceInfoModel::FieldMac), macOf(makeDevice(3)));
+}
+
+// The library hands on a listed device's answer only when it brings news (a change whose
+// announcement was lost, the answer to a device asked after a call timed out): the row shows it.
+void TestDeviceDisplayPage::newsOfListedDeviceShown()
+{
+    m_page->onDeviceLogin(makeDevice(1));
+    m_page->onDeviceLogin(makeDevice(1, QStringLiteral("10.9.9.9")));
+    QCOMPARE(model()->rowCount(), 1);
+    QCOMPARE(model()->fieldText(0, DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.9.9.9"));
+    VornDeviceInfo stored;
+    const VornDeviceInfo device = makeDevice(1);
+    QVERIFY(VornDeviceInfoManager::Instance()->getDeviceInfo(serialOf(device), macOf(device), stored));
+    QCOMPARE(QByteArray(fieldText(stored.ipv4Address)), QByteArray("10.9.9.9"));
 }
 
 void TestDeviceDisplayPage::sameMacIsOneDevice()

@@ -122,6 +122,15 @@ int VORN_AskDevice(const char *serialNumber)
     return RecordingVorn::record(Call{"VORN_AskDevice", {text(serialNumber)}});
 }
 
+int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished)
+{
+    if (roundsSent)
+        *roundsSent = 8;
+    if (finished)
+        *finished = 1;
+    return RecordingVorn::record(Call{"VORN_GetInquiryProgress"});
+}
+
 int VORN_SetRefreshInterval(uint32_t intervalMs)
 {
     return RecordingVorn::record(Call{"VORN_SetRefreshInterval", {}, {qint64(intervalMs)}});

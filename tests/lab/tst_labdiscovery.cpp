@@ -51,6 +51,7 @@ private slots:
     void filterRule_data();
     void filterRule();
     void hostileDatagramsToTheLibraryAreIgnored();
+    void otherKeyLeavesThePinnedIdentityAlone();
     void inquiriesAskForSpreadAnswers();
 
 private:
@@ -321,6 +322,58 @@ void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
     QTRY_COMPARE(session.records().count(), 60);
     for (const QByteArray &r : session.records().all())
         QCOMPARE(r, m_lab->record(recordSerial(r), EventOnline));
+}
+
+// A record under another key is delivered marked and kept apart: it resets nothing of what is
+// known of the remembered identity, so an old genuine record replayed after it is still refused
+// (it would show an old address, unmarked, and draw commands to the replayer).
+void TestLabDiscovery::otherKeyLeavesThePinnedIdentityAlone()
+{
+    QVERIFY(VORN_SetRefreshInterval(0));
+    QVERIFY(m_lab->start(sampleDevices()));
+    UdpRelay relay(m_lab->port());
+    DiscoverySession session(relay.port());
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 12);
+    uint32_t finished = 0;
+    QTRY_VERIFY(VORN_GetInquiryProgress(nullptr, &finished) && finished); // nothing else arrives now
+    const QByteArray serial = "VC1W24IW20250102CCWR100000005";
+    QByteArray oldAnswer;
+    vornwire::DeviceRecordMessage message;
+    for (const QByteArray &d : relay.datagrams()) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(d.constData());
+        if (d.size() > 5 && d.at(5) == char(vornwire::MessageType::Answer)
+            && vornwire::decodeDeviceRecordUnverified(bytes, size_t(d.size()), message) == vornwire::Error::None
+            && recordSerial(QByteArray(reinterpret_cast<const char *>(message.record.data()), 560)) == serial) {
+            oldAnswer = d;
+            break;
+        }
+    }
+    QVERIFY(!oldAnswer.isEmpty());
+    QVERIFY(m_lab->changeDevice(serial, [](VirtualDevice &d) { d.ipv4Address = "192.168.1.99"; }));
+    QTRY_COMPARE(session.records().of(serial, EventChanged).size(), 1);
+
+    std::array<uint8_t, 32> otherSeed{};
+    otherSeed.fill(0x5a);
+    vornwire::DeviceRecordMessage impostor = message;
+    impostor.type = vornwire::MessageType::Announce;
+    impostor.requestId = 0;
+    impostor.sequence = 1;
+    const vornwire::Bytes forged = vornwire::encodeDeviceRecord(impostor, vornwire::DeviceKeys::fromSeed(otherSeed));
+    relay.sendToClient(QByteArray(reinterpret_cast<const char *>(forged.data()), int(forged.size())));
+    QTRY_COMPARE(session.records().of(serial).size(), 3);
+    QCOMPARE(int(session.records().of(serial).last().at(VORN_RECORD_IDENTITY_CHANGED)), 1);
+
+    relay.sendToClient(oldAnswer);
+    QTest::qWait(500);
+    QCOMPARE(session.records().of(serial).size(), 3);
+
+    // The genuine device, asked again, answers with its present record and clears the mark.
+    VORN_SendInquiry();
+    QTRY_VERIFY(session.records().of(serial).size() > 3);
+    const QByteArray back = session.records().of(serial).last();
+    QCOMPARE(int(back.at(VORN_RECORD_IDENTITY_CHANGED)), 0);
+    QCOMPARE(recordText(back, 80, 16), QByteArray("192.168.1.99"));
 }
 
 // The library asks devices to spread their answers, also before it knows how many there are, and

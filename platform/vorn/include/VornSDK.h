@@ -109,6 +109,10 @@ VORN_API int VORN_AskDevice(const char *serialNumber);
  * record was not a goodbye), so only devices that came back unheard, or were never heard, answer.
  * 0 turns it off; the default is VORN_DEFAULT_REFRESH_MS. */
 VORN_API int VORN_SetRefreshInterval(uint32_t intervalMs);
+/* How far the rounds of the last VORN_SendInquiry are: *roundsSent (or null) and *finished (or
+ * null), 1 once they are over (two rounds in a row found no device, three when answers were seen
+ * lost, or all eight were sent), 0 while they run or before any inquiry. */
+VORN_API int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished);
 #define VORN_DEFAULT_REFRESH_MS        30000
 VORN_API int VORN_Clearup(void);
 /* Levels: 0 off, 1 errors, 2 warnings, 3 information, 4 every datagram. A null

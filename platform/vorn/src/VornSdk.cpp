@@ -139,6 +139,21 @@ int VORN_AskDevice(const char *serialNumber)
     return code == 0 ? succeed() : fail(code);
 }
 
+int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished)
+{
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    uint32_t rounds = 0;
+    bool over = false;
+    engine->inquiryProgress(rounds, over);
+    if (roundsSent)
+        *roundsSent = rounds;
+    if (finished)
+        *finished = over ? 1 : 0;
+    return succeed();
+}
+
 int VORN_SetRefreshInterval(uint32_t intervalMs)
 {
     Engine::setRefreshInterval(intervalMs);
