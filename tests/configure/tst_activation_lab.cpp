@@ -829,7 +829,7 @@ void TestActivationLab::recoverySetupOnlyForActivatedDevices()
             QCOMPARE(now.failedAttempts, 0);
             QVERIFY(now.reservedEmail.isEmpty());
             QVERIFY(now.securityAnswers.isEmpty());
-            QCOMPARE(row.at(Result::ColumnModification), QStringLiteral("Error2021:reactive"));
+            QCOMPARE(row.at(Result::ColumnModification), VORN::ErrorMessages::discovery(2021));
             QCOMPARE(row.at(Result::ColumnReservedEmail), QString());
         } else {
             QCOMPARE(now.reservedEmail, QByteArray("site@mail.lab"));

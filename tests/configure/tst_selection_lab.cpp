@@ -259,6 +259,7 @@ void TestSelectionLab::hiddenDevicesAskFirst()
     switch (Action(action)) {
     case ModifyOne:
         type("m_lineEditIpAddress", QStringLiteral("192.168.41.7"));
+        type("m_lineEditGateway", QStringLiteral("0.0.0.0")); // the old gateway is outside the new subnet
         type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
         click("m_btnModify");
         break;
@@ -358,6 +359,7 @@ void TestSelectionLab::deviceLeavingTheFilterIsUnticked()
         click("m_btnActive");
     } else {
         type("m_lineEditIpAddress", QStringLiteral("192.168.42.9"));
+        type("m_lineEditGateway", QStringLiteral("0.0.0.0"));
         type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
         click("m_btnModify");
     }
