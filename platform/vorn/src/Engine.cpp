@@ -497,8 +497,8 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
     }
 
     const KnownDevices::Verdict verdict = m_known.check(serial, mac, message.devicePublicKey);
-    if (verdict == KnownDevices::Verdict::New && !m_known.remember(serial, mac, message.devicePublicKey))
-        VORN_LOG(LogLevel::Warning, "known devices file full; %s is not remembered", serial.c_str());
+    if (verdict == KnownDevices::Verdict::New)
+        m_known.remember(serial, mac, message.devicePublicKey);
     const bool identityChanged = verdict == KnownDevices::Verdict::Changed;
     Record delivered = message.record;
     delivered[VORN_RECORD_IDENTITY_CHANGED] = identityChanged ? 1 : 0;

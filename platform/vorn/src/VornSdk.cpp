@@ -3,12 +3,12 @@
 #include "Engine.h"
 #include "KnownDevices.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 #include "VornWire.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -236,15 +236,9 @@ bool takeKeyFile(vornwire::Command &c)
         return false;
     const std::string path(first, end);
     std::fill(first, last, uint8_t(0));
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string content;
+    if (readChosenFile(path, vornwire::kMaxTextSize, content) != ReadVerdict::Read || content.empty())
         return false;
-    std::string content(vornwire::kMaxTextSize + 1, '\0');
-    file.read(&content[0], std::streamsize(content.size()));
-    const std::streamsize n = file.gcount();
-    if (file.bad() || n <= 0 || size_t(n) > vornwire::kMaxTextSize)
-        return false;
-    content.resize(size_t(n));
     c.secret = std::move(content);
     return true;
 }
