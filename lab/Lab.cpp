@@ -181,6 +181,8 @@ public:
     void handleInquiry(const uint8_t *data, size_t size, Endpoint from);
     void handleCommand(const uint8_t *data, size_t size, Endpoint from);
     CommandResult execute(Hosted &h, const vornwire::Command &command);
+    // The session of a client whose command passed its credential check, made if need be.
+    ClientSession &sessionLocked(const vornwire::PublicKey &clientKey);
     void flushDue();
     void maintenance();
     bool saveSnapshot(QString *error);
@@ -658,21 +660,12 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
         ++m_stats.dropped;
         return;
     }
-    if (m_sessions.size() >= kMaxSessions && !m_sessions.count(clientKey)) {
-        auto oldest = m_sessions.begin();
-        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
-            if (it->second.lastUsedMs < oldest->second.lastUsedMs)
-                oldest = it;
-        }
-        m_sessions.erase(oldest);
-    }
-    ClientSession &session = m_sessions[clientKey];
-    session.lastUsedMs = steadyMs();
-    // The session only lets a retransmission fetch its reply again; the device's counter alone
-    // decides whether a command runs, so forgetting sessions cannot make a command run twice.
-    if (session.window.check(command.requestId) == vornwire::ReplayWindow::Verdict::Duplicate) {
-        const auto cached = session.replies.find(command.requestId);
-        if (cached != session.replies.end() && cached->second.readyMs <= steadyMs())
+    // A retransmission of a command that ran gets its reply again, and nothing runs twice.
+    const auto known = m_sessions.find(clientKey);
+    if (known != m_sessions.end()
+        && known->second.window.check(command.requestId) == vornwire::ReplayWindow::Verdict::Duplicate) {
+        const auto cached = known->second.replies.find(command.requestId);
+        if (cached != known->second.replies.end() && cached->second.readyMs <= steadyMs())
             sendDatagram(from, cached->second.datagram);
         return;
     }
@@ -688,8 +681,6 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
             sendDatagram(from, bytes);
         return;
     }
-    h.commandCounter = command.counter;
-    session.window.accept(command.requestId);
 
     const QByteArray before = deviceRecord(h.dev, EventChanged);
     const CommandResult result = execute(h, command);
@@ -704,13 +695,38 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) != vornwire::Error::None)
         return;
     const qint64 readyMs = h.dev.failure.delayMs > 0 ? dueAfter(h.dev.failure.delayMs) : steadyMs();
-    session.replies[command.requestId] = CachedReply{readyMs, bytes};
-    while (session.replies.size() > kCachedReplies)
-        session.replies.erase(session.replies.begin());
+    // Only a command that passed the device's credential check moves what later commands are
+    // judged by: the counter, and the client's session (its replay window, its cached replies,
+    // its place among the sessions kept). Anyone can seal a command to the device's public key;
+    // one that proves nothing must not make the operator's next command stale or push its session
+    // out. A refused command runs again when it comes again, and is refused again.
+    if (result.proven) {
+        h.commandCounter = command.counter;
+        ClientSession &session = sessionLocked(clientKey);
+        session.window.accept(command.requestId);
+        session.replies[command.requestId] = CachedReply{readyMs, bytes};
+        while (session.replies.size() > kCachedReplies)
+            session.replies.erase(session.replies.begin());
+    }
     if (h.dev.failure.delayMs > 0)
         queueLocked(readyMs, from, std::move(bytes));
     else
         sendDatagram(from, bytes);
+}
+
+ClientSession &Lab::Server::sessionLocked(const vornwire::PublicKey &clientKey)
+{
+    if (m_sessions.size() >= kMaxSessions && !m_sessions.count(clientKey)) {
+        auto oldest = m_sessions.begin();
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+            if (it->second.lastUsedMs < oldest->second.lastUsedMs)
+                oldest = it;
+        }
+        m_sessions.erase(oldest);
+    }
+    ClientSession &session = m_sessions[clientKey];
+    session.lastUsedMs = steadyMs();
+    return session;
 }
 
 bool Lab::Server::injectedDrop() const

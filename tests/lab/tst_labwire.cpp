@@ -80,6 +80,8 @@ private slots:
     void droppedCommands_data();
     void droppedCommands();
     void replayAfterSessionsFlushed();
+    void junkCommandsMoveNothing_data();
+    void junkCommandsMoveNothing();
     void inquiryFloodIsRateLimited();
     void knownDevicesDoNotAnswer();
     void commandForAnotherDeviceIsRefused();
@@ -323,22 +325,108 @@ void TestLabWire::droppedCommands()
     QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
 }
 
-// Capture a command, make the device forget every client it knew (a fresh key per command is
-// all it takes), send the capture again: it must not run a second time.
+// Capture a command that ran, try to make the device forget every client it knew (a fresh key per
+// command), send the capture again: it must not run a second time. A refused command moves
+// nothing, so it is judged again when it comes again, and refused again.
 void TestLabWire::replayAfterSessionsFlushed()
 {
-    const vornwire::Bytes captured = seal(activation(1, "12"));
-    m_client->send(captured);
+    const vornwire::Bytes refused = seal(activation(1, "12"));
+    m_client->send(refused);
     QCOMPARE(openReply(m_client->receive()).status, uint32_t(VORN_ERR_WEAK_PASSWORD));
-    QCOMPARE(m_lab->stats().commands, quint64(1));
+    const vornwire::Bytes captured = seal(activation(2, "Wire2024x"));
+    m_client->send(captured);
+    QCOMPARE(openReply(m_client->receive()).status, 0u);
+    QCOMPARE(m_lab->stats().commands, quint64(2));
     for (int i = 0; i < 300; ++i) {
         const vornwire::ClientKeys stranger = vornwire::ClientKeys::generate();
         QVERIFY(deviceCounter(stranger) > 0);
     }
     m_client->send(captured);
-    const vornwire::Reply replayed = openReply(m_client->receive());
+    vornwire::Reply replayed = openReply(m_client->receive());
+    QVERIFY(replayed.status == 0 || replayed.status == VORN_ERR_STALE_COMMAND); // its cached reply, or stale
+    m_client->send(refused);
+    replayed = openReply(m_client->receive());
     QCOMPARE(replayed.status, uint32_t(VORN_ERR_STALE_COMMAND));
-    QCOMPARE(m_lab->stats().commands, quint64(1));
+    QCOMPARE(m_lab->stats().commands, quint64(2));
+    QCOMPARE(m_lab->device(m_target.serialNumber)->adminPassword, QByteArray("Wire2024x"));
+}
+
+void TestLabWire::junkCommandsMoveNothing_data()
+{
+    QTest::addColumn<QString>("junk");
+    QTest::newRow("addressed to nobody") << "nobody";
+    QTest::newRow("wrong admin password") << "password";
+    QTest::newRow("key request (no credential)") << "key request";
+    QTest::newRow("question list (no credential)") << "questions";
+    QTest::newRow("Wi-Fi check with the passphrase") << "wifi check";
+}
+
+// Anyone can seal commands to a device's public key, each under a fresh client key and with a
+// counter just inside the device clock's lead (above the operator's). Those that pass no credential
+// check, refused or not, must neither make the operator's next command stale nor push the
+// operator's session out (a retransmission of the operator's command still gets its cached reply).
+void TestLabWire::junkCommandsMoveNothing()
+{
+    QFETCH(QString, junk);
+    m_lab->changeDevice(m_target.serialNumber, [](VirtualDevice &d) {
+        d.capabilityFlags |= 0x40;
+        d.capabilityFlags2 |= 0x08;
+        d.capabilityFlags3 |= 0x04;
+        d.wifiNetworkName = "lab-net";
+        d.wifiPassphrase = "lab-passphrase";
+    });
+    const vornwire::Bytes operatorCommand = seal(activation(1, "Wire2024x"));
+    m_client->send(operatorCommand);
+    const vornwire::Bytes operatorReply = m_client->receive();
+    QCOMPARE(openReply(operatorReply).status, 0u);
+
+    vornwire::PublicKey key{};
+    std::memcpy(key.data(), m_target.publicKey.constData(), key.size());
+    const quint64 commandsBefore = m_lab->stats().commands;
+    const int count = 300;
+    for (int i = 0; i < count; ++i) {
+        vornwire::Command c;
+        c.requestId = 100 + uint64_t(i);
+        c.counter = uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count())
+            + 999'900;
+        c.outCapacity = 1024;
+        if (junk == "nobody") {
+            c.op = vornwire::Op::Activate;
+            c.serialNumber = "NOBODY";
+            c.secret = "Junk2024x";
+        } else if (junk == "password") {
+            c.op = vornwire::Op::ModifyNetParam;
+            c.mac = m_target.mac.toStdString();
+            c.secret = "Wrong2024x";
+            c.data.assign(316, 0);
+        } else if (junk == "wifi check") {
+            c.op = vornwire::Op::WifiCheck;
+            c.mac = m_target.mac.toStdString();
+            c.networkName = "lab-net";
+            c.secret = "lab-passphrase";
+        } else {
+            c.op = vornwire::Op::GetConfig;
+            c.serialNumber = m_target.serialNumber.toStdString();
+            c.configCommand = junk == "key request" ? 1 : 6;
+        }
+        vornwire::Bytes bytes;
+        QCOMPARE(vornwire::encodeCommand(c, key, vornwire::ClientKeys::generate(), bytes), vornwire::Error::None);
+        m_client->send(bytes);
+        // Answered (sealed to the stranger's key: only the request id can be read here).
+        const vornwire::Bytes answer = m_client->receive();
+        QVERIFY(answer.size() >= vornwire::kHeaderSize);
+        QCOMPARE(vornwire::readU64(answer.data() + 8), c.requestId);
+    }
+    QCOMPARE(m_lab->stats().commands, commandsBefore + quint64(count));
+
+    m_client->send(seal(activation(2, "Other2024x")));
+    const vornwire::Reply next = openReply(m_client->receive());
+    QCOMPARE(next.requestId, 2u);
+    QCOMPARE(next.status, uint32_t(VORN_ERR_ALREADY_ACTIVATED));
+    m_client->send(operatorCommand);
+    QVERIFY(m_client->receive() == operatorReply);
 }
 
 // One inquirer sending as fast as it can gets a few answers a second; another inquirer is
