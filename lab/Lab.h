@@ -21,7 +21,9 @@ struct LabStats
     quint64 answers = 0;       // answers sent
     quint64 announcements = 0; // announcements sent
     quint64 commands = 0;      // commands executed
-    quint64 dropped = 0;       // datagrams dropped: malformed, forged, replayed, stale
+    quint64 dropped = 0;       // datagrams dropped: malformed, forged, replayed, stale; inquiries over
+                               // an inquirer's rate, or taken over by its newer one
+    quint64 bytesSent = 0;     // every datagram sent, in bytes
 };
 
 class Lab final

@@ -1,5 +1,7 @@
 #include "VirtualDevice.h"
 
+#include "LabSecret.h"
+
 #include <sodium.h>
 
 namespace vornlab {
@@ -62,9 +64,7 @@ void makeKeyPair(VirtualDevice &device, const QByteArray &from)
     if (from.isEmpty())
         randombytes_buf(seed, crypto_sign_SEEDBYTES);
     else
-        crypto_generichash(seed, crypto_sign_SEEDBYTES,
-                           reinterpret_cast<const unsigned char *>(from.constData()),
-                           static_cast<unsigned long long>(from.size()), nullptr, 0);
+        device.keySeed = deriveFromLabSecret("key seed:" + from, crypto_sign_SEEDBYTES);
     derivePublicKey(device);
 }
 

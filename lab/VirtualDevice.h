@@ -101,7 +101,8 @@ constexpr int kLockMinutes = 30;
 // kinds of character (digit, upper, lower, other), not "admin" forwards or backwards.
 bool isPasswordAcceptable(const QByteArray &password);
 
-// Gives the device a fresh key seed (reproducible from a text when one is given) and its public key.
+// Gives the device a fresh key seed and its public key; with a text, the seed is derived from it and
+// the lab's secret (LabSecret.h), the same for the same secret.
 void makeKeyPair(VirtualDevice &device, const QByteArray &from = QByteArray());
 // Sets publicKey from a 32-byte keySeed; false if the seed has the wrong size.
 bool derivePublicKey(VirtualDevice &device);

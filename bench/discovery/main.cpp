@@ -4,7 +4,8 @@
 //   bench-discovery [--answer-rate N] [COUNT...]   one inquiry per count (default 1000 10000)
 //   bench-discovery --loss PERCENT [--runs N] [COUNT]   default 2 % of 10000 devices, 20 runs
 //   bench-discovery --burst [COUNT]                     default 30000 answers
-//   bench-discovery --floods [COUNT]                    each flood in turn, default 1000 devices
+//   bench-discovery --floods [COUNT]                    each flood in turn, default 1000 devices; the last
+//                                                       (10,000 inquiries from 64 ports) says what the lab sent
 //   bench-discovery --refresh [COUNT]                   what the light refresh costs while every
 //                                                       device is present, and how fast restarted
 //                                                       ones come back; default 10000 devices
@@ -36,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -298,10 +300,31 @@ void burst(int count)
 void floods(int count)
 {
     const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2028);
-    for (const char *kind : {"none", "gone", "fake devices", "forged known device", "inquiries"}) {
+    for (const char *kind : {"none", "gone", "fake devices", "forged known device", "inquiries", "inquiries, 64 ports"}) {
         vornlab::Lab lab;
         startLab(lab, devices);
         Listener listener;
+        if (std::string(kind) == "inquiries, 64 ports") {
+            // 10,000 inquiries from 64 ports at the lab before the library asks at all.
+            std::vector<std::unique_ptr<Listener>> ports;
+            for (int i = 0; i < 64; ++i)
+                ports.push_back(std::make_unique<Listener>());
+            for (uint64_t n = 0; n < 10000; ++n)
+                ports[n % 64]->send(vornwire::encodeInquiry(vornwire::Inquiry{n + 1, 0, 0, {}}), lab.port());
+            const auto sent = Clock::now();
+            const Outcome o = discover(lab, count, nullptr, nullptr);
+            const double seconds = ms(Clock::now() - sent) / 1000;
+            const vornlab::LabStats stats = lab.stats();
+            // What is still queued then leaves at the lab's answer rate.
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const vornlab::LabStats after = lab.stats();
+            std::printf("flood %-20s: %d of %d lab devices listed, the last %.0f ms after the inquiry; the lab sent "
+                        "%.1f MB (%llu answers) in %.1f s, %.1f MB in all\n",
+                        kind, o.listed, count, o.lastMs, stats.bytesSent / 1e6, (unsigned long long)stats.answers,
+                        seconds, after.bytesSent / 1e6);
+            std::fflush(stdout);
+            continue;
+        }
         std::atomic<bool> stop{false};
         std::thread attacker;
         auto flood = [&](Arrivals &) {

@@ -14,6 +14,7 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -780,6 +781,121 @@ private slots:
             marked += m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED];
         QVERIFY(marked >= 1);
         VORN_SetKnownDevicesFile(nullptr);
+    }
+
+    // A known-devices file filled to the brim (by a flood of made-up devices, say) still takes new
+    // devices: the entry not seen for the longest time goes. Files written before entries had a
+    // time still load; their entries count as older than any with a time.
+    void knownDevicesAgeOut_data()
+    {
+        QTest::addColumn<bool>("withTimes");
+        QTest::addColumn<bool>("deviceIsOldest"); // the file's oldest entry is the first device's, seen again
+        QTest::addColumn<QStringList>("forgotten");
+        QTest::newRow("file without times") << false << false << QStringList{"FLOOD-0", "FLOOD-1"};
+        QTest::newRow("oldest entry mid-file") << true << false << QStringList{"FLOOD-30000", "FLOOD-0"};
+        QTest::newRow("oldest device seen again") << true << true << QStringList{"FLOOD-0"};
+    }
+
+    void knownDevicesAgeOut()
+    {
+        QFETCH(bool, withTimes);
+        QFETCH(bool, deviceIsOldest);
+        QFETCH(QStringList, forgotten);
+        m_device->addUnit(kSerial, kMac);
+        m_device->addUnit("VC-LAB-0002", "a4-14-37-00-00-02");
+        auto hex = [](const QByteArray &bytes) { return bytes.toHex(); };
+        const PublicKey key = m_device->publicKey(0);
+        const QByteArray deviceKey = hex(QByteArray(reinterpret_cast<const char *>(key.data()), int(key.size())));
+
+        QTemporaryDir data;
+        const QString path = data.filePath("known_devices");
+        QByteArray text;
+        for (int i = 0; i < 65536; ++i) {
+            QByteArray line;
+            if (deviceIsOldest && i == 30000)
+                line = hex(kSerial) + ' ' + hex(kMac) + ' ' + deviceKey;
+            else
+                line = hex("FLOOD-" + QByteArray::number(i)) + ' ' + hex("02-ff-" + QByteArray::number(i)) + ' '
+                    + hex(QByteArray(32, char(i % 251 + 1)));
+            if (withTimes)
+                line += ' ' + QByteArray::number(i == 30000 ? 1'600'000'000 : 1'700'000'000 + i);
+            text += line + '\n';
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(path).constData()));
+        startAndLearn(2);
+        for (size_t i = 0; i < 2; ++i)
+            QCOMPARE(int(m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QVERIFY(VORN_Stop());
+        VORN_SetKnownDevicesFile(nullptr);
+
+        QSet<QByteArray> serials;
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 4)
+                serials << QByteArray::fromHex(words[0]);
+        }
+        QCOMPARE(serials.size(), 65536);
+        QVERIFY(serials.contains(kSerial));
+        QVERIFY(serials.contains("VC-LAB-0002"));
+        for (const QString &serial : forgotten)
+            QVERIFY2(!serials.contains(serial.toLatin1()), qPrintable(serial));
+        QVERIFY(serials.contains(deviceIsOldest ? "FLOOD-1" : "FLOOD-2"));
+    }
+
+    // The known-devices file is read only when it is a regular file of this user's, closed to
+    // others' writing and of a bounded size; anything else is not read (nor waited on, as a FIFO
+    // would be). The file pins the device to another key, so whether it was read shows in the mark.
+    void knownDevicesFileChecked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("private regular file") << "regular" << true;
+        QTest::newRow("link to a private file") << "link" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("writable by others") << "open" << false;
+        QTest::newRow("over 16 MiB") << "large" << false;
+        QTest::newRow("owned by another user") << "foreign" << false;
+    }
+
+    void knownDevicesFileChecked()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        if (kind == "foreign" && ::geteuid() != 0)
+            QSKIP("giving a file to another user takes root");
+        m_device->addUnit(kSerial, kMac);
+        QTemporaryDir data;
+        const QString path = data.filePath("known_devices");
+        const QString pinned = kind == "link" ? data.filePath("elsewhere") : path;
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(pinned);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(kSerial).toHex() + ' ' + QByteArray(kMac).toHex() + ' ' + QByteArray(32, 'k').toHex()
+                       + '\n');
+            if (kind == "large")
+                QVERIFY(file.resize((16 << 20) + 1));
+            file.close();
+            QVERIFY(file.setPermissions(kind == "open" ? QFile::Permissions(0x6666) : QFile::ReadOwner | QFile::WriteOwner));
+            if (kind == "link")
+                QVERIFY(QFile::link(pinned, path));
+            if (kind == "foreign")
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(path).constData()));
+        startAndLearn(1);
+        VORN_SetKnownDevicesFile(nullptr);
+        QCOMPARE(int(m_collector->at(0)[VORN_RECORD_IDENTITY_CHANGED]), read ? 1 : 0);
+        if (!read)
+            QVERIFY(readAll(newestLog(m_logDir.path())).contains("known devices file " + QFile::encodeName(path) + " not read"));
     }
 
     // The library learns no more than its limit, at most three quarters of it from one source,

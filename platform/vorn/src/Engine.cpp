@@ -557,8 +557,8 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
     const vornwire::PublicKey &key = c.message.devicePublicKey;
     const sockaddr_in &from = c.from;
     const KnownDevices::Verdict verdict = m_known.check(serial, mac, key);
-    if (verdict == KnownDevices::Verdict::New && !m_known.remember(serial, mac, key))
-        VORN_LOG(LogLevel::Warning, "known devices file full; %s is not remembered", serial.c_str());
+    if (verdict == KnownDevices::Verdict::New)
+        m_known.remember(serial, mac, key);
     const bool identityChanged = verdict == KnownDevices::Verdict::Changed;
     Record delivered = c.message.record;
     delivered[VORN_RECORD_IDENTITY_CHANGED] = identityChanged ? 1 : 0;

@@ -3,12 +3,12 @@
 #include "Engine.h"
 #include "KnownDevices.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 #include "VornWire.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -260,16 +260,10 @@ bool takeKeyFile(vornwire::Command &c)
         return false;
     const std::string path(first, end);
     std::fill(first, last, uint8_t(0));
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
+    std::string content;
     static_assert(VORN_RESET_KEY_FILE_MAX_SIZE <= vornwire::kMaxTextSize, "a key file travels as one text");
-    std::string content(VORN_RESET_KEY_FILE_MAX_SIZE + 1, '\0');
-    file.read(&content[0], std::streamsize(content.size()));
-    const std::streamsize n = file.gcount();
-    if (file.bad() || n <= 0 || size_t(n) > VORN_RESET_KEY_FILE_MAX_SIZE)
+    if (readChosenFile(path, VORN_RESET_KEY_FILE_MAX_SIZE, content) != ReadVerdict::Read || content.empty())
         return false;
-    content.resize(size_t(n));
     c.secret = std::move(content);
     return true;
 }
