@@ -219,6 +219,9 @@ int runOnce(int count, bool crafted)
                 VORN::VornHandler::deviceFound(record.constData(), handler);
         });
     } else {
+        // The lab's devices all answer from one address, and one address may fill at most three
+        // quarters of the device limit: the limit leaves room for all of them.
+        handler->setDeviceLimit(qMax(65536, count / 3 * 4 + 4));
         handler->start();
         handler->sendInquiry();
     }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -58,13 +60,61 @@ private:
     std::atomic<bool> m_complete{false};
 };
 
-void receiveLoop(int socket, BareCheck check, Tally &tally, const std::atomic<bool> &stop)
+using Datagram = std::vector<uint8_t>;
+
+// Datagrams received and not yet checked, handed from the reading thread to the checking ones.
+class Backlog
+{
+public:
+    void put(std::vector<Datagram> &batch)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (Datagram &d : batch)
+                m_queue.push_back(std::move(d));
+        }
+        batch.clear();
+        m_ready.notify_all();
+    }
+    // Up to `most` datagrams; none once stopped and empty.
+    std::vector<Datagram> take(size_t most, const std::atomic<bool> &stop)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ready.wait_for(lock, std::chrono::milliseconds(20), [&] { return !m_queue.empty() || stop; });
+        std::vector<Datagram> out;
+        while (!m_queue.empty() && out.size() < most) {
+            out.push_back(std::move(m_queue.front()));
+            m_queue.pop_front();
+        }
+        return out;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::deque<Datagram> m_queue;
+};
+
+// Decodes (and checks, when asked) one answer; true when it counts.
+bool accept(const Datagram &datagram, BareCheck check, vornwire::PublicKey &key)
+{
+    vornwire::DeviceRecordMessage message;
+    if (vornwire::decodeDeviceRecordUnverified(datagram.data(), datagram.size(), message) != vornwire::Error::None)
+        return false;
+    if (check != BareCheck::None && !vornwire::verifyDeviceRecord(datagram.data(), datagram.size(), message.devicePublicKey))
+        return false;
+    key = message.devicePublicKey;
+    return true;
+}
+
+// Drains the socket as fast as datagrams come, so that no check can make the kernel drop any.
+void readLoop(int socket, Backlog &backlog, const Tally &tally, const std::atomic<bool> &stop)
 {
     constexpr unsigned kBatch = 64;
-    std::vector<std::vector<uint8_t>> buffers(kBatch, std::vector<uint8_t>(2048));
+    std::vector<Datagram> buffers(kBatch, Datagram(2048));
     std::vector<iovec> vectors(kBatch);
     std::vector<mmsghdr> messages(kBatch);
-    vornwire::DeviceRecordMessage message;
+    std::vector<Datagram> batch;
     while (!stop && !tally.complete()) {
         pollfd p{socket, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
@@ -76,14 +126,20 @@ void receiveLoop(int socket, BareCheck check, Tally &tally, const std::atomic<bo
             messages[i].msg_hdr.msg_iovlen = 1;
         }
         const int got = ::recvmmsg(socket, messages.data(), kBatch, MSG_DONTWAIT, nullptr);
-        for (int i = 0; i < got; ++i) {
-            const uint8_t *data = buffers[size_t(i)].data();
-            const size_t size = messages[size_t(i)].msg_len;
-            if (vornwire::decodeDeviceRecordUnverified(data, size, message) != vornwire::Error::None)
-                continue;
-            if (check != BareCheck::None && !vornwire::verifyDeviceRecord(data, size, message.devicePublicKey))
-                continue;
-            tally.add(message.devicePublicKey);
+        for (int i = 0; i < got; ++i)
+            batch.emplace_back(buffers[size_t(i)].begin(), buffers[size_t(i)].begin() + messages[size_t(i)].msg_len);
+        if (!batch.empty())
+            backlog.put(batch);
+    }
+}
+
+void checkLoop(Backlog &backlog, BareCheck check, Tally &tally, const std::atomic<bool> &stop)
+{
+    vornwire::PublicKey key;
+    while (!stop && !tally.complete()) {
+        for (const Datagram &datagram : backlog.take(64, stop)) {
+            if (accept(datagram, check, key))
+                tally.add(key);
         }
     }
 }
@@ -104,10 +160,12 @@ BareOutcome receiveBare(quint16 labPort, int count, quint16 spreadMs, BareCheck 
 
     Tally tally(count);
     std::atomic<bool> stop{false};
-    const unsigned threads = check == BareCheck::EveryCore ? std::max(1u, std::thread::hardware_concurrency()) : 1u;
+    Backlog backlog;
+    const unsigned checkers = check == BareCheck::EveryCore ? std::max(1u, std::thread::hardware_concurrency()) : 1u;
     std::vector<std::thread> receivers;
-    for (unsigned i = 0; i < threads; ++i)
-        receivers.emplace_back([&] { receiveLoop(socket, check, tally, stop); });
+    receivers.emplace_back([&] { readLoop(socket, backlog, tally, stop); });
+    for (unsigned i = 0; i < checkers; ++i)
+        receivers.emplace_back([&] { checkLoop(backlog, check, tally, stop); });
 
     sockaddr_in lab{};
     lab.sin_family = AF_INET;

@@ -5,10 +5,12 @@
 // Baselines for the discovery library: a plain UDP socket sends one inquiry (no known-device
 // filter, the given answer-spread window) to a lab on loopback and receives its answers until
 // `count` distinct devices answered, without the library in between.
+// One thread reads the socket as fast as answers come (so no check makes the kernel drop any) and
+// hands them to the checking threads.
 enum class BareCheck {
-    None,       // only decodes each answer: what receiving costs
-    OneCore,    // also checks every signature, on the receiving thread
-    EveryCore,  // also checks every signature, one receiving and checking thread per core
+    None,       // only decodes each answer on one thread: what receiving costs
+    OneCore,    // also checks every signature, on one thread
+    EveryCore,  // also checks every signature, on one thread per core
 };
 
 struct BareOutcome

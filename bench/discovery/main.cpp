@@ -57,6 +57,7 @@ struct Arrivals
     QSet<QByteArray> expected; // only these count (an attacker's devices do not)
     QSet<QByteArray> serials;
     int records = 0;
+    Clock::time_point first;
     Clock::time_point last;
 };
 
@@ -71,6 +72,8 @@ void onRecord(const void *record, void *user)
         return;
     a->serials.insert(text);
     a->last = Clock::now();
+    if (a->serials.size() == 1)
+        a->first = a->last;
     a->changed.notify_all();
 }
 
@@ -173,18 +176,47 @@ private:
     sockaddr_in m_client{};
 };
 
+// Datagrams the kernel dropped because a receive buffer was full (the last column but one of
+// /proc/net/udp), summed over the loopback UDP sockets on `port`, or on every port but `port`
+// when `except`; -1 when /proc/net/udp cannot be read.
+long long kernelDrops(quint16 port, bool except = false)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    long long drops = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 13 && fields.at(1).startsWith("0100007F:") && (fields.at(1) == local) != except)
+            drops += fields.last().toLongLong();
+    }
+    return drops;
+}
+
+// The lab's devices all answer from one address, and the library lets one address fill at most
+// three quarters of its device limit (65,536 by default); where that would bite, the limit is
+// raised so that the lab stands for as many devices on addresses of their own.
+uint32_t deviceLimitFor(int count)
+{
+    return std::max<uint32_t>(65536, uint32_t(count) / 3 * 4 + 4);
+}
+
 struct Outcome
 {
     int listed = 0;
+    double firstMs = 0;
     double lastMs = 0;
     quint64 inquiries = 0; // the lab's, since the lab started
     quint64 answers = 0;   // answers the lab sent during this discovery
+    long long kernelDrops = 0; // datagrams the kernel dropped at the library's socket
     uint32_t rounds = 0;   // inquiry rounds the library sent
 };
 
 // Starts the library against the lab (and the listener, when given), sends one inquiry, and
 // waits until every device is listed, or the library's rounds are over and nothing new came for
-// half a second, or nothing new came for `quietMs`.
+// half a second, or nothing new came for `quietMs` after the last device (two minutes before
+// the first).
 Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::function<void(Arrivals &)> &afterInquiry,
                  int quietMs = 3000)
 {
@@ -195,6 +227,7 @@ Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::fu
     if (listener)
         targets += ",127.0.0.1:" + QByteArray::number(listener->port());
     setenv("VORN_DISCOVERY_TARGETS", targets.constData(), 1);
+    VORN_SetDeviceLimit(deviceLimitFor(count));
     if (VORN_Start_V40(&onRecord, 1, &arrivals) < 1)
         die("VORN_Start_V40 failed");
     const quint64 answersBefore = lab.stats().answers;
@@ -212,13 +245,17 @@ Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::fu
             const auto quiet = Clock::now() - std::max(arrivals.last, sent);
             uint32_t finished = 0;
             VORN_GetInquiryProgress(nullptr, &finished);
-            if (quiet > std::chrono::milliseconds(quietMs) || (finished && quiet > std::chrono::milliseconds(500)))
+            const int patienceMs = arrivals.serials.isEmpty() ? 120000 : quietMs;
+            if (quiet > std::chrono::milliseconds(patienceMs) || (finished && quiet > std::chrono::milliseconds(500)))
                 break;
         }
         o.listed = int(arrivals.serials.size());
         o.lastMs = o.listed ? ms(arrivals.last - sent) : 0.0;
+        o.firstMs = o.listed ? ms(arrivals.first - sent) : 0.0;
     }
     VORN_GetInquiryProgress(&o.rounds, nullptr);
+    // Every socket on loopback but the lab's is the library's (or the bench's listener).
+    o.kernelDrops = kernelDrops(lab.port(), true);
     VORN_Stop();
     o.inquiries = lab.stats().inquiries;
     o.answers = lab.stats().answers - answersBefore;
@@ -283,22 +320,6 @@ std::vector<vornwire::Bytes> signedAnswers(const QVector<vornlab::VirtualDevice>
         out.push_back(vornwire::encodeDeviceRecord(m, vornwire::DeviceKeys::fromSeed(seed)));
     }
     return out;
-}
-
-// Datagrams the kernel dropped because the receive buffer of the loopback UDP socket on `port`
-// was full (the last column but one of /proc/net/udp); -1 when there is no such socket.
-long long kernelDrops(quint16 port)
-{
-    QFile table(QStringLiteral("/proc/net/udp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
-    for (const QByteArray &line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 13 && fields.at(1) == local)
-            return fields.last().toLongLong();
-    }
-    return -1;
 }
 
 // The answers of every device, signed beforehand and sent in one go; the lab keeps quiet until
@@ -419,8 +440,10 @@ QByteArray loadNow()
 
 struct Series
 {
+    std::vector<double> firstMs; // inquiry to the first device delivered
     std::vector<double> lastMs;  // inquiry to the last device, complete runs only
-    std::vector<double> askedAgain; // answers beyond one a device
+    std::vector<double> beyondOne;  // answers beyond one a device
+    std::vector<double> askedAgain; // of them, not for answers the kernel dropped at the library
     int complete = 0;
     int runs = 0;
     int fewest = 0;              // devices listed in the worst run
@@ -429,12 +452,15 @@ struct Series
 void addRun(Series &series, const Outcome &o, int count)
 {
     ++series.runs;
+    if (o.listed)
+        series.firstMs.push_back(o.firstMs);
     series.fewest = series.runs == 1 ? o.listed : std::min(series.fewest, o.listed);
     if (o.listed == count) {
         ++series.complete;
         series.lastMs.push_back(o.lastMs);
     }
-    series.askedAgain.push_back(double(o.answers) - count);
+    series.beyondOne.push_back(double(o.answers) - count);
+    series.askedAgain.push_back(double(o.answers) - count - double(std::max(0LL, o.kernelDrops)));
 }
 
 std::unique_ptr<vornlab::Lab> labOf(int count, uint32_t seed)
@@ -480,11 +506,12 @@ Series scalingRuns(vornlab::Lab &lab, int count, int runs)
     for (int run = 0; run < runs; ++run)
         addRun(series, discover(lab, count, nullptr, nullptr), count);
     const double askedAgain = median(series.askedAgain);
-    std::printf("%6d devices: %.0f us a device (median of %d complete of %d runs; %.0f ms to the last); all listed "
-                "in %d of %d runs (fewest %d); asked again although their answers had arrived %.0f (%.2f %%, "
-                "goal under 1 %%: %s); load %s\n",
+    std::printf("%6d devices: %.0f us a device (median of %d complete of %d runs; %.0f ms to the last, %.0f ms to "
+                "the first); all listed in %d of %d runs (fewest %d); answers beyond one a device %.0f, of them asked again "
+                "although the answer had arrived %.0f (%.2f %%, goal under 1 %%: %s); load %s\n",
                 count, 1000.0 * median(series.lastMs) / count, series.complete, runs, median(series.lastMs),
-                series.complete, runs, series.fewest, askedAgain, 100.0 * askedAgain / count,
+                median(series.firstMs),
+                series.complete, runs, series.fewest, median(series.beyondOne), askedAgain, 100.0 * askedAgain / count,
                 verdict(askedAgain < 0.01 * count), loadNow().constData());
     std::fflush(stdout);
     return series;
@@ -492,6 +519,12 @@ Series scalingRuns(vornlab::Lab &lab, int count, int runs)
 
 void scaling(const QList<int> &counts, int runs)
 {
+    for (int count : counts) {
+        if (deviceLimitFor(count) > 65536)
+            std::printf("(%d devices: the library's device limit raised to %u, as the lab's devices share one "
+                        "address and one address may fill three quarters of the limit)\n",
+                        count, deviceLimitFor(count));
+    }
     double cheapest = 0, dearest = 0;
     bool allListed = true;
     for (int count : counts) {
