@@ -253,6 +253,15 @@ Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::fu
         o.lastMs = o.listed ? ms(arrivals.last - sent) : 0.0;
         o.firstMs = o.listed ? ms(arrivals.first - sent) : 0.0;
     }
+    // The rounds run to their end before the library stops, so that the lab holds no answers for
+    // them when the next discovery asks.
+    for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;) {
+        uint32_t finished = 0;
+        VORN_GetInquiryProgress(nullptr, &finished);
+        if (finished)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     VORN_GetInquiryProgress(&o.rounds, nullptr);
     // Every socket on loopback but the lab's is the library's (or the bench's listener).
     o.kernelDrops = kernelDrops(lab.port(), true);
