@@ -176,19 +176,20 @@ private:
     sockaddr_in m_client{};
 };
 
-// Datagrams the kernel dropped because a receive buffer was full (the last column but one of
-// /proc/net/udp), summed over the loopback UDP sockets on `port`, or on every port but `port`
-// when `except`; -1 when /proc/net/udp cannot be read.
+// Datagrams the kernel dropped because a receive buffer was full (the last column of
+// /proc/net/udp), summed over the UDP sockets bound to `port`, or to every port but `port` when
+// `except` (the bench runs in a network namespace of its own: they are all its sockets); -1 when
+// /proc/net/udp cannot be read.
 long long kernelDrops(quint16 port, bool except = false)
 {
     QFile table(QStringLiteral("/proc/net/udp"));
     if (!table.open(QIODevice::ReadOnly))
         return -1;
-    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    const QByteArray portText = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     long long drops = 0;
     for (const QByteArray &line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 13 && fields.at(1).startsWith("0100007F:") && (fields.at(1) == local) != except)
+        if (fields.size() >= 13 && fields.at(0).endsWith(':') && fields.at(1).endsWith(portText) != except)
             drops += fields.last().toLongLong();
     }
     return drops;
