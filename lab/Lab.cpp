@@ -238,6 +238,7 @@ public:
     QString m_statePath;
     bool m_multicast = false;
     int m_answerRate = 0;
+    std::atomic<bool> m_ignoreSpreadWindow{false};
     std::atomic<double> m_dropRate{0.0};
     std::atomic<qint64> m_clockOffsetMs{0};
 
@@ -655,7 +656,7 @@ void Lab::Server::answerInquiry(const vornwire::Inquiry &inquiry, Endpoint from,
     std::vector<AnswerJob> jobs;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const int spreadMs = qMin(int(inquiry.spreadMs), kMaxSpreadMs);
+        const int spreadMs = m_ignoreSpreadWindow ? 0 : qMin(int(inquiry.spreadMs), kMaxSpreadMs);
         const bool spread = spreadMs > 0 && m_spread.size() + m_hosted.size() <= kMaxSpreadAnswers;
         thread_local std::mt19937 random{std::random_device{}()};
         std::uniform_int_distribution<int> moment(0, spreadMs);
@@ -1017,6 +1018,11 @@ void Lab::setMulticast(bool on)
 void Lab::setAnswerRate(int perSecond)
 {
     d->m_answerRate = qMax(0, perSecond);
+}
+
+void Lab::setIgnoreSpreadWindow(bool ignore)
+{
+    d->m_ignoreSpreadWindow = ignore;
 }
 
 void Lab::setDropRate(double fraction)

@@ -616,10 +616,12 @@ void TestLabWire::lateAndPacedAnswers()
 void TestLabWire::answerSpread_data()
 {
     QTest::addColumn<int>("spreadMs");
+    QTest::addColumn<bool>("ignoreWindow");
     QTest::addColumn<bool>("inHostingOrder");
     QTest::addColumn<int>("lastNoSoonerMs");
-    QTest::newRow("window 0: at once") << 0 << true << 0;
-    QTest::newRow("window 600 ms") << 600 << false << 400;
+    QTest::newRow("window 0: at once") << 0 << false << true << 0;
+    QTest::newRow("window 600 ms") << 600 << false << false << 400;
+    QTest::newRow("window 600 ms, ignored: at once") << 600 << true << true << 0;
 }
 
 void TestLabWire::answerSpread()
@@ -628,10 +630,12 @@ void TestLabWire::answerSpread()
     // (40 of them in hosting order by chance: 1 in 40!). The last of 40 moments drawn within 600 ms
     // falls before 400 ms once in ten million; a loaded machine only makes answers later.
     QFETCH(int, spreadMs);
+    QFETCH(bool, ignoreWindow);
     QFETCH(bool, inHostingOrder);
     QFETCH(int, lastNoSoonerMs);
     m_client.reset();
     m_lab = std::make_unique<Lab>();
+    m_lab->setIgnoreSpreadWindow(ignoreWindow);
     QVERIFY(m_lab->start(generateDevices(40, 78)));
     m_client = std::make_unique<WireClient>(m_lab->port());
     QList<QByteArray> hosted;
