@@ -7,6 +7,7 @@
 #include "GuidAndQustionDialog.h"
 #include "RecoveryOffers.h"
 #include "HiddenDevicesQuestion.h"
+#include "UnverifiedDeviceQuestion.h"
 #include "UnbundPollexDialog.h"
 
 #include "ConfigureManager.h"
@@ -551,6 +552,17 @@ bool DeviceDisplayPage::confirmHiddenDevices(const QVector<DeviceInfo> &devices)
     const bool goOn = aptui::Interaction::exec(&question) == QDialog::Accepted;
     emit signalDisCoverMainPage();
     return goOn;
+}
+
+bool DeviceDisplayPage::confirmUnverifiedDevice(const VornDeviceInfo &device)
+{
+    UnverifiedDeviceQuestion question;
+    question.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    question.setDevice(device);
+    emit signalCoverMainPage();
+    const bool send = aptui::Interaction::exec(&question) == QDialog::Accepted;
+    emit signalDisCoverMainPage();
+    return send;
 }
 
 DeviceInfo DeviceDisplayPage::deviceInfoOfRow(int row) const
