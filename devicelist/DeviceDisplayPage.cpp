@@ -7,6 +7,7 @@
 #include "GuidAndQustionDialog.h"
 #include "RecoveryOffers.h"
 #include "HiddenDevicesQuestion.h"
+#include "UnverifiedDeviceQuestion.h"
 #include "UnbundPollexDialog.h"
 
 #include "ConfigureManager.h"
@@ -231,7 +232,7 @@ void DeviceDisplayPage::setColumnWidths()
 {
     static const int widths[DeviceInfoModel::FieldCount] = {30,  70,  160, 100, 120, 80,  180, 120, 100,
                                                             80,  230, 100, 120, 130, 110, 130, 100, 100,
-                                                            130, 130, 130, 130, 130, 180, 170};
+                                                            130, 130, 130, 130, 130, 180, 170, 120};
     // The widths were chosen for a smaller font; a header text never gets less room than it needs
     // (measured bold with room for padding and the sort arrow, as the style sheet draws it).
     QFont headerFont = m_tableViewVorn->header()->font();
@@ -551,6 +552,17 @@ bool DeviceDisplayPage::confirmHiddenDevices(const QVector<DeviceInfo> &devices)
     const bool goOn = aptui::Interaction::exec(&question) == QDialog::Accepted;
     emit signalDisCoverMainPage();
     return goOn;
+}
+
+bool DeviceDisplayPage::confirmUnverifiedDevice(const VornDeviceInfo &device)
+{
+    UnverifiedDeviceQuestion question;
+    question.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    question.setDevice(device);
+    emit signalCoverMainPage();
+    const bool send = aptui::Interaction::exec(&question) == QDialog::Accepted;
+    emit signalDisCoverMainPage();
+    return send;
 }
 
 DeviceInfo DeviceDisplayPage::deviceInfoOfRow(int row) const

@@ -63,6 +63,9 @@ public:
     // Before a call reaches the devices: true when none of them is hidden, or the operator, told
     // which are, goes on with them.
     bool confirmHiddenDevices(const QVector<DeviceInfo> &devices);
+    // Asks (UnverifiedDeviceQuestion) whether a password may go to a device no trusted maker
+    // certified, showing its key's fingerprint; true: send it.
+    bool confirmUnverifiedDevice(const VornDeviceInfo &device);
     DeviceInfo currentDevice() const { return m_currentDevice; }
     UnbundPollexDialog *unbundPollexDialog() const { return m_unbundPollexDialog; }
     // Discovery records received but not yet applied (see receive()).

@@ -139,6 +139,9 @@ QString ErrorMessages::discovery(int code, Counters counters, Secret secret)
         return tr("The device kept refusing the command as outdated. Retry; if it repeats, restart the device.");
     case VORN_ERR_IDENTITY_CHANGED:
         return tr("The device's identity has changed. Accept its new identity in the device list first.");
+    case kErrorUnverifiedDeclined:
+        return tr("Nothing was sent: the device's identity is unverified and you did not confirm its key "
+                  "fingerprint.");
     default:
         return tr("The device call failed with error %1. Press Refresh, check the device and retry; if it "
                   "repeats, give this number to support.").arg(code);

@@ -5,6 +5,10 @@
 
 namespace VORN {
 
+// The tool's own code beside the discovery library's: the operator did not confirm the key
+// fingerprint of an unverified device, so the call sent nothing.
+constexpr int kErrorUnverifiedDeclined = 2042;
+
 // The counters a device sends with a refusal, in the first two bytes of its answer buffer; -1 when
 // the call has no answer buffer. Attempts left are told only when above 0.
 struct DeviceCounters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Singleton.h"
+#include "UnverifiedDeviceGate.h"
 #include "VornDeviceInfo.h"
 
 #include <QByteArray>
@@ -79,6 +80,11 @@ public:
     // library then delivers its record again, without the mark.
     bool acceptDeviceIdentity(const QString &serialNumber);
 
+    // Every call that carries a password, code, answer or passphrase first passes the gate: for a
+    // device no trusted maker certified, `question` asks the operator (on the handler's thread;
+    // a worker waits for the answer). A no fails the call with kErrorUnverifiedDeclined, nothing sent.
+    void setUnverifiedQuestion(UnverifiedDeviceGate::Question question);
+
     // The operator's message for a library error code (ErrorMessages::discovery, no counters).
     QString errorText(int code) const;
 
@@ -94,8 +100,11 @@ private:
 
     int sendCommand(const QByteArray &serialNumber, quint32 command, const void *record,
                     quint32 size, void *out);
+    // Whether a secret may go to the device (see setUnverifiedQuestion); records a no for lastError().
+    bool mayReceiveSecret(const QString &serialNumber, const QString &mac);
 
     bool m_started = false;
+    UnverifiedDeviceGate m_gate;
 };
 
 } // namespace VORN

@@ -92,6 +92,8 @@ QVector<VirtualDevice> generateDevices(int count, quint64 seed)
         d.deviceClass = m.deviceClass;
         d.channelCount = m.channels;
         d.deviceFamily = m.deviceFamily;
+        // The lab certifies its own devices only; other makers' devices come without a certificate.
+        d.certified = m.deviceFamily == kOwnFamily;
         const int year = 2019 + rng.below(7);
         const int month = 1 + rng.below(12);
         const int day = 1 + rng.below(28);

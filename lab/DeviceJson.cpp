@@ -159,6 +159,7 @@ QJsonObject deviceToJson(const VirtualDevice &d)
         o.insert(QLatin1String(f.name), double(f.get(d)));
     o.insert(QStringLiteral("dhcpEnabled"), d.dhcpEnabled);
     o.insert(QStringLiteral("online"), d.online);
+    o.insert(QStringLiteral("certified"), d.certified);
     o.insert(QStringLiteral("keySeed"), QString::fromLatin1(d.keySeed.toBase64()));
     o.insert(QStringLiteral("guid"), QString::fromLatin1(d.guid.toBase64()));
     QJsonObject answers;
@@ -194,6 +195,7 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
     }
     d.dhcpEnabled = o.value(QStringLiteral("dhcpEnabled")).toBool(false);
     d.online = o.value(QStringLiteral("online")).toBool(true);
+    d.certified = o.value(QStringLiteral("certified")).toBool(true);
     if (d.serialNumber.isEmpty() || d.mac.isEmpty())
         return failWith(error, QStringLiteral("a device needs serialNumber and mac"));
     if (!d.adminPassword.isEmpty() && !isPasswordAcceptable(d.adminPassword))

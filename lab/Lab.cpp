@@ -3,6 +3,7 @@
 #include "DeviceCommands.h"
 #include "DeviceJson.h"
 #include "DeviceRecord.h"
+#include "Maker.h"
 #include "VornSDK.h"
 #include "VornWire.h"
 
@@ -120,6 +121,7 @@ struct Hosted
 {
     VirtualDevice dev;
     vornwire::DeviceKeys keys;
+    vornwire::Certificate certificate; // the maker's, sent while dev.certified
     uint64_t sequence = 0;
     uint64_t commandCounter = 0; // the highest counter executed (or the start value)
     qint64 bootMs = 0;           // since a restart it announces only to inquirers heard since
@@ -158,10 +160,18 @@ struct Pending
     vornwire::Bytes datagram;
 };
 
+// What a device's answers and announcements carry besides its record.
+void attachCertificate(vornwire::DeviceRecordMessage &message, const Hosted &h)
+{
+    message.hasCertificate = h.dev.certified;
+    message.certificate = h.certificate;
+}
+
 struct AnswerJob
 {
     std::array<uint8_t, vornwire::kRecordSize> record;
     vornwire::DeviceKeys keys;
+    vornwire::DeviceRecordMessage message; // type, id and record filled when it leaves
     uint64_t sequence;
     int delayMs;
 };
@@ -270,6 +280,7 @@ bool Lab::Server::addLocked(const VirtualDevice &device, QString *error)
     h->keys = vornwire::DeviceKeys::fromSeed(seedArray(h->dev.keySeed));
     h->dev.publicKey = QByteArray(reinterpret_cast<const char *>(h->keys.signPublic.data()),
                                   int(h->keys.signPublic.size()));
+    h->certificate = Maker::certify(h->dev);
     if (m_byKey.count(h->keys.signPublic)) {
         if (error)
             *error = QStringLiteral("%1: key already used by another device")
@@ -471,6 +482,7 @@ void Lab::Server::announceLocked(Hosted &h, int32_t event)
     message.requestId = 0;
     const QByteArray record = deviceRecord(h.dev, event);
     std::memcpy(message.record.data(), record.constData(), message.record.size());
+    attachCertificate(message, h);
     // One signed datagram for every recipient: a client that hears it twice (group and unicast)
     // drops the second copy as a replay instead of reporting the change twice.
     vornwire::Bytes datagram;
@@ -680,6 +692,7 @@ void Lab::Server::answerInquiry(const vornwire::Inquiry &inquiry, Endpoint from,
             const QByteArray record = deviceRecord(d, EventOnline);
             std::memcpy(job.record.data(), record.constData(), job.record.size());
             job.keys = h->keys;
+            attachCertificate(job.message, *h);
             job.sequence = ++h->sequence;
             job.delayMs = d.failure.delayMs;
             jobs.push_back(job);
@@ -706,7 +719,7 @@ void Lab::Server::answerInquiry(const vornwire::Inquiry &inquiry, Endpoint from,
     for (const AnswerJob &job : jobs) {
         if (!m_running)
             return;
-        vornwire::DeviceRecordMessage message;
+        vornwire::DeviceRecordMessage message = job.message;
         message.type = vornwire::MessageType::Answer;
         message.requestId = inquiry.requestId;
         message.sequence = job.sequence;
@@ -929,6 +942,7 @@ void Lab::Server::flushDue()
                 message.sequence = ++h.sequence;
                 const QByteArray record = deviceRecord(h.dev, EventOnline);
                 std::memcpy(message.record.data(), record.constData(), message.record.size());
+                attachCertificate(message, h);
                 answers.push_back(Due{a.to, message, h.keys});
             }
             m_spread.erase(m_spread.begin());
@@ -1091,6 +1105,7 @@ bool Lab::changeDevice(const QByteArray &serialNumber,
     h->dev.keySeed = seed;
     h->dev.publicKey = publicKey;
     h->dev.online = online;
+    h->certificate = Maker::certify(h->dev);
     d->m_dirty = true;
     if (h->dev.online && !h->dev.failure.silent && deviceRecord(h->dev, EventChanged) != before)
         d->announceLocked(*h, EventChanged);

@@ -23,6 +23,7 @@ bool VirtualDevice::operator==(const VirtualDevice &o) const
         && wifiRegionFlags == o.wifiRegionFlags && wifiRegion == o.wifiRegion
         && wifiEnhancement == o.wifiEnhancement && emailResetMode == o.emailResetMode
         && userKind == o.userKind && userName == o.userName && deviceFamily == o.deviceFamily
+        && certified == o.certified
         && adminPassword == o.adminPassword && securityCode == o.securityCode
         && cloudVerifyCode == o.cloudVerifyCode
         && channelDefaultPassword == o.channelDefaultPassword

@@ -62,6 +62,8 @@ struct VirtualDevice
     uint8_t userKind = 0;
     QByteArray userName;
     uint8_t deviceFamily = kOwnFamily; // what the inquiry filter selects
+    bool certified = true;         // carries the lab maker's certificate (false: another maker's
+                                   // device or old firmware, whose key nobody vouches for)
 
     // Secrets: never in the record.
     QByteArray adminPassword;      // empty while not activated

@@ -1,6 +1,7 @@
 #include "ErrorMessages.h"
 #include "RecordText.h"
 #include "RecordingVornLibrary.h"
+#include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 #include "VornNetParam.h"
 
@@ -74,6 +75,8 @@ private slots:
     void failuresAreLogged();
 
     void errorTextIsTheOperatorsMessage();
+    void secretsToUnverifiedDeviceAskFirst_data();
+    void secretsToUnverifiedDeviceAskFirst();
 
 private:
     VornHandler *m_handler = nullptr;
@@ -555,6 +558,93 @@ void TestVornHandler::failuresAreLogged()
 }
 
 // The handler's texts are the shared table's, so every screen that asks it says the same.
+// Every call that carries a password, code, answer or passphrase to a device no trusted maker
+// certified asks first: a no sends nothing, a yes is remembered for the device's key. A read that
+// sends nothing, and a certified device, pass without a question.
+void TestVornHandler::secretsToUnverifiedDeviceAskFirst_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("unverified");
+    QTest::addColumn<bool>("asks");
+    const char *const gated[] = {"modifyNetParam", "activateDevice", "resetDefaultPassword", "resetPassword",
+                                 "getDeviceConfig with input", "setDeviceConfig", "cloudEnable", "wifiRegion",
+                                 "channelPassword", "wifiParamCfg", "wifiParamCfg with admin", "wifiParamCheck"};
+    for (const char *operation : gated)
+        QTest::newRow(operation) << operation << true << true;
+    QTest::newRow("getDeviceConfig, nothing sent") << "getDeviceConfig" << true << false;
+    QTest::newRow("certified device") << "activateDevice" << false << false;
+}
+
+void TestVornHandler::secretsToUnverifiedDeviceAskFirst()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, unverified);
+    QFETCH(bool, asks);
+    static quint8 rowKey = 0; // each row's device has a key of its own, so no earlier yes applies
+    VornDeviceInfo device;
+    std::memset(&device, 0, sizeof device);
+    copyTextField(device.serialNumber, "SN-UNVERIFIED");
+    copyTextField(device.mac, "02:56:4f:00:00:09");
+    device.unverified = unverified ? 1 : 0;
+    device.keyFingerprint[0] = ++rowKey;
+    VornDeviceInfoManager::Instance()->addDevice(device);
+    int asked = 0;
+    bool yes = false;
+    m_handler->setUnverifiedQuestion([&](const VornDeviceInfo &d) {
+        ++asked;
+        return fieldText(d.serialNumber) == "SN-UNVERIFIED" && yes;
+    });
+    const QString serial = QStringLiteral("SN-UNVERIFIED");
+    const QString mac = QStringLiteral("02:56:4f:00:00:09");
+    auto call = [&] {
+        char in[6] = {1, 2, 3, 4, 5, 6};
+        char out[256] = {};
+        VornNetParam param{};
+        if (operation == "modifyNetParam")
+            return m_handler->modifyNetParam(mac, "pw", param, out, 128);
+        if (operation == "activateDevice")
+            return m_handler->activateDevice(serial, "pw");
+        if (operation == "resetDefaultPassword")
+            return m_handler->resetDefaultPassword(serial, "c0de");
+        if (operation == "resetPassword") {
+            const QByteArray request(VORN_RESET_REQUEST_SIZE, '\0');
+            return m_handler->resetPassword(serial, request.constData(), out);
+        }
+        if (operation == "getDeviceConfig with input")
+            return m_handler->getDeviceConfig(serial, 5, in, sizeof in, out, 64);
+        if (operation == "getDeviceConfig")
+            return m_handler->getDeviceConfig(serial, 6, nullptr, 0, out, 64);
+        if (operation == "setDeviceConfig")
+            return m_handler->setDeviceConfig(serial, 7, in, sizeof in, out, 64);
+        if (operation == "cloudEnable")
+            return m_handler->setCloudEnable(serial, true, "pw", out);
+        if (operation == "wifiRegion")
+            return m_handler->setWifiRegion(serial, 2, "pw", out);
+        if (operation == "channelPassword")
+            return m_handler->setChannelDefaultPassword(serial, "pw", "channel");
+        if (operation == "wifiParamCfg")
+            return m_handler->wifiParamCfg(mac, "net", "passphrase");
+        if (operation == "wifiParamCfg with admin")
+            return m_handler->wifiParamCfg(mac, "net", "passphrase", "pw");
+        return m_handler->wifiParamCheck(mac, "net", "passphrase");
+    };
+
+    const bool first = call();
+    QCOMPARE(asked, asks ? 1 : 0);
+    QCOMPARE(first, !asks);
+    QCOMPARE(RecordingVorn::calls().size(), asks ? 0 : 1);
+    if (asks) {
+        QCOMPARE(m_handler->lastError(), VORN::kErrorUnverifiedDeclined);
+        yes = true;
+        QVERIFY(call());
+        QVERIFY(call());
+        QCOMPARE(asked, 2);
+        QCOMPARE(RecordingVorn::calls().size(), 2);
+    }
+    m_handler->setUnverifiedQuestion(nullptr);
+    VornDeviceInfoManager::Instance()->clear();
+}
+
 void TestVornHandler::errorTextIsTheOperatorsMessage()
 {
     for (int code : {2005, 2024, 2041, 2006, 0})

@@ -317,7 +317,7 @@ void TestLabCommands::configurationCommands()
     // What the record shows reaches the library as a change.
     if (error == 0 && field != "channelDefaultPassword") {
         QTRY_COMPARE(m_session->records().of(serial, EventChanged).size(), 1);
-        QCOMPARE(m_session->records().of(serial, EventChanged).first(), m_lab->record(serial, EventChanged));
+        QCOMPARE(withoutLibraryMarks(m_session->records().of(serial, EventChanged).first()), m_lab->record(serial, EventChanged));
     }
 }
 

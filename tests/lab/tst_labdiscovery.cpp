@@ -2,6 +2,7 @@
 #include "DeviceGenerator.h"
 #include "DeviceJson.h"
 #include "DeviceRecord.h"
+#include "Maker.h"
 #include "Lab.h"
 #include "LabTestSupport.h"
 #include "VornSDK.h"
@@ -53,6 +54,7 @@ private slots:
     void hostileDatagramsToTheLibraryAreIgnored();
     void otherKeyLeavesThePinnedIdentityAlone();
     void inquiriesAskForSpreadAnswers();
+    void labDevicesCertifiedOthersUnverified();
 
 private:
     std::unique_ptr<Lab> m_lab;
@@ -83,7 +85,7 @@ void TestLabDiscovery::everyDeviceDeliveredOnceWithItsRecord()
         const QByteArray serial = recordSerial(r);
         QVERIFY2(!serials.contains(serial), serial.constData());
         serials.insert(serial);
-        QCOMPARE(r, m_lab->record(serial, EventOnline));
+        QCOMPARE(withoutLibraryMarks(r), m_lab->record(serial, EventOnline));
     }
     QCOMPARE(serials.size(), 500);
 }
@@ -138,7 +140,7 @@ void TestLabDiscovery::changeIsAnnounced()
     QTRY_COMPARE(session.records().of(serial, EventChanged).size(), 1);
     const QByteArray after = session.records().of(serial, EventChanged).first();
     QVERIFY(after != before);
-    QCOMPARE(after, m_lab->record(serial, EventChanged));
+    QCOMPARE(withoutLibraryMarks(after), m_lab->record(serial, EventChanged));
 }
 
 void TestLabDiscovery::departureIsAnnounced_data()
@@ -166,7 +168,7 @@ void TestLabDiscovery::departureIsAnnounced()
     else
         m_lab->stop();
     QTRY_COMPARE(session.records().of(serial, EventOffline).size(), 1);
-    QCOMPARE(session.records().of(serial, EventOffline).first(), expected);
+    QCOMPARE(withoutLibraryMarks(session.records().of(serial, EventOffline).first()), expected);
 }
 
 void TestLabDiscovery::offlineDeviceStaysQuietUntilItRejoins()
@@ -217,7 +219,7 @@ void TestLabDiscovery::restartedDeviceComesBackByItself()
     QTRY_COMPARE(session.records().of(restarted, EventOffline).size(), 1);
     if (back) {
         QTRY_COMPARE_WITH_TIMEOUT(session.records().of(restarted, EventOnline).size(), 2, 5000);
-        QCOMPARE(session.records().of(restarted).last(), m_lab->record(restarted, EventOnline));
+        QCOMPARE(withoutLibraryMarks(session.records().of(restarted).last()), m_lab->record(restarted, EventOnline));
         QTest::qWait(2500); // more refreshes: every device is present now, none answers
         QCOMPARE(m_lab->stats().answers, answersBefore + 1);
     } else {
@@ -248,7 +250,7 @@ void TestLabDiscovery::askedDeviceAloneAnswers()
     const quint64 answersBefore = m_lab->stats().answers;
     QVERIFY(VORN_AskDevice(serial.constData()));
     QTRY_COMPARE(session.records().of(serial).size(), 2);
-    QCOMPARE(session.records().of(serial).last(), m_lab->record(serial, EventOnline));
+    QCOMPARE(withoutLibraryMarks(session.records().of(serial).last()), m_lab->record(serial, EventOnline));
     QCOMPARE(m_lab->stats().answers, answersBefore + 1);
 
     QVERIFY(!VORN_AskDevice("NOSUCHDEVICE"));
@@ -321,7 +323,7 @@ void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
     VORN_SendInquiry();
     QTRY_COMPARE(session.records().count(), 60);
     for (const QByteArray &r : session.records().all())
-        QCOMPARE(r, m_lab->record(recordSerial(r), EventOnline));
+        QCOMPARE(withoutLibraryMarks(r), m_lab->record(recordSerial(r), EventOnline));
 }
 
 // A record under another key is delivered marked and kept apart: it resets nothing of what is
@@ -330,14 +332,19 @@ void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
 void TestLabDiscovery::otherKeyLeavesThePinnedIdentityAlone()
 {
     QVERIFY(VORN_SetRefreshInterval(0));
-    QVERIFY(m_lab->start(sampleDevices()));
+    const QByteArray serial = "VC1W24IW20250102CCWR100000005";
+    // A device without a certificate: under another key, a certified one's records are refused
+    // outright (the discovery library's own tests show that).
+    QVector<VirtualDevice> devices = sampleDevices();
+    for (VirtualDevice &d : devices)
+        d.certified = d.serialNumber != serial;
+    QVERIFY(m_lab->start(devices));
     UdpRelay relay(m_lab->port());
     DiscoverySession session(relay.port());
     VORN_SendInquiry();
     QTRY_COMPARE(session.records().count(), 12);
     uint32_t finished = 0;
     QTRY_VERIFY(VORN_GetInquiryProgress(nullptr, &finished) && finished); // nothing else arrives now
-    const QByteArray serial = "VC1W24IW20250102CCWR100000005";
     QByteArray oldAnswer;
     vornwire::DeviceRecordMessage message;
     for (const QByteArray &d : relay.datagrams()) {
@@ -406,4 +413,30 @@ void TestLabDiscovery::inquiriesAskForSpreadAnswers()
 }
 
 QTEST_GUILESS_MAIN(TestLabDiscovery)
+// The lab certifies its own devices as their maker; other makers' devices come without a
+// certificate. The library delivers the first as verified and marks the others, each with its key's
+// fingerprint, the one the lab prints for the device's label.
+void TestLabDiscovery::labDevicesCertifiedOthersUnverified()
+{
+    const vornwire::PublicKey maker = Maker::makerPublicKey();
+    if (!QByteArray(VORN_TRUSTED_MAKER_KEYS).toLower().contains(
+            QByteArray(reinterpret_cast<const char *>(maker.data()), int(maker.size())).toHex()))
+        QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+    const QVector<VirtualDevice> devices = generateDevices(60, 5);
+    QString error;
+    QVERIFY2(m_lab->start(devices, 0, &error), qPrintable(error));
+    DiscoverySession session(m_lab->port());
+    QVERIFY(VORN_SendInquiry() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), devices.size(), 10000);
+    int certified = 0;
+    for (const VirtualDevice &d : m_lab->devices()) {
+        const QByteArray r = session.records().of(d.serialNumber).last();
+        QCOMPARE(int(r.at(VORN_RECORD_UNVERIFIED)), d.certified ? 0 : 1);
+        const auto *fingerprint = reinterpret_cast<const uint8_t *>(r.constData() + VORN_RECORD_KEY_FINGERPRINT);
+        QCOMPARE(QString::fromStdString(vornwire::fingerprintText(fingerprint)), Maker::fingerprint(d.publicKey));
+        certified += d.certified ? 1 : 0;
+    }
+    QVERIFY(certified > 0 && certified < devices.size());
+}
+
 #include "tst_labdiscovery.moc"

@@ -74,6 +74,41 @@ void setAge(const QString &path, qint64 seconds)
     utime(QFile::encodeName(path).constData(), &times);
 }
 
+// The lab's test maker, and whether this build trusts it (scripts/build.sh names it).
+MakerKeys labMaker()
+{
+    const QByteArray seed = QByteArray::fromHex(VORN_TEST_MAKER_SEED);
+    std::array<uint8_t, 32> bytes{};
+    std::memcpy(bytes.data(), seed.constData(), bytes.size());
+    return MakerKeys::fromSeed(bytes);
+}
+
+bool labMakerTrusted()
+{
+    const MakerKeys maker = labMaker();
+    char hex[2 * kPublicKeySize + 1];
+    for (size_t i = 0; i < kPublicKeySize; ++i)
+        std::snprintf(hex + 2 * i, 3, "%02x", maker.signPublic[i]);
+    return QByteArray(VORN_TRUSTED_MAKER_KEYS).toLower().contains(hex);
+}
+
+Fingerprint deliveredFingerprint(const Record &r)
+{
+    Fingerprint f{};
+    std::memcpy(f.data(), r.data() + VORN_RECORD_KEY_FINGERPRINT, f.size());
+    return f;
+}
+
+// What the library delivers of a record a device sent without a certificate: the same bytes, with
+// its marks (unverified, the key's fingerprint) in the library record.
+Record uncertifiedAsDelivered(Record sent, const PublicKey &key)
+{
+    sent[VORN_RECORD_UNVERIFIED] = 1;
+    const Fingerprint f = fingerprintOf(key);
+    std::memcpy(sent.data() + VORN_RECORD_KEY_FINGERPRINT, f.data(), f.size());
+    return sent;
+}
+
 const char kSerial[] = "VC-LAB-0001";
 const char kMac[] = "a4-14-37-00-00-01";
 
@@ -124,7 +159,7 @@ private slots:
         m_device->addUnit(kSerial, kMac);
         startAndLearn(1);
         const Record got = m_collector->at(0);
-        QVERIFY(got == m_device->record(0));
+        QVERIFY(got == uncertifiedAsDelivered(m_device->record(0), m_device->publicKey(0)));
         QCOMPARE(eventOf(got), 1);
         QCOMPARE(m_device->inquiries().size(), size_t(1));
         QCOMPARE(m_device->inquiries().at(0).filterFamily, 0u);
@@ -708,9 +743,94 @@ private slots:
         const Bytes genuine = m_device->recordDatagram(0, MessageType::Announce, 1);
         m_device->sendToClient(genuine);
         QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
-        QVERIFY(m_collector->at(0) == m_device->record(0));
+        QVERIFY(m_collector->at(0) == uncertifiedAsDelivered(m_device->record(0), m_device->publicKey(0)));
         QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
         QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("bad record signature"), 2000);
+    }
+
+    // What a record's certificate makes of it: listed verified, listed unverified, or refused.
+    void certificates_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<int>("unverified"); // -1: refused
+        QTest::newRow("none (old firmware)") << "none" << 1;
+        QTest::newRow("lab maker, this device") << "valid" << 0;
+        QTest::newRow("lab maker, another serial") << "otherSerial" << -1;
+        QTest::newRow("lab maker, another MAC") << "otherMac" << -1;
+        QTest::newRow("lab maker, another key") << "otherKey" << -1;
+        QTest::newRow("a maker this build does not trust") << "untrusted" << 1;
+    }
+    void certificates()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(int, unverified);
+        if (!labMakerTrusted())
+            QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+        QTemporaryDir data;
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        const size_t unit = m_device->addUnit(kSerial, kMac);
+        const PublicKey key = m_device->publicKey(unit);
+        if (certificate == "valid")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", key));
+        else if (certificate == "otherSerial")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), "VC-LAB-0002", kMac, "VC-LAB-1", key));
+        else if (certificate == "otherMac")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, "a4-14-37-00-00-02", "VC-LAB-1", key));
+        else if (certificate == "otherKey")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", DeviceKeys::generate().signPublic));
+        else if (certificate == "untrusted")
+            m_device->setCertificate(unit, certifyDevice(MakerKeys::fromSeed({7}), kSerial, kMac, "VC-LAB-1", key));
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        if (unverified < 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("certificate does not hold"), 5000);
+            QCOMPARE(m_collector->count(), size_t(0));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
+            QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), unverified);
+            QVERIFY(deliveredFingerprint(m_collector->at(0)) == fingerprintOf(key));
+        }
+        VORN_SetKnownDevicesFile(nullptr);
+    }
+
+    // An impostor that answers first for a device the maker certified, under a key of its own:
+    // listed unverified only until the device answers; then the certified key is the device's,
+    // commands go to it, and the impostor's further records are refused.
+    void certifiedDeviceWinsTheFirstAnswerRace()
+    {
+        if (!labMakerTrusted())
+            QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+        QTemporaryDir data;
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        const size_t unit = m_device->addUnit(kSerial, kMac);
+        m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", m_device->publicKey(unit)));
+        m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        m_device->setAnswering(false);
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->hasClient(), 5000);
+
+        LoopbackDevice impostor;
+        impostor.addUnit(kSerial, kMac);
+        impostor.setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        impostor.adoptClient(*m_device);
+        impostor.sendToClient(impostor.recordDatagram(0, MessageType::Answer, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
+        QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), 1);
+
+        m_device->sendToClient(m_device->recordDatagram(unit, MessageType::Announce, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+        QCOMPARE(int(m_collector->at(1)[VORN_RECORD_UNVERIFIED]), 0);
+        QCOMPARE(int(m_collector->at(1)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QVERIFY(deliveredFingerprint(m_collector->at(1)) == fingerprintOf(m_device->publicKey(unit)));
+
+        impostor.sendToClient(impostor.recordDatagram(0, MessageType::Announce, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("maker certified another key"), 5000);
+        QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(m_device->commands().size(), size_t(1));
+        QVERIFY(impostor.commands().empty());
+        QCOMPARE(m_collector->count(), size_t(2));
+        VORN_SetKnownDevicesFile(nullptr);
     }
 
     // Someone forwards fresh genuine records of the device from endpoints of their own (more of

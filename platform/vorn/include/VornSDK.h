@@ -46,6 +46,14 @@ extern "C" {
  * remembered for its serial number or MAC (a factory reset, or an impostor). Commands to it
  * fail with VORN_ERR_IDENTITY_CHANGED until VORN_AcceptDeviceIdentity. */
 #define VORN_RECORD_IDENTITY_CHANGED   501
+/* uint8, set by the library: 1 when no maker this build trusts certified the device's key (no
+ * certificate, another maker's, or none trusted at all). Ask the operator to compare the key's
+ * fingerprint with the device's label before sending it a password. */
+#define VORN_RECORD_UNVERIFIED         502
+/* byte[VORN_KEY_FINGERPRINT_SIZE], set by the library: the fingerprint of the device's key, the
+ * first bytes of its BLAKE2b hash; shown as base32 in groups of four, as on the device's label. */
+#define VORN_RECORD_KEY_FINGERPRINT    503
+#define VORN_KEY_FINGERPRINT_SIZE      10
 
 /* Sizes of the records of VORN_ResetPasswd_V40. */
 #define VORN_RESET_REQUEST_SIZE        14256

@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 #include "Targets.h"
+#include "TrustedMakers.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -413,6 +414,9 @@ void Engine::processLoop()
         m_checks.run(candidates.size(), [&candidates](size_t i) {
             Candidate &c = candidates[i];
             c.signatureValid = vornwire::verifyDeviceRecord(c.data, c.size, c.message.devicePublicKey);
+            // Only what the device's key signed is worth checking the maker's word for.
+            if (c.signatureValid && c.certificate == CertificateVerdict::Unchecked)
+                c.certificate = checkCertificate(c);
         });
         for (const Candidate &c : candidates) {
             if (m_stopping)
@@ -495,6 +499,7 @@ void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &f
             return;
         }
     }
+    c.model = vornwire::readText(record + vornwire::rec::kDeviceDescription, vornwire::rec::kDeviceDescriptionSize);
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         std::shared_ptr<Device> device = findDeviceLocked(c.serial, c.mac);
@@ -503,6 +508,14 @@ void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &f
                 drop(Drop::Replayed, from, "record sequence not above the last one");
                 return;
             }
+            // The same certificate for the same texts under the same key: its verdict stands.
+            const vornwire::Certificate &carried = c.message.certificate;
+            if (device->certificateVerdict != CertificateVerdict::Unchecked
+                && device->hadCertificate == c.message.hasCertificate && device->serial == c.serial
+                && device->mac == c.mac && device->model == c.model
+                && device->certificate.makerKey == carried.makerKey
+                && device->certificate.signature == carried.signature)
+                c.certificate = device->certificateVerdict;
         } else if (device && device->pendingKey == c.message.devicePublicKey) {
             if (c.message.sequence <= device->pendingSequence) {
                 drop(Drop::Replayed, from, "record sequence not above the last one");
@@ -544,6 +557,16 @@ bool Engine::roomForNewDeviceLocked(uint64_t source, const sockaddr_in &from)
     return false;
 }
 
+Engine::CertificateVerdict Engine::checkCertificate(const Candidate &c)
+{
+    if (!c.message.hasCertificate)
+        return CertificateVerdict::Absent;
+    if (!TrustedMakers::trusts(c.message.certificate.makerKey))
+        return CertificateVerdict::Untrusted;
+    return vornwire::verifyCertificate(c.message.certificate, c.serial, c.mac, c.model, c.message.devicePublicKey)
+        ? CertificateVerdict::Valid : CertificateVerdict::Invalid;
+}
+
 void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
 {
     // Every record, the first of a device included: a record that copies a device's key
@@ -552,16 +575,43 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
         drop(Drop::Forged, c.from, "bad record signature");
         return;
     }
+    // A trusted maker's certificate that does not hold names another device (serial number, MAC,
+    // model) or another key: a device never sends one, an impostor with a copied certificate does.
+    if (c.certificate == CertificateVerdict::Invalid) {
+        drop(Drop::Forged, c.from, "device certificate does not hold for this serial number, MAC, model and key");
+        return;
+    }
+    const bool certified = c.certificate == CertificateVerdict::Valid;
     const std::string &serial = c.serial;
     const std::string &mac = c.mac;
     const vornwire::PublicKey &key = c.message.devicePublicKey;
     const sockaddr_in &from = c.from;
-    const KnownDevices::Verdict verdict = m_known.check(serial, mac, key);
+    {
+        // A device whose maker vouched for its key in this session is not displaced, nor marked
+        // changed, by a key nobody vouches for.
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        std::shared_ptr<Device> device = findDeviceLocked(serial, mac);
+        if (!certified && device && device->certificateVerdict == CertificateVerdict::Valid && device->key != key) {
+            drop(Drop::Forged, from, "uncertified record for a device whose maker certified another key");
+            return;
+        }
+    }
+    KnownDevices::Verdict verdict = m_known.check(serial, mac, key);
+    if (certified && verdict == KnownDevices::Verdict::Changed) {
+        // The maker's word outweighs a key remembered without it (the first answer of an
+        // uncertified impostor, or the device's key before a reset that the maker certified again).
+        VORN_LOG(LogLevel::Warning, "%s / %s: its maker certifies another key than the one remembered; "
+                 "the certified key is taken", serial.c_str(), mac.c_str());
+        verdict = KnownDevices::Verdict::New;
+    }
     if (verdict == KnownDevices::Verdict::New)
         m_known.remember(serial, mac, key);
     const bool identityChanged = verdict == KnownDevices::Verdict::Changed;
     Record delivered = c.message.record;
     delivered[VORN_RECORD_IDENTITY_CHANGED] = identityChanged ? 1 : 0;
+    delivered[VORN_RECORD_UNVERIFIED] = certified ? 0 : 1;
+    const vornwire::Fingerprint fingerprint = vornwire::fingerprintOf(key);
+    std::memcpy(delivered.data() + VORN_RECORD_KEY_FINGERPRINT, fingerprint.data(), fingerprint.size());
     bool deliver = true;
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
@@ -621,6 +671,10 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
             device->sequence = c.message.sequence;
             remember(device->endpoints, from, kEndpointsPerDevice);
             device->lastRecord.reset();
+            device->certificateVerdict = c.certificate;
+            device->hadCertificate = c.message.hasCertificate;
+            device->certificate = c.message.certificate;
+            device->model = c.model;
         }
         if (device->serial != serial) {
             eraseIf(m_bySerial, device->serial, device);

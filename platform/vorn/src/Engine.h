@@ -81,6 +81,9 @@ public:
 
 private:
     using Record = std::array<uint8_t, vornwire::kRecordSize>;
+    /* What a record's certificate says of its key: none, a maker this build does not trust, or
+     * the maker's word for this serial number, MAC and model (Valid) or against it (Invalid). */
+    enum class CertificateVerdict { Unchecked, Absent, Untrusted, Valid, Invalid };
     struct Device {
         std::string serial;
         std::string mac;
@@ -97,6 +100,11 @@ private:
         std::vector<sockaddr_in> pendingEndpoints;
         bool present = true;                // its last record was not a goodbye
         std::shared_ptr<Record> lastRecord; // while identityChanged: delivered again once accepted
+        // The certificate last seen with `key` and its verdict, so it is checked once per key.
+        CertificateVerdict certificateVerdict = CertificateVerdict::Unchecked;
+        bool hadCertificate = false;
+        vornwire::Certificate certificate;
+        std::string model;
     };
     struct Pending {
         uint64_t requestId = 0;
@@ -125,7 +133,10 @@ private:
         const uint8_t *data = nullptr;
         size_t size = 0;
         bool signatureValid = false;
+        std::string model;
+        CertificateVerdict certificate = CertificateVerdict::Unchecked; // Unchecked: to check
     };
+    static CertificateVerdict checkCertificate(const Candidate &candidate);
     void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void screenRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void acceptRecord(const Candidate &candidate, std::vector<Record> &batch);
