@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>The request could not be sent to the device. Check the network connection, then retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-97"/>
         <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -166,6 +166,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Nothing was sent: the device&apos;s identity is unverified and you did not confirm its key fingerprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The device call failed with error %1. Press Refresh, check the device and retry; if it repeats, give this number to support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -674,7 +679,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+169"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+170"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,7 +734,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+476"/>
+        <location line="+487"/>
         <source>Accept new identity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -773,7 +778,7 @@
     <name>VornTool::DeviceInfoModel</name>
     <message>
         <location line="-119"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+243"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
         <location line="+9"/>
         <location line="+50"/>
         <location line="+7"/>
@@ -781,7 +786,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-143"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-144"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+138"/>
         <source>Support Orvane</source>
         <translation type="unfinished"></translation>
@@ -925,7 +930,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Ticks or unticks every row the search and the state filter show</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,13 +965,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+153"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+0"/>
+        <location line="+83"/>
+        <source>Unverified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Certified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
+Key fingerprint: %1
+Compare it with the device&apos;s label before you send it a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its maker certified this device&apos;s identity.
+Key fingerprint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+154"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-109"/>
         <source>Activated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+281"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+308"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2678,6 +2711,29 @@ Connect network error.</source>
     </message>
 </context>
 <context>
+    <name>VornTool::UnverifiedDeviceQuestion</name>
+    <message>
+        <location filename="../devicelist/UnverifiedDeviceQuestion.cpp" line="+18"/>
+        <source>Unverified device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No maker this tool trusts vouches for the identity of %1 (%2): it may be another maker&apos;s device, old firmware, or a device posing as it. Compare this key fingerprint with the one on the device&apos;s label:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send the password to this device only if both match. The tool then trusts this device until it closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VornTool::UpgradeTool</name>
     <message>
         <location filename="../upgrade/UpgradeTool.cpp" line="+44"/>
@@ -2755,7 +2811,7 @@ Connect network error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+95"/>
         <source>Currently the latest version.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>The request could not be sent to the device. Check the network connection, then retry.</source>
         <translation>请求无法发送到设备。请检查网络连接后重试。</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-97"/>
         <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
         <translation>设备拒绝了请求：设备不支持该操作，或在当前状态下不允许。请点击“刷新”，检查设备状态后重试。</translation>
     </message>
@@ -166,6 +166,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Nothing was sent: the device&apos;s identity is unverified and you did not confirm its key fingerprint.</source>
+        <translation>未发送任何内容：该设备身份未验证，且您未确认其密钥指纹。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The device call failed with error %1. Press Refresh, check the device and retry; if it repeats, give this number to support.</source>
         <translation>设备操作失败，错误码 %1。请点击“刷新”，检查设备后重试；如仍出现，请将此错误码提供给技术支持。</translation>
     </message>
@@ -670,7 +675,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+169"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+170"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>搜索序列号、MAC、地址、型号、固件</translation>
     </message>
@@ -725,7 +730,7 @@
         <translation>已选 %1 台（其中 %2 台被筛选隐藏）</translation>
     </message>
     <message>
-        <location line="+476"/>
+        <location line="+487"/>
         <source>Accept new identity</source>
         <translation>接受新身份</translation>
     </message>
@@ -769,7 +774,7 @@
     <name>VornTool::DeviceInfoModel</name>
     <message>
         <location line="-119"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+243"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
         <location line="+9"/>
         <location line="+50"/>
         <location line="+7"/>
@@ -777,7 +782,7 @@
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-143"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-144"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+138"/>
         <source>Support Orvane</source>
         <translation>支持 Orvane</translation>
@@ -921,7 +926,12 @@
         <translation>IPv4 DHCP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Identity</source>
+        <translation>身份</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Ticks or unticks every row the search and the state filter show</source>
         <translation>勾选或取消勾选搜索和状态筛选所显示的所有行</translation>
     </message>
@@ -951,13 +961,39 @@
         <translation>未激活</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+153"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+0"/>
+        <location line="+83"/>
+        <source>Unverified</source>
+        <translation>未验证</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Certified</source>
+        <translation>已认证</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
+Key fingerprint: %1
+Compare it with the device&apos;s label before you send it a password.</source>
+        <translation>本工具信任的厂商均未为此设备的身份作保（其他厂商的设备或旧版固件）。
+密钥指纹：%1
+向其发送密码前，请将其与设备标签上的指纹核对。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its maker certified this device&apos;s identity.
+Key fingerprint: %1</source>
+        <translation>此设备的身份已由其厂商认证。
+密钥指纹：%1</translation>
+    </message>
+    <message>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+154"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-109"/>
         <source>Activated</source>
         <translation>已激活</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+281"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+308"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>此设备以不同于之前的身份（密钥）应答：它已恢复出厂设置，或有其他设备冒充它。在您接受新身份之前（右键单击该行），发往它的命令将被拒绝。</translation>
     </message>
@@ -2676,6 +2712,29 @@ Connect network error.</source>
     </message>
 </context>
 <context>
+    <name>VornTool::UnverifiedDeviceQuestion</name>
+    <message>
+        <location filename="../devicelist/UnverifiedDeviceQuestion.cpp" line="+18"/>
+        <source>Unverified device</source>
+        <translation>未验证的设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and send</source>
+        <translation>信任并发送</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No maker this tool trusts vouches for the identity of %1 (%2): it may be another maker&apos;s device, old firmware, or a device posing as it. Compare this key fingerprint with the one on the device&apos;s label:</source>
+        <translation>本工具信任的厂商均未为 %1（%2）的身份作保：它可能是其他厂商的设备、旧版固件，或冒充它的设备。请将此密钥指纹与设备标签上的指纹核对：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send the password to this device only if both match. The tool then trusts this device until it closes.</source>
+        <translation>仅当两者一致时才向此设备发送密码。之后本工具在关闭前将信任此设备。</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::UpgradeTool</name>
     <message>
         <location filename="../upgrade/UpgradeTool.cpp" line="+44"/>
@@ -2754,7 +2813,7 @@ Connect network error.</source>
         <translation>VORN 工具</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+95"/>
         <source>Currently the latest version.</source>
         <translation>当前已是最新版本。</translation>
     </message>
