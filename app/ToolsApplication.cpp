@@ -215,19 +215,20 @@ bool ToolsApplication::notify(QObject *receiver, QEvent *event)
     if (event->type() == QEvent::ApplicationFontChange)
         return true;
 
-    if (event->type() == QEvent::ToolTip && receiver && !receiver->inherits("QLineEdit")
+    QWidget *tipWidget = event->type() == QEvent::ToolTip ? qobject_cast<QWidget *>(receiver) : nullptr;
+    // A disabled control's tip says why it is disabled; it must not be replaced by the control's text.
+    if (tipWidget && tipWidget->isEnabled() && !receiver->inherits("QLineEdit")
         && hasText(receiver->property("toolTip"))) {
         // Elided labels and combo boxes show their whole text instead of a separate tip.
         const auto *help = static_cast<QHelpEvent *>(event);
-        QWidget *widget = qobject_cast<QWidget *>(receiver);
         const QVariant text = receiver->property("text");
         if (hasText(text)) {
-            QToolTip::showText(help->globalPos(), text.toString(), widget);
+            QToolTip::showText(help->globalPos(), text.toString(), tipWidget);
             return true;
         }
         const QVariant current = receiver->property("currentText");
         if (hasText(current)) {
-            QToolTip::showText(help->globalPos(), current.toString(), widget);
+            QToolTip::showText(help->globalPos(), current.toString(), tipWidget);
             return true;
         }
     }

@@ -70,6 +70,13 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
             &DeviceDisplayPage::onDevicesModifyResult);
     connect(m_deviceModifyPage, &DeviceModifyPage::signalActiveResult, m_deviceDisplayPage,
             &DeviceDisplayPage::onDevicesActiveResult);
+    m_deviceModifyPage->setDeviceCallGuard([list = m_deviceDisplayPage](const QVector<DeviceInfo> &devices) {
+        return list->confirmHiddenDevices(devices);
+    });
+    // Every flow that sends a password, code or passphrase passes the handler's gate.
+    handler->setUnverifiedQuestion([list = m_deviceDisplayPage](const VornDeviceInfo &device) {
+        return list->confirmUnverifiedDevice(device);
+    });
     connect(m_deviceDisplayPage, &DeviceDisplayPage::signalCoverMainPage, this, &VORNToolMainPage::enableCover);
     connect(m_deviceDisplayPage, &DeviceDisplayPage::signalDisCoverMainPage, this, &VORNToolMainPage::disableCover);
     connect(m_deviceModifyPage, &DeviceModifyPage::signalCoverMainPage, this, &VORNToolMainPage::enableCover);

@@ -19,9 +19,10 @@ CliDiscovery::CliDiscovery(VORN::VornHandler &handler, VornDeviceInfoManager &re
     connect(&m_handler, &VORN::VornHandler::signalDeviceOnline, this, [devices](const VornDeviceInfo &info) {
         devices->lock();
         const QString mac = QString::fromLatin1(fieldText(info.mac));
+        // A listed device's answer is delivered only when it brings something new.
         if (!devices->containsMac(mac))
             devices->addDevice(info);
-        else if (info.identityChanged)
+        else
             devices->updateDevice(info);
         devices->unlock();
     }, Qt::DirectConnection);
@@ -45,15 +46,16 @@ bool CliDiscovery::start()
     return m_handler.sendInquiry();
 }
 
-void CliDiscovery::waitUntil(double seconds, const std::function<bool()> &done)
+bool CliDiscovery::waitUntil(double seconds, const std::function<bool()> &done)
 {
     const QDeadlineTimer deadline(qint64(seconds * 1000));
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (done && done())
-            return;
+            return true;
         QThread::msleep(20);
     }
+    return false;
 }
 
 } // namespace VornTool

@@ -24,8 +24,9 @@ public:
 
     // Starts the library and sends the first inquiry; false when the library would not start.
     bool start();
-    // Runs the event loop until `done` holds (checked every few milliseconds) or `seconds` pass.
-    void waitUntil(double seconds, const std::function<bool()> &done = {});
+    // Runs the event loop until `done` holds (checked every few milliseconds) or `seconds` pass;
+    // true when `done` held.
+    bool waitUntil(double seconds, const std::function<bool()> &done = {});
 
 private:
     Q_DISABLE_COPY_MOVE(CliDiscovery)

@@ -7,6 +7,7 @@
 #include "CliDiscovery.h"
 #include "DeviceActivationJob.h"
 #include "DiscoveredDeviceText.h"
+#include "ErrorMessages.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -83,9 +84,14 @@ int exitCodeOf(bool anyFailed, bool anyNotConfirmed)
     return anyNotConfirmed ? VornCommandLine::SomeNotConfirmed : VornCommandLine::AllSucceeded;
 }
 
+QString failureText(const QString &message, int errorCode)
+{
+    return VornCommandLine::tr("%1 (error %2)").arg(message).arg(errorCode);
+}
+
 QString failureText(int errorCode)
 {
-    return VornCommandLine::tr("%1 (error %2)").arg(handler().errorText(errorCode)).arg(errorCode);
+    return failureText(handler().errorText(errorCode), errorCode);
 }
 
 } // namespace
@@ -108,6 +114,8 @@ QString VornCommandLine::usage()
               "  vorn reset-default --code CODE [--timeout S] [--json] SERIAL\n"
               "A password file holds the password on its first line; '-' reads it from standard input.\n"
               "An address plan is CSV with the header device,address,mask,gateway[,port][,http port][,dhcp].\n"
+              "Discovery ends when its inquiry rounds are done (or every named device answered);\n"
+              "--timeout S bounds it (default 30 s): a discovery cut short says so, and discover exits 1.\n"
               "Set VORN_DISCOVERY_TARGETS=host:port[,host:port] to ask only those endpoints.\n"
               "A device that does not answer a change in time is asked for its record; one that then shows\n"
               "the change counts as succeeded, one that does not is \"not confirmed\": check it before retrying.\n"
@@ -225,7 +233,7 @@ bool VornCommandLine::readPassword(const QString &path, QString &password)
 }
 
 bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &registry, double timeout,
-                               const QStringList &wanted)
+                               const QStringList &wanted, const std::function<bool()> &planned)
 {
     m_discovery = std::make_unique<CliDiscovery>(vorn, registry);
     CliDiscovery &discovery = *m_discovery;
@@ -233,22 +241,34 @@ bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &r
         m_err << "vorn: " << tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())) << '\n';
         return false;
     }
-    // Named devices end the wait as soon as all have answered.
-    std::function<bool()> done;
-    if (!wanted.isEmpty()) {
-        done = [&registry, wanted] {
-            QList<VornDeviceInfo> devices;
-            registry.getAllDevices(devices);
-            for (const QString &serial : wanted) {
-                const bool found = std::any_of(devices.cbegin(), devices.cend(),
-                                               [&serial](const VornDeviceInfo &d) { return serialOf(d) == serial; });
-                if (!found)
-                    return false;
-            }
-            return true;
-        };
-    }
-    discovery.waitUntil(timeout, done);
+    // The wait ends when the inquiry's rounds are over, or as soon as every named device has
+    // answered (a named device that is slow to answer is still waited for); the time-out only
+    // bounds it.
+    auto roundsOver = [&vorn] {
+        quint32 rounds = 0;
+        bool finished = false;
+        return vorn.inquiryProgress(rounds, finished) && finished;
+    };
+    auto allNamedFound = [&registry, wanted] {
+        QList<VornDeviceInfo> devices;
+        registry.getAllDevices(devices);
+        for (const QString &serial : wanted) {
+            const bool found = std::any_of(devices.cbegin(), devices.cend(),
+                                           [&serial](const VornDeviceInfo &d) { return serialOf(d) == serial; });
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+    const bool ended = discovery.waitUntil(timeout, [&] {
+        if (planned)
+            return roundsOver() && planned();
+        return wanted.isEmpty() ? roundsOver() : allNamedFound();
+    });
+    m_discoveryCutShort = !ended;
+    if (!ended)
+        m_err << "vorn: " << tr("discovery was cut short by --timeout after %1 s; devices may be missing.").arg(timeout)
+              << '\n';
     return true;
 }
 
@@ -284,7 +304,7 @@ int VornCommandLine::runDiscover(const Options &options)
     QList<VornDeviceInfo> devices;
     registry.getAllDevices(devices);
     m_out << DiscoveredDeviceText::write(devices, format);
-    return AllSucceeded;
+    return m_discoveryCutShort ? SomeFailed : AllSucceeded;
 }
 
 int VornCommandLine::runActivate(const Options &options)
@@ -391,10 +411,17 @@ int VornCommandLine::runSetNetwork(const Options &options)
     if (!options.dryRun && !readPassword(options.passwordFile, password))
         return BadUsage;
 
-    // Every listed device counts for the address checks, so the whole wait is spent listening.
+    // Every listed device counts for the address checks, so the wait lasts until the rounds are
+    // over, and until every device the plan names has answered.
     VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
     VORN::VornHandler &vorn = handler();
-    if (!discover(vorn, registry, options.timeout, {}))
+    auto everyPlannedDeviceListed = [&registry, &plan] {
+        QList<VornDeviceInfo> devices;
+        registry.getAllDevices(devices);
+        const AddressPlanCheck check(plan.entries(), devices);
+        return std::all_of(check.rows().cbegin(), check.rows().cend(), [](const AddressPlanRow &row) { return row.found; });
+    };
+    if (!discover(vorn, registry, options.timeout, {}, everyPlannedDeviceListed))
         return SomeFailed;
     QList<VornDeviceInfo> listed;
     registry.getAllDevices(listed);
@@ -434,7 +461,7 @@ int VornCommandLine::runSetNetwork(const Options &options)
         // The result page's own text, which also tells the attempts left before the device locks.
         const QString text = result.ok || result.errorCode == 0 || result.unconfirmed()
                                  ? device.modifyResult
-                                 : tr("%1 (error %2)").arg(device.modifyResult).arg(result.errorCode);
+                                 : failureText(device.modifyResult, result.errorCode);
         QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok, text, result.errorCode);
         line.insert(QStringLiteral("planned"), check.rows().at(i).plannedText());
         addConfirmation(line, result.confirmation);
@@ -463,13 +490,18 @@ int VornCommandLine::runResetDefault(const Options &options)
     const QString code = options.code;
     const DeviceJobResult result = BatchRunner::runAndWait([&vorn, serial, code] {
         DeviceJobResult outcome;
-        outcome.ok = vorn.resetDefaultPassword(serial, code);
+        outcome.ok = vorn.resetDefaultPassword(serial, code, outcome.out.data(), DeviceJobResult::OutSize);
         if (!outcome.ok)
             outcome.errorCode = vorn.lastError();
         return outcome;
     });
+    // The device checked a security code here, not a password.
+    const QString failure = failureText(
+        VORN::ErrorMessages::discovery(result.errorCode, VORN::ErrorMessages::Counters::fromAnswer(result.out),
+                                       VORN::ErrorMessages::Secret::SecurityCode),
+        result.errorCode);
     printResult(deviceResult(serial, macOf(*found), QString::fromLatin1(fieldText(found->ipv4Address)), result.ok,
-                             result.ok ? ModifyResultText::succeed() : failureText(result.errorCode), result.errorCode));
+                             result.ok ? ModifyResultText::succeed() : failure, result.errorCode));
     return result.ok ? AllSucceeded : SomeFailed;
 }
 

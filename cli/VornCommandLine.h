@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -44,7 +45,7 @@ private:
     {
         QString command;
         QStringList positional;
-        double timeout = 3;
+        double timeout = 30;
         QString format = QStringLiteral("table");
         bool json = false;
         QString passwordFile;
@@ -57,8 +58,10 @@ private:
     bool parse(const QStringList &arguments, Options &options);
     int usageError(const QString &message);
     bool readPassword(const QString &path, QString &password);
+    // Runs discovery until its inquiry rounds are over, or (with named devices) until every one
+    // of them answered; `planned`, when given, must also hold. The time-out bounds the wait.
     bool discover(VORN::VornHandler &handler, VornDeviceInfoManager &registry, double timeout,
-                  const QStringList &wanted);
+                  const QStringList &wanted, const std::function<bool()> &planned = {});
     void printResult(const QJsonObject &result);
 
     int runDiscover(const Options &options);
@@ -72,6 +75,7 @@ private:
     bool m_json = false;
     // Kept running until the device calls are done: they go through the running library.
     std::unique_ptr<CliDiscovery> m_discovery;
+    bool m_discoveryCutShort = false;
 };
 
 } // namespace VornTool

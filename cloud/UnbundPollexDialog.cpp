@@ -4,6 +4,7 @@
 #include "UnbindRequest.h"
 
 #include "ConfigureManager.h"
+#include "ErrorMessages.h"
 #include "MultiStateLineEdit.h"
 #include "RecordText.h"
 #include "BusyBar.h"
@@ -331,17 +332,14 @@ void UnbundPollexDialog::onAdministratorChecked(const AdministratorCheck &check,
         return;
     switch (check.outcome) {
     case AdministratorCheck::LoginFailed:
-        showMessage(WarningDialog::Error, check.error == DEVNET_PASSWORD_ERROR ? tr("Incorrect username or password.")
-                                                                              : tr("Connect the device failed."));
-        return;
     case AdministratorCheck::ConfigReadFailed:
         // Not left unanswered: the user would otherwise see nothing happen. A device that will
         // not show its accounts to this user has answered the question too.
-        showMessage(WarningDialog::Error, check.error == DEVNET_NOENOUGHPRI ? tr("The user is not administrator.")
-                                                                           : tr("Connect the device failed."));
+        showMessage(WarningDialog::Error, VORN::ErrorMessages::deviceSdk(int(check.error)));
         return;
     case AdministratorCheck::NotAdministrator:
-        showMessage(WarningDialog::Error, tr("The user is not administrator."));
+        showMessage(WarningDialog::Error,
+                    tr("This user is not an administrator of the device. Log in with an administrator account."));
         return;
     case AdministratorCheck::Administrator:
         postUnbindRequest();
@@ -387,31 +385,12 @@ void UnbundPollexDialog::onPostDeviceInfoFinished()
 
 QString UnbundPollexDialog::resultMessage(const QString &resultCode, int *kind)
 {
-    static const struct
-    {
-        const char *code;
-        const char *text;
-    } messages[] = {
-        {"0", QT_TR_NOOP("Success.")},
-        {"-6", QT_TR_NOOP("Parameter error.")},
-        {"1012", QT_TR_NOOP("Verification code is invalid.")},
-        {"1011", QT_TR_NOOP("Verification code error.")},
-        {"-1", QT_TR_NOOP("Server internal error.")},
-        {"2070", QT_TR_NOOP("Device unbind with IP exceeds limit.")},
-        {"2071", QT_TR_NOOP("The device unbinds the external network IP does not match.")},
-        {"2072", QT_TR_NOOP("The device unbinding parameters do not match.")},
-        {"2073", QT_TR_NOOP("Unbundling of equipment cannot cross areas.")},
-        {"2003", QT_TR_NOOP("The device is not online.")},
-        {"2074", QT_TR_NOOP("The device is not bound.")},
-    };
-    for (const auto &message : messages) {
-        if (resultCode == QLatin1String(message.code)) {
-            *kind = resultCode == QLatin1String("0") ? WarningDialog::Success : WarningDialog::Error;
-            return tr(message.text);
-        }
+    if (resultCode == QLatin1String("0")) {
+        *kind = WarningDialog::Success;
+        return tr("Success.");
     }
     *kind = WarningDialog::Error;
-    return tr("Failed.");
+    return VORN::ErrorMessages::cloudService(resultCode);
 }
 
 void UnbundPollexDialog::showResultMessage(const QString &resultCode)

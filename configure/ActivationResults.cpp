@@ -9,52 +9,6 @@
 namespace VornTool {
 namespace ActivationResults {
 
-QString singleFailureMessage(int code)
-{
-    switch (code) {
-    case VORN_ERR_DEVICE_REJECTED:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Device deny.");
-    case VORN_ERR_TIMEOUT:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Time out.");
-    default:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:others").arg(code);
-    }
-}
-
-QString batchFailureText(int code)
-{
-    switch (code) {
-    case VORN_ERR_DEVICE_REJECTED:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:Device deny.").arg(code);
-    case VORN_ERR_ALREADY_ACTIVATED:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:reactive").arg(code);
-    default:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:others").arg(code);
-    }
-}
-
-QString wifiNetworkFailureText(int code)
-{
-    switch (code) {
-    case VORN_ERR_PARAMETER:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:parameter error.").arg(code);
-    case VORN_ERR_SEND_DATA:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:send data failed.").arg(code);
-    case VORN_ERR_DEVICE_REJECTED:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:device deny.").arg(code);
-    case VORN_ERR_TIMEOUT:
-    case 2019:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:time out.").arg(code);
-    case VORN_ERR_WRONG_PASSWORD:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:Incorrect password.").arg(code);
-    case VORN_ERR_INVALID_VERIFY_CODE:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:Incorrect verification code.")
-            .arg(code);
-    default:
-        return QCoreApplication::translate("VornTool::DeviceModifyPage", "Error%1:other.").arg(code);
-    }
-}
-
 QString channelPasswordUnsupportedText()
 {
     return QCoreApplication::translate("VornTool::DeviceModifyPage",
@@ -104,10 +58,8 @@ void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
     if (!outcome.activated) {
         device.modifyOutcome = DeviceOutcome::Failed;
         // A one-device activation reports these by message only.
-        if (!single)
-            device.modifyResult = batchFailureText(outcome.activateError);
-        else if (outcome.activateError != VORN_ERR_DEVICE_REJECTED && outcome.activateError != VORN_ERR_TIMEOUT)
-            device.modifyResult = singleFailureMessage(outcome.activateError);
+        if (!single || (outcome.activateError != VORN_ERR_DEVICE_REJECTED && outcome.activateError != VORN_ERR_TIMEOUT))
+            device.modifyResult = ModifyResultText::failure(outcome.activateError);
         return;
     }
 
@@ -125,7 +77,7 @@ void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
         device.channelPasswordResult = ModifyResultText::succeed();
         break;
     case ActivationOutcome::Failed:
-        device.channelPasswordResult = batchFailureText(outcome.channelPasswordError);
+        device.channelPasswordResult = ModifyResultText::failure(outcome.channelPasswordError);
         break;
     case ActivationOutcome::Unsupported:
         device.channelPasswordResult = channelPasswordUnsupportedText();
@@ -135,8 +87,8 @@ void record(Flow flow, const ActivationOutcome &outcome, DeviceInfo &device)
     }
     if (!single) {
         device.wifiResult = outcome.wifi == ActivationOutcome::Failed
-                                ? ModifyResultText::singleFailure(outcome.wifiError, quint8(outcome.wifiAttemptsLeft),
-                                                                  quint8(outcome.wifiLockMinutes))
+                                ? ModifyResultText::failure(outcome.wifiError, quint8(outcome.wifiAttemptsLeft),
+                                                            quint8(outcome.wifiLockMinutes))
                                 : ModifyResultText::succeed();
     }
 }

@@ -14,12 +14,6 @@ namespace ActivationResults {
 
 enum class Flow { Single, SingleCloud, Batch, BatchCloud, ChannelPassword };
 
-// Message of a refused one-device activation.
-QString singleFailureMessage(int code);
-// Result text of a refused activation (or channel password) in a batch.
-QString batchFailureText(int code);
-// Result text of a refused Wi-Fi network set or check.
-QString wifiNetworkFailureText(int code);
 QString channelPasswordUnsupportedText();
 
 // The message after a one-device activation with the cloud service.

@@ -10,6 +10,8 @@ namespace VornTool {
 
 namespace {
 
+constexpr quint8 DhcpSupported = 0x04;
+
 QString macKey(const QString &text)
 {
     QString key = text.trimmed().toLower();
@@ -67,6 +69,8 @@ AddressPlanCheck::AddressPlanCheck(const QVector<AddressPlanEntry> &entries, con
         const bool dhcp = AddressPlan::dhcpValue(entry.dhcp, &dhcpOk);
         if (!dhcpOk)
             row.problems.append(tr("DHCP must be yes or no."));
+        else if (dhcp && row.found && !(listed.at(index).capabilityFlags & DhcpSupported))
+            row.problems.append(tr("The device does not support DHCP: give it an address."));
         row.form.staticAddresses = !dhcp;
         row.form.startAddress = entry.address;
         row.form.subnetMask = entry.mask;

@@ -108,8 +108,8 @@ QVector<BatchRunner::Entry> BatchModifyPlan::jobs(VORN::VornHandler *handler, co
     QVector<BatchRunner::Entry> entries;
     entries.reserve(m_items.size());
     for (const BatchModifyItem &item : m_items) {
-        const QString label = item.staticAddress ? QString::fromLatin1(fieldText(item.param.ipv4Address))
-                                  : item.device.ipv4Address;
+        // The operator knows the device by the address the list shows.
+        const QString label = item.device.ipv4Address;
         if (!item.known) {
             entries.append({label, [] {
                                 DeviceJobResult result;
@@ -155,8 +155,8 @@ void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result, Vorn
     } else if (result.unconfirmed()) {
         ModifyResultText::setNotConfirmed(item.device);
     } else {
-        ModifyResultText::setFailed(item.device, ModifyResultText::batchFailure(result.errorCode, result.attemptsLeft(),
-                                                                                result.lockMinutes()));
+        ModifyResultText::setFailed(item.device, ModifyResultText::failure(result.errorCode, result.attemptsLeft(),
+                                                                           result.lockMinutes()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
+#include "ErrorMessages.h"
 #include "ModifyResultText.h"
 #include "PasswordField.h"
 #include "ResetPasswordDialog.h"
@@ -17,12 +18,17 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <DisabledReason.h>
 #include <Interaction.h>
+#include <KoraGUIToolkit/CComboBox.h>
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
 
 #include <VornSDK.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
@@ -146,7 +152,7 @@ void DeviceModifyPage::showEmptyState()
     m_netParaPage->setSingleMode();
     m_netParaPage->fillFromDevice(QString(), QString(), false, 1);
     m_lineEditAdminPassword->clear();
-    m_lineEditAdminPassword->setEnabled(false);
+    aptui::setEnabledWithReason(m_lineEditAdminPassword, false, tr("Tick a device in the list first."));
     m_frameModifyPara->show();
     m_btnLostPassword->show();
     m_btnLostPassword->setEnabled(false);
@@ -160,7 +166,7 @@ void DeviceModifyPage::showModifyState(bool batch)
 {
     m_stackedWidget->setCurrentIndex(FormPage);
     m_lineEditAdminPassword->clear();
-    m_lineEditAdminPassword->setEnabled(true);
+    aptui::setEnabledWithReason(m_lineEditAdminPassword, true, QString());
     m_frameModifyPara->show();
     m_btnLostPassword->setVisible(!batch);
     m_btnLostPassword->setEnabled(!m_busy);
@@ -186,29 +192,84 @@ void DeviceModifyPage::showModifyState(bool batch)
 
 void DeviceModifyPage::onCurrentSelectionChange(ModifyPage page, QVector<DeviceInfo> devices)
 {
+    // The same devices announced again: their records changed (discovery, a device call).
+    const bool sameDevices = !devices.isEmpty() && page == m_page && sameSelection(devices, m_devices);
     m_page = page;
     m_devices = devices;
-    m_frameActive->hide();
-    if (devices.isEmpty()) {
-        showEmptyState();
+    if (sameDevices) {
+        followRecords();
         return;
     }
-    m_netParaPage->enableAllFields();
-    switch (page) {
-    case SingleModify:
-        showModifyState(false);
-        break;
-    case BatchModify:
-        showModifyState(true);
-        break;
-    case SingleActivate:
-    case BatchActivate:
-        showActivationView(page);
-        break;
-    case MixedSelection:
-        showMixedSelection();
-        break;
+    showSelection();
+}
+
+void DeviceModifyPage::showSelection()
+{
+    m_frameActive->hide();
+    if (m_devices.isEmpty()) {
+        showEmptyState();
+    } else {
+        m_netParaPage->enableAllFields();
+        switch (m_page) {
+        case SingleModify:
+            showModifyState(false);
+            break;
+        case BatchModify:
+            showModifyState(true);
+            break;
+        case SingleActivate:
+        case BatchActivate:
+            showActivationView(m_page);
+            break;
+        case MixedSelection:
+            showMixedSelection();
+            break;
+        }
     }
+    updateActivationButtons();
+    m_shownInputs = inputDigest();
+}
+
+void DeviceModifyPage::followRecords()
+{
+    if (inputDigest() != m_shownInputs) {
+        updateButtons();
+        return;
+    }
+    // A record that arrives while the operator types must not move the typing elsewhere.
+    QWidget *focus = QApplication::focusWidget();
+    const QString adminPassword = m_lineEditAdminPassword->text();
+    showSelection();
+    if (m_lineEditAdminPassword->isEnabled())
+        m_lineEditAdminPassword->setText(adminPassword);
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus();
+}
+
+QByteArray DeviceModifyPage::inputDigest() const
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const VornNetParam param = m_netParaPage->readNetParam();
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(&param), sizeof param));
+    const BatchNetParams batch = m_netParaPage->readBatchParams();
+    for (const QString &text : {batch.startAddress, batch.subnetMask, batch.gateway})
+        digest.addData((text + QChar(0)).toUtf8());
+    digest.addData(QByteArray::number(batch.port) + ':' + QByteArray::number(batch.httpPort) + ':'
+                   + QByteArray::number(batch.staticAddresses) + ':'
+                   + QByteArray::number(m_netParaPage->cloudRequest()));
+    for (const QLineEdit *edit : std::initializer_list<const QLineEdit *>{
+             m_lineEditNewPassword, m_lineEditConfirmPassword, channelPasswordEdit, ssidLineEdit, wifiPasswordLineEdit})
+        digest.addData((edit->text() + QChar(0)).toUtf8());
+    digest.addData(QByteArray::number(m_checkBoxTuvConnect->checkState()) + ':'
+                   + QByteArray::number(m_checkBoxWifi->checkState()) + ':'
+                   + QByteArray::number(m_comboBoxWifi->currentIndex()) + ':'
+                   + QByteArray::number(inActivedSetWidget->currentIndex()));
+    return digest.result();
+}
+
+bool DeviceModifyPage::mayReach(const QVector<DeviceInfo> &devices) const
+{
+    return !m_deviceCallGuard || m_deviceCallGuard(devices);
 }
 
 void DeviceModifyPage::setBusy(bool busy)
@@ -249,7 +310,7 @@ void DeviceModifyPage::onModifyNetParas()
     emit signalCoverMainPage();
     const bool valid = m_netParaPage->validateSingle();
     emit signalDisCoverMainPage();
-    if (!valid)
+    if (!valid || !mayReach(m_devices))
         return;
     if (cloudBoxHidden() || m_netParaPage->cloudSupport() != 1) {
         modifySingle(false, 0);
@@ -298,8 +359,8 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
     }
     if (!result.ok) {
         setBusy(false);
-        const QString message = ModifyResultText::singleFailure(result.errorCode, result.attemptsLeft(),
-                                                                result.lockMinutes());
+        const QString message = ModifyResultText::failure(result.errorCode, result.attemptsLeft(),
+                                                          result.lockMinutes());
         switch (result.errorCode) {
         case VORN_ERR_DEVICE_REJECTED:
         case VORN_ERR_TIMEOUT:
@@ -324,6 +385,9 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
         ModifyResultText::setConfirmedByDevice(device);
     else
         ModifyResultText::setSucceeded(device);
+    // The form now holds what the device has: it follows the device's record again.
+    if (sameSelection(m_devices, selection))
+        m_shownInputs = inputDigest();
 
     if (!withCloud) {
         setBusy(false);
@@ -358,8 +422,11 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
         }
     }
     publishResult(selection);
-    warn(cloud.ok ? WarningDialog::Success : WarningDialog::Info,
-         tr("Setting network parameters succeeded.") + cloudMessage(cloudRequest, cloud.ok));
+    QString message = tr("Setting network parameters succeeded.") + cloudMessage(cloudRequest, cloud.ok);
+    if (!cloud.ok)
+        message = VORN::ErrorMessages::withReason(
+            message, ModifyResultText::failure(cloud.errorCode, cloud.attemptsLeft(), cloud.lockMinutes()));
+    warn(cloud.ok ? WarningDialog::Success : WarningDialog::Info, message);
 }
 
 QString DeviceModifyPage::cloudMessage(int request, bool succeeded) const
@@ -391,6 +458,8 @@ void DeviceModifyPage::modifyBatch()
         warn(WarningDialog::Error, problem);
         return;
     }
+    if (!mayReach(m_devices))
+        return;
     runBatchModify(plan, form.staticAddresses, true);
 }
 
@@ -471,7 +540,9 @@ void DeviceModifyPage::onForgetPassword()
         warn(WarningDialog::Error, tr("Please select a device."));
         return;
     }
-    const DeviceInfo &device = m_devices.first();
+    const DeviceInfo device = m_devices.first();
+    if (!mayReach({device}))
+        return;
     VornDeviceInfo record;
     std::memset(&record, 0, sizeof record);
     VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, record);

@@ -4,8 +4,11 @@
 #include "DeviceInfo.h"
 #include "ModifyPage.h"
 
+#include <QByteArray>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -52,6 +55,11 @@ public:
     // True while a device call of this page runs.
     bool isBusy() const { return m_busy; }
 
+    // Asked before any call on the selected devices goes out; false stops it. The main window
+    // lets the list page ask the operator about devices its filter hides.
+    using DeviceCallGuard = std::function<bool(const QVector<DeviceInfo> &devices)>;
+    void setDeviceCallGuard(DeviceCallGuard guard) { m_deviceCallGuard = std::move(guard); }
+
 signals:
     void signalModifyResult(QVector<DeviceInfo> devices);
     void signalActiveResult(QVector<DeviceInfo> devices);
@@ -84,6 +92,13 @@ private:
     void setupUi();
     void showEmptyState();
     void showModifyState(bool batch);
+    void showSelection();
+    // The selected devices' records changed: the panel shows them anew unless the operator has
+    // typed or chosen something since it was shown (the administrator password always stays).
+    void followRecords();
+    // What the operator can change on the shown form or view, as a digest.
+    QByteArray inputDigest() const;
+    bool mayReach(const QVector<DeviceInfo> &devices) const;
     void setBusy(bool busy);
     void updateButtons();
     QPoint popupPoint() const;
@@ -140,6 +155,8 @@ private:
     ModifyPage m_page = SingleModify;
     QVector<DeviceInfo> m_devices;
     bool m_busy = false;
+    QByteArray m_shownInputs; // inputDigest() as the panel was last shown
+    DeviceCallGuard m_deviceCallGuard;
 
     QFrame *m_frameActive = nullptr;
     QWidget *passwordConfigureWidget = nullptr;

@@ -11,6 +11,7 @@
 #include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceSelection.h"
+#include "ErrorMessages.h"
 #include "FieldMarkReset.h"
 #include "GuidAndQustionDialog.h"
 #include "ModifyResultText.h"
@@ -24,6 +25,7 @@
 #include "WifiControls.h"
 #include "WifiNetworkJob.h"
 
+#include <DisabledReason.h>
 #include <Interaction.h>
 #include <KoraGUIToolkit/CComboBox.h>
 #include <MultiStateLineEdit.h>
@@ -329,7 +331,9 @@ void DeviceModifyPage::setUpCloudBox(const QVector<VornDeviceInfo> &records)
     const CloudBoxState box = CloudBoxState::forActivation(cloudBoxHidden(), records);
     const QSignalBlocker blocker(m_checkBoxTuvConnect);
     m_checkBoxTuvConnect->setCheckState(Qt::CheckState(box.checkState));
-    m_checkBoxTuvConnect->setEnabled(box.enabled);
+    aptui::setEnabledWithReason(m_checkBoxTuvConnect, box.enabled,
+                                tr("Not every selected device can switch the cloud service on (some lack it or have "
+                                   "it on already). Select devices alike to set it."));
     m_checkBoxTuvConnect->setVisible(box.visible);
 }
 
@@ -339,7 +343,9 @@ void DeviceModifyPage::setUpWifiControls(const QVector<VornDeviceInfo> &records)
         WifiControls::forDevices(apt::ConfigureManager::Instance()->translator() == 1, records);
     const QSignalBlocker blocker(m_checkBoxWifi);
     m_checkBoxWifi->setVisible(controls.checkBoxVisible);
-    m_checkBoxWifi->setEnabled(controls.checkBoxEnabled);
+    aptui::setEnabledWithReason(m_checkBoxWifi, controls.checkBoxEnabled,
+                                tr("Not every selected device supports Wi-Fi enhancement. Select only devices that "
+                                   "do to set it."));
     m_checkBoxWifi->setCheckState(Qt::CheckState(controls.checkState));
 
     static const char *const regionNames[] = {QT_TR_NOOP("Default"), QT_TR_NOOP("China"), QT_TR_NOOP("NorthAmerica"),
@@ -350,7 +356,9 @@ void DeviceModifyPage::setUpWifiControls(const QVector<VornDeviceInfo> &records)
     m_comboBoxWifi->setCurrentIndex(m_comboBoxWifi->findData(controls.currentRegion));
     m_comboBoxWifi->setVisible(controls.regionVisible);
     m_labelWifiRegion->setVisible(controls.regionVisible);
-    m_comboBoxWifi->setEnabled(controls.regionEnabled);
+    aptui::setEnabledWithReason(m_comboBoxWifi, controls.regionEnabled,
+                                tr("The selected devices do not offer the same Wi-Fi regions. Select devices of one "
+                                   "kind to set the region."));
 }
 
 void DeviceModifyPage::resetActivationFieldStates()
@@ -371,7 +379,7 @@ void DeviceModifyPage::resetActivationFieldStates()
 void DeviceModifyPage::updateActivationButtons()
 {
     for (QPushButton *button : {m_btnActive, configureWifiSsidBtn, checkWifiSsidBtn})
-        button->setEnabled(!isBusy());
+        button->setEnabled(!isBusy() && !m_devices.isEmpty());
 }
 
 void DeviceModifyPage::onNewPasswordTextChanged(const QString &text)
@@ -464,6 +472,8 @@ void DeviceModifyPage::onActiveDevices()
         warnActivation(WarningDialog::Error, check.message(), field, hint, check.needsTallBox());
         return;
     }
+    if (!mayReach(m_devices))
+        return;
 
     if (m_channelPasswordShown) {
         m_channelDefaultPassword = channelPasswordEdit->text();
@@ -546,7 +556,7 @@ void DeviceModifyPage::activateSingle(bool withCloud)
         if (outcome->activationUnconfirmed)
             warnActivation(WarningDialog::Info, ModifyResultText::notConfirmedAdvice());
         else
-            warnActivation(WarningDialog::Error, ActivationResults::singleFailureMessage(outcome->activateError));
+            warnActivation(WarningDialog::Error, ModifyResultText::failure(outcome->activateError));
         return;
     }
 
@@ -744,14 +754,14 @@ void DeviceModifyPage::checkWifiSSID()
 
 void DeviceModifyPage::applyWifiNetwork(int action)
 {
-    if (m_devices.isEmpty())
+    if (m_devices.isEmpty() || !mayReach(m_devices))
         return;
     QVector<DeviceInfo> selection = m_devices;
     const QVector<VornDeviceInfo> records = selectedRecords();
     const bool single = selection.size() == 1;
     const auto failureText = [action](int code) {
-        const QString text = ActivationResults::wifiNetworkFailureText(code);
-        return action == WifiNetworkRequest::Check ? tr("Check Failed.") + text : text;
+        const QString text = ModifyResultText::failure(code);
+        return action == WifiNetworkRequest::Check ? VORN::ErrorMessages::withReason(tr("Check Failed."), text) : text;
     };
 
     QVector<WifiNetworkRequest> requests;

@@ -18,7 +18,9 @@ namespace VornTool {
 
 namespace {
 
-constexpr int ColumnWidths[] = {50, 120, 120, 175, 175, 175, 175, 175, 175, 175};
+// The outcome column is wider: a failure says what happened and what to do (the whole text is the
+// cell's tool tip).
+constexpr int ColumnWidths[] = {50, 120, 120, 175, 330, 175, 175, 175, 175, 175};
 
 enum class RowOutcome { Succeeded, PartSucceeded, NotConfirmed, Failed };
 

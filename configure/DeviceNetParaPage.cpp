@@ -8,6 +8,7 @@
 #include "VornDeviceInfoManager.h"
 #include "WarningDialog.h"
 
+#include <DisabledReason.h>
 #include <Interaction.h>
 #include <KoraGUIToolkit/CIntValidator.h>
 #include <MultiStateLineEdit.h>
@@ -34,6 +35,8 @@ constexpr quint8 CapabilityDhcp = 0x04;
 constexpr quint32 RecorderClassFirst = 0x9D00;
 constexpr quint32 RecorderClassLast = 0x9FFF;
 constexpr int ServicePortMinimum = 2000;
+// The devices a reason names by address; more are counted.
+constexpr int NamedDevicesMost = 3;
 
 QString latin1(const QByteArray &text)
 {
@@ -252,40 +255,59 @@ void DeviceNetParaPage::setBatchMode()
     {
         const QSignalBlocker blocker(m_checkBoxConnect);
         m_checkBoxConnect->setVisible(!m_cloudBoxHidden);
-        m_checkBoxConnect->setEnabled(false);
+        aptui::setEnabledWithReason(m_checkBoxConnect, false,
+                                    tr("The cloud service is switched one device at a time: select a single "
+                                       "device to change it."));
         m_checkBoxConnect->setTristate(true);
         m_checkBoxConnect->setCheckState(Qt::PartiallyChecked);
     }
     resetFieldStates();
 }
 
+void DeviceNetParaPage::setFieldEnabled(const FieldRow &row, bool enabled, const QString &reason)
+{
+    aptui::setEnabledWithReason(row.edit, enabled, reason);
+}
+
+QString DeviceNetParaPage::selectFirstReason()
+{
+    return tr("Tick a device in the list first.");
+}
+
+QString DeviceNetParaPage::dhcpOnReason()
+{
+    return tr("DHCP is on: the address comes from the DHCP server. Untick \"Enable DHCP\" to set it by hand.");
+}
+
 void DeviceNetParaPage::enableAllFields()
 {
     for (const FieldRow &row : {m_serial, m_ipAddress, m_port, m_servicePort, m_subnetMask, m_gateway, m_httpPort,
                                 m_ipv6Address, m_ipv6Gateway, m_prefixLength})
-        row.edit->setEnabled(true);
-    m_checkBoxDHCP->setEnabled(true);
+        setFieldEnabled(row, true);
+    aptui::setEnabledWithReason(m_checkBoxDHCP, true, QString());
 }
 
 void DeviceNetParaPage::clearForm()
 {
+    // The serial number of the device shown before goes with it.
+    m_serial.edit->setToolTip(QString());
     for (const FieldRow &row : {m_serial, m_ipAddress, m_port, m_servicePort, m_subnetMask, m_gateway, m_httpPort,
                                 m_ipv6Address, m_ipv6Gateway, m_prefixLength}) {
         row.edit->clear();
-        row.edit->setEnabled(false);
+        setFieldEnabled(row, false, selectFirstReason());
     }
     m_serial.edit->setReadOnly(true);
     {
         const QSignalBlocker blocker(m_checkBoxDHCP);
         m_checkBoxDHCP->setChecked(false);
     }
-    m_checkBoxDHCP->setEnabled(false);
+    aptui::setEnabledWithReason(m_checkBoxDHCP, false, selectFirstReason());
     {
         const QSignalBlocker blocker(m_checkBoxConnect);
         m_checkBoxConnect->setTristate(false);
         m_checkBoxConnect->setChecked(false);
     }
-    m_checkBoxConnect->setEnabled(false);
+    aptui::setEnabledWithReason(m_checkBoxConnect, false, selectFirstReason());
     resetFieldStates();
 }
 
@@ -315,11 +337,12 @@ void DeviceNetParaPage::fillFromDevice(const QString &serialNumber, const QStrin
     m_gateway.edit->setText(latin1(fieldText(param.ipv4Gateway)));
     m_port.edit->setText(QString::number(param.port));
     for (const FieldRow &row : {m_ipAddress, m_subnetMask, m_gateway, m_port})
-        row.edit->setEnabled(true);
+        setFieldEnabled(row, true);
 
     const QString httpPort = QString::number(param.httpPort);
     m_httpPort.edit->setText(httpPort);
-    m_httpPort.edit->setEnabled(httpPort != QLatin1String("0"));
+    setFieldEnabled(m_httpPort, httpPort != QLatin1String("0"),
+                    tr("This device does not tell its HTTP port, so it cannot be changed here."));
 
     if (info.extNetInfo == 1) {
         const QString ipv6Address = latin1(fieldText(param.ipv6Address));
@@ -329,16 +352,16 @@ void DeviceNetParaPage::fillFromDevice(const QString &serialNumber, const QStrin
         m_prefixLength.edit->setText(QString::number(param.ipv6PrefixLength));
         const bool modifiable = info.capabilityFlags & CapabilityIpv6Modifiable;
         for (const FieldRow &row : {m_ipv6Address, m_ipv6Gateway, m_prefixLength})
-            row.edit->setEnabled(modifiable);
+            setFieldEnabled(row, modifiable, tr("This device does not let its IPv6 settings be changed."));
     } else {
         for (const FieldRow &row : {m_ipv6Address, m_ipv6Gateway, m_prefixLength}) {
             row.edit->clear();
-            row.edit->setEnabled(false);
+            setFieldEnabled(row, false, tr("This device has no IPv6 settings."));
         }
     }
 
     if (info.capabilityFlags & CapabilityDhcp) {
-        m_checkBoxDHCP->setEnabled(true);
+        aptui::setEnabledWithReason(m_checkBoxDHCP, true, QString());
         const bool dhcpOn = keepDhcpChoice ? dhcpChoice == 0 : info.dhcpEnabled == 1;
         if (dhcpOn) {
             setDhcpOn();
@@ -353,7 +376,8 @@ void DeviceNetParaPage::fillFromDevice(const QString &serialNumber, const QStrin
             const QSignalBlocker blocker(m_checkBoxDHCP);
             m_checkBoxDHCP->setChecked(false);
         }
-        m_checkBoxDHCP->setEnabled(false);
+        aptui::setEnabledWithReason(m_checkBoxDHCP, false,
+                                    tr("This device does not support DHCP: give it its address by hand."));
         m_ipAddress.edit->setFocus();
     }
 
@@ -371,6 +395,7 @@ void DeviceNetParaPage::fillForBatch(const QVector<DeviceInfo> &devices)
     bool portEditable = true;
     bool gatewayEditable = false;
     bool httpPortEditable = true;
+    QStringList withoutDhcp;
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
     registry->lock();
     quint32 firstPort = 0;
@@ -388,23 +413,30 @@ void DeviceNetParaPage::fillForBatch(const QVector<DeviceInfo> &devices)
             gatewayEditable = true;
         if (info.httpPort == 0)
             httpPortEditable = false;
+        if (!(info.capabilityFlags & CapabilityDhcp))
+            withoutDhcp.append(latin1(fieldText(info.ipv4Address)));
     }
     registry->unlock();
 
     for (const FieldRow &row : {m_startIp, m_port, m_subnetMask, m_gateway, m_ipv6Address, m_ipv6Gateway,
                                 m_prefixLength, m_httpPort})
         row.edit->clear();
-    m_startIp.edit->setEnabled(addressEditable);
-    m_subnetMask.edit->setEnabled(addressEditable);
-    m_port.edit->setEnabled(portEditable);
-    m_gateway.edit->setEnabled(gatewayEditable);
-    m_httpPort.edit->setEnabled(httpPortEditable);
+    m_batchAddressEditable = addressEditable;
+    m_batchGatewayEditable = gatewayEditable;
+    applyBatchAddressEditability();
+    setFieldEnabled(m_port, portEditable,
+                    tr("The selected devices use different ports, so each keeps its own. Select devices that "
+                       "share a port, or one device, to change it."));
+    setFieldEnabled(m_httpPort, httpPortEditable,
+                    tr("A selected device does not tell its HTTP port, so each device keeps its own."));
     for (const FieldRow &row : {m_ipv6Address, m_ipv6Gateway, m_prefixLength})
-        row.edit->setEnabled(false);
+        setFieldEnabled(row, false, tr("IPv6 settings are changed one device at a time."));
     {
         const QSignalBlocker blocker(m_checkBoxBatchDHCP);
         m_checkBoxBatchDHCP->setChecked(false);
     }
+    // Asking a device without DHCP for it fails on that device only; the batch is not offered it.
+    aptui::setEnabledWithReason(m_checkBoxBatchDHCP, withoutDhcp.isEmpty(), withoutDhcpReason(withoutDhcp));
     m_startIp.edit->setFocus();
     setRowVisible(m_servicePort, false);
 }
@@ -421,7 +453,8 @@ void DeviceNetParaPage::setCloudState(int support, int status, int verifyCodeReq
     }
     const QSignalBlocker blocker(m_checkBoxConnect);
     m_checkBoxConnect->setTristate(false);
-    m_checkBoxConnect->setEnabled(support == 1);
+    aptui::setEnabledWithReason(m_checkBoxConnect, support == 1,
+                                tr("This device does not support the cloud service."));
     m_checkBoxConnect->setChecked(support == 1 && status == 1);
 }
 
@@ -458,16 +491,46 @@ void DeviceNetParaPage::setDhcpOn()
         m_checkBoxDHCP->setChecked(true);
     }
     for (const FieldRow &row : {m_ipAddress, m_subnetMask, m_gateway, m_ipv6Address, m_ipv6Gateway, m_prefixLength})
-        row.edit->setEnabled(false);
+        setFieldEnabled(row, false, dhcpOnReason());
 }
 
 void DeviceNetParaPage::setBatchAddressEditable(bool editable)
 {
-    for (const FieldRow &row : {m_startIp, m_subnetMask, m_gateway}) {
-        if (!editable)
-            row.edit->clear();
-        row.edit->setEnabled(editable);
+    if (editable) {
+        applyBatchAddressEditability();
+        return;
     }
+    for (const FieldRow &row : {m_startIp, m_subnetMask, m_gateway}) {
+        row.edit->clear();
+        setFieldEnabled(row, false,
+                        tr("DHCP is on: each device gets its address from the DHCP server. Untick \"Enable DHCP\" "
+                           "to give them addresses."));
+    }
+}
+
+// What the selected devices let a static batch change: a batch of recorders keeps each one's
+// address and mask, and a gateway only devices with extended network information take.
+void DeviceNetParaPage::applyBatchAddressEditability()
+{
+    const QString recorders = tr("In a batch of recorders each keeps its own address and mask. Select one recorder "
+                                 "to change them.");
+    setFieldEnabled(m_startIp, m_batchAddressEditable, recorders);
+    setFieldEnabled(m_subnetMask, m_batchAddressEditable, recorders);
+    setFieldEnabled(m_gateway, m_batchGatewayEditable,
+                    tr("None of the selected devices takes a gateway in a batch, so each keeps its own. Select one "
+                       "device to change it."));
+}
+
+QString DeviceNetParaPage::withoutDhcpReason(const QStringList &addresses)
+{
+    if (addresses.isEmpty())
+        return QString();
+    QStringList named = addresses.mid(0, NamedDevicesMost);
+    if (addresses.size() > NamedDevicesMost)
+        named.append(QStringLiteral("..."));
+    return tr("Not every selected device supports DHCP (without it: %1). Select only devices that support it to "
+              "switch DHCP on.")
+        .arg(named.join(QStringLiteral(", ")));
 }
 
 bool DeviceNetParaPage::isBatchStatic() const

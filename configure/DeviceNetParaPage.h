@@ -4,6 +4,7 @@
 #include "DeviceInfo.h"
 #include "VornNetParam.h"
 
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -94,7 +95,14 @@ private:
     FieldRow addRow(QGridLayout *grid, int row, const char *labelName, const QString &labelText,
                     const char *editName, const char *hintName);
     void setRowVisible(const FieldRow &row, bool visible);
+    // Every field is enabled and disabled through here, with the reason a disabled one shows.
+    void setFieldEnabled(const FieldRow &row, bool enabled, const QString &reason = QString());
+    void applyBatchAddressEditability();
+    static QString selectFirstReason();
+    static QString dhcpOnReason();
+    static QString withoutDhcpReason(const QStringList &addresses);
     bool fail(const QString &message, aptui::MultiStateLineEdit *field, QLabel *hint, bool tall = false);
+
     bool checkAddress(const FieldRow &row, const QString &emptyMessage, const QString &invalidMessage,
                       bool (*valid)(const QString &));
     QVector<FieldRow> allRows() const;
@@ -122,6 +130,9 @@ private:
     FieldRow m_httpPort {};
 
     bool m_batchMode = false;
+    // What the selected devices let a static batch change (set when the batch is filled).
+    bool m_batchAddressEditable = true;
+    bool m_batchGatewayEditable = true;
     bool m_cloudBoxHidden = false;
     int m_cloudSupport = 0;
     int m_cloudStatus = 0;

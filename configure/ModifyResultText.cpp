@@ -1,6 +1,6 @@
 #include "ModifyResultText.h"
 
-#include <VornSDK.h>
+#include "ErrorMessages.h"
 
 namespace VornTool {
 
@@ -29,35 +29,15 @@ QString ModifyResultText::notConfirmedAdvice()
     return tr("No answer: the device may or may not have changed. Check it before retrying.");
 }
 
-QString ModifyResultText::batchFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes)
+QString ModifyResultText::failure(int errorCode)
 {
-    switch (errorCode) {
-    case VORN_ERR_DEVICE_REJECTED:
-        return tr("Error%1:device deny").arg(errorCode);
-    case VORN_ERR_TIMEOUT:
-        return tr("Error%1:time out").arg(errorCode);
-    case VORN_ERR_DEVICE_LOCKED:
-        return lockMinutes ? tr("Locked,lock time:%1minutes").arg(lockMinutes) : tr("Locked.");
-    case VORN_ERR_WRONG_PASSWORD:
-        return tr("Error password, retry times:%1").arg(attemptsLeft);
-    default:
-        return tr("Error%1:others").arg(errorCode);
-    }
+    return VORN::ErrorMessages::discovery(errorCode);
 }
 
-QString ModifyResultText::singleFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes)
+QString ModifyResultText::failure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes)
 {
-    switch (errorCode) {
-    case VORN_ERR_DEVICE_REJECTED:
-        return tr("Device deny.");
-    case VORN_ERR_TIMEOUT:
-        return tr("Time out.");
-    case VORN_ERR_DEVICE_LOCKED:
-    case VORN_ERR_WRONG_PASSWORD:
-        return batchFailure(errorCode, attemptsLeft, lockMinutes);
-    default:
-        return tr("Error%1:others").arg(errorCode);
-    }
+    return VORN::ErrorMessages::discovery(errorCode,
+                                          VORN::ErrorMessages::Counters::fromBytes(attemptsLeft, lockMinutes));
 }
 
 void ModifyResultText::setSucceeded(DeviceInfo &device)

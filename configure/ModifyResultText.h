@@ -24,10 +24,10 @@ public:
     static QString confirmedByDevice();
     // A call that timed out, whose change no record showed within the wait.
     static QString notConfirmedAdvice();
-    // The result text of one device of a batch.
-    static QString batchFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
-    // The message shown when the one selected device refused.
-    static QString singleFailure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
+    // What a refusing device is reported with, in a message or a result column: what happened and
+    // what to do next. A call without a result buffer knows no attempts left or lock minutes.
+    static QString failure(int errorCode);
+    static QString failure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
 
     // Writes text and outcome together.
     static void setSucceeded(DeviceInfo &device);

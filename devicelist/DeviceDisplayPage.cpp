@@ -6,6 +6,8 @@
 #include "DevicesInfoSavePage.h"
 #include "GuidAndQustionDialog.h"
 #include "RecoveryOffers.h"
+#include "HiddenDevicesQuestion.h"
+#include "UnverifiedDeviceQuestion.h"
 #include "UnbundPollexDialog.h"
 
 #include "ConfigureManager.h"
@@ -127,10 +129,12 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     auto countShownRows = [this] {
         if (!m_filter->isFiltering())
             return;
-        if (m_draining)
+        if (m_draining) {
             m_countChanged = true;
-        else
-            updateCount();
+            return;
+        }
+        updateCount();
+        updateSelectedCount();
     };
     connect(m_filter, &QAbstractItemModel::rowsInserted, this, countShownRows);
     connect(m_filter, &QAbstractItemModel::rowsRemoved, this, countShownRows);
@@ -148,6 +152,7 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
         m_btnUnbundPollex->hide();
     m_btnExportDeviceInfo->setEnabled(false);
     m_btnUnbundPollex->setEnabled(false);
+    updateSelectedCount();
 }
 
 DeviceDisplayPage::~DeviceDisplayPage()
@@ -177,6 +182,8 @@ void DeviceDisplayPage::setupUi()
     m_labelDeiceCount->setObjectName(QStringLiteral("m_labelDeiceCount"));
     m_labelDeviceCountValue = new QLabel(QStringLiteral("0"), this);
     m_labelDeviceCountValue->setObjectName(QStringLiteral("m_labelDeviceCountValue"));
+    m_labelSelectedCount = new QLabel(this);
+    m_labelSelectedCount->setObjectName(QStringLiteral("m_labelSelectedCount"));
     m_btnUnbundPollex = new QPushButton(tr("Unbund"), this);
     m_btnUnbundPollex->setObjectName(QStringLiteral("m_btnUnbundPollex"));
     m_btnExportDeviceInfo = new QPushButton(tr("Export"), this);
@@ -199,6 +206,8 @@ void DeviceDisplayPage::setupUi()
     top->setSpacing(6);
     top->addWidget(m_labelDeiceCount);
     top->addWidget(m_labelDeviceCountValue);
+    top->addSpacing(16);
+    top->addWidget(m_labelSelectedCount);
     top->addStretch(1);
     top->addWidget(m_btnUnbundPollex);
     top->addWidget(m_btnExportDeviceInfo);
@@ -223,7 +232,7 @@ void DeviceDisplayPage::setColumnWidths()
 {
     static const int widths[DeviceInfoModel::FieldCount] = {30,  70,  160, 100, 120, 80,  180, 120, 100,
                                                             80,  230, 100, 120, 130, 110, 130, 100, 100,
-                                                            130, 130, 130, 130, 130, 180, 170};
+                                                            130, 130, 130, 130, 130, 180, 170, 120};
     // The widths were chosen for a smaller font; a header text never gets less room than it needs
     // (measured bold with room for padding and the sort arrow, as the style sheet draws it).
     QFont headerFont = m_tableViewVorn->header()->font();
@@ -248,12 +257,36 @@ void DeviceDisplayPage::updateCount()
         tr("%1 of %2").arg(locale.toString(m_filter->rowCount()), locale.toString(m_model->rowCount())));
 }
 
+void DeviceDisplayPage::updateSelectedCount()
+{
+    int ticked = 0;
+    int hidden = 0;
+    if (lastCheckedCount > 0) {
+        for (int row : checkedRows()) {
+            ++ticked;
+            if (!isShown(row))
+                ++hidden;
+        }
+    }
+    const QLocale locale;
+    if (hidden == 0) {
+        m_labelSelectedCount->setText(tr("%1 selected").arg(locale.toString(ticked)));
+        m_labelSelectedCount->setStyleSheet(QString());
+        return;
+    }
+    m_labelSelectedCount->setText(
+        tr("%1 selected (%2 hidden by the filter)").arg(locale.toString(ticked), locale.toString(hidden)));
+    // Ticks the operator cannot see must not pass unnoticed.
+    m_labelSelectedCount->setStyleSheet(QStringLiteral("color: #d4380d; font-weight: bold;"));
+}
+
 void DeviceDisplayPage::applyFilter()
 {
     m_searchTimer->stop();
     m_filter->setSearchText(m_editDeviceSearch->text());
     m_filter->setState(DeviceFilterModel::State(m_comboActivationState->currentData().toInt()));
     updateCount();
+    updateSelectedCount();
 }
 
 void DeviceDisplayPage::onDeviceLogin(VornDeviceInfo info)
@@ -353,6 +386,8 @@ void DeviceDisplayPage::drainPending()
         updateCount();
     if (m_selectionChanged)
         announceSelection();
+    else if (m_countChanged)
+        updateSelectedCount();
     m_countChanged = false;
     m_selectionChanged = false;
     if (!m_pending.empty())
@@ -392,11 +427,39 @@ void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &i
         break;
     }
     case DiscoveryEvent::Update:
-        m_model->updateDevice(info);
-        VornDeviceInfoManager::Instance()->updateDevice(info);
+        if (rewriteRow(info))
+            selectionNeedsAnnouncing();
         m_model->markIdentity(info);
         break;
     }
+}
+
+void DeviceDisplayPage::selectionNeedsAnnouncing()
+{
+    if (m_draining)
+        m_selectionChanged = true;
+    else
+        announceSelection();
+}
+
+bool DeviceDisplayPage::rewriteRow(const VornDeviceInfo &info)
+{
+    const int row = m_model->rowOf(QString::fromLatin1(fieldText(info.serialNumber)),
+                                   QString::fromLatin1(fieldText(info.mac)));
+    const bool shownBefore = row >= 0 && isShown(row);
+    m_model->updateDevice(info);
+    VornDeviceInfoManager::Instance()->updateDevice(info);
+    if (row < 0 || !isTicked(row))
+        return false;
+    // The device changed so that the filter no longer shows it (activated under "Not activated",
+    // readdressed away from the searched address): a tick nobody can see would carry the next
+    // batch to it, so it goes. Rows hidden by a change of the filter itself keep their ticks.
+    if (shownBefore && !isShown(row)) {
+        m_untickingQuietly = true;
+        m_model->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+        m_untickingQuietly = false;
+    }
+    return true;
 }
 
 void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
@@ -406,13 +469,14 @@ void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
     registry->lock();
     const bool known = registry->containsMac(mac);
     registry->unlock();
-    // A device heard under another key is news even for a known MAC: its row must show it.
-    if (known && info.identityChanged) {
-        m_model->updateDevice(info);
-        registry->updateDevice(info);
-    }
-    if (known)
+    // The library hands on an answer of a listed device only when it differs from what it
+    // delivered before (a change whose announcement was lost, a device asked after a call timed
+    // out, another key): the row must show it.
+    if (known) {
+        if (rewriteRow(info))
+            selectionNeedsAnnouncing();
         return;
+    }
     m_model->addDevice(info);
     registry->addDevice(info);
     if (m_draining)
@@ -454,6 +518,53 @@ QVector<int> DeviceDisplayPage::checkedRows() const
     return rows;
 }
 
+bool DeviceDisplayPage::isTicked(int row) const
+{
+    const QStandardItem *cell = m_model->fieldItem(row, DeviceInfoModel::FieldCheck);
+    return cell && cell->checkState() == Qt::Checked;
+}
+
+bool DeviceDisplayPage::isShown(int row) const
+{
+    return m_filter->mapFromSource(m_model->index(row, 0)).isValid();
+}
+
+QVector<DeviceInfo> DeviceDisplayPage::hiddenDevices(const QVector<DeviceInfo> &devices) const
+{
+    QVector<DeviceInfo> hidden;
+    for (const DeviceInfo &device : devices) {
+        const int row = m_model->rowOf(device.serialNumber, device.mac);
+        if (row >= 0 && !isShown(row))
+            hidden.append(deviceInfoOfRow(row));
+    }
+    return hidden;
+}
+
+bool DeviceDisplayPage::confirmHiddenDevices(const QVector<DeviceInfo> &devices)
+{
+    const QVector<DeviceInfo> hidden = hiddenDevices(devices);
+    if (hidden.isEmpty())
+        return true;
+    HiddenDevicesQuestion question;
+    question.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    question.setDevices(hidden, int(devices.size()));
+    emit signalCoverMainPage();
+    const bool goOn = aptui::Interaction::exec(&question) == QDialog::Accepted;
+    emit signalDisCoverMainPage();
+    return goOn;
+}
+
+bool DeviceDisplayPage::confirmUnverifiedDevice(const VornDeviceInfo &device)
+{
+    UnverifiedDeviceQuestion question;
+    question.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    question.setDevice(device);
+    emit signalCoverMainPage();
+    const bool send = aptui::Interaction::exec(&question) == QDialog::Accepted;
+    emit signalDisCoverMainPage();
+    return send;
+}
+
 DeviceInfo DeviceDisplayPage::deviceInfoOfRow(int row) const
 {
     DeviceInfo device;
@@ -467,7 +578,7 @@ DeviceInfo DeviceDisplayPage::deviceInfoOfRow(int row) const
 
 void DeviceDisplayPage::onItemCheckChanged(QStandardItem *item)
 {
-    if (!item || item->column() != m_model->columnIndex(DeviceInfoModel::FieldCheck))
+    if (m_untickingQuietly || !item || item->column() != m_model->columnIndex(DeviceInfoModel::FieldCheck))
         return;
     if (checkedRows().size() == lastCheckedCount)
         return;
@@ -478,6 +589,7 @@ void DeviceDisplayPage::announceSelection()
 {
     const QVector<int> rows = checkedRows();
     lastCheckedCount = rows.size();
+    updateSelectedCount();
 
     if (rows.isEmpty()) {
         m_btnExportDeviceInfo->setEnabled(false);
@@ -715,21 +827,25 @@ void DeviceDisplayPage::setUpRecovery(int row)
     emit signalDisCoverMainPage();
 }
 
-void DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)
+bool DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)
 {
+    bool tickedRowChanged = false;
     for (const DeviceInfo &device : devices) {
         if (device.modifyOutcome != DeviceOutcome::Succeeded && device.modifyOutcome != DeviceOutcome::PartSucceeded)
             continue;
         bool found = false;
         const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac, &found);
-        if (found)
-            m_model->updateDevice(record);
+        if (found && rewriteRow(record))
+            tickedRowChanged = true;
     }
+    return tickedRowChanged;
 }
 
 void DeviceDisplayPage::onDevicesModifyResult(QVector<DeviceInfo> devices)
 {
-    refreshRows(devices);
+    // The panel shows what the ticked devices are now.
+    if (refreshRows(devices))
+        announceSelection();
 }
 
 void DeviceDisplayPage::onDevicesActiveResult(QVector<DeviceInfo> devices)
@@ -740,8 +856,15 @@ void DeviceDisplayPage::onDevicesActiveResult(QVector<DeviceInfo> devices)
 
 void DeviceDisplayPage::onSaveDeviceInfoToExcel()
 {
+    const QVector<int> rows = checkedRows();
+    QVector<DeviceInfo> devices;
+    devices.reserve(rows.size());
+    for (int row : rows)
+        devices.append(deviceInfoOfRow(row));
+    if (!confirmHiddenDevices(devices))
+        return;
     DevicesInfoSavePage dialog(m_model);
-    dialog.setExportRows(checkedRows());
+    dialog.setExportRows(rows);
     dialog.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
     emit signalCoverMainPage();
     aptui::Interaction::exec(&dialog);
@@ -755,6 +878,8 @@ void DeviceDisplayPage::onUnbundPollex()
         return;
     // The registry may have a newer record (a changed port) than the one of the last selection.
     const DeviceInfo device = deviceInfoOfRow(rows.first());
+    if (!confirmHiddenDevices({device}))
+        return;
     const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac);
     if (!m_unbundPollexDialog) {
         m_unbundPollexDialog = new UnbundPollexDialog(this);

@@ -56,6 +56,16 @@ public:
     KoraGUIToolkit::CTableView *tableView() const { return m_tableViewVorn; }
     // Model rows whose check box is ticked, top to bottom.
     QVector<int> checkedRows() const;
+    // Whether the search and the state filter let the model row through.
+    bool isShown(int row) const;
+    // Those of the devices whose rows the filter hides (devices no longer listed are left out).
+    QVector<DeviceInfo> hiddenDevices(const QVector<DeviceInfo> &devices) const;
+    // Before a call reaches the devices: true when none of them is hidden, or the operator, told
+    // which are, goes on with them.
+    bool confirmHiddenDevices(const QVector<DeviceInfo> &devices);
+    // Asks (UnverifiedDeviceQuestion) whether a password may go to a device no trusted maker
+    // certified, showing its key's fingerprint; true: send it.
+    bool confirmUnverifiedDevice(const VornDeviceInfo &device);
     DeviceInfo currentDevice() const { return m_currentDevice; }
     UnbundPollexDialog *unbundPollexDialog() const { return m_unbundPollexDialog; }
     // Discovery records received but not yet applied (see receive()).
@@ -141,15 +151,25 @@ private:
     void setupUi();
     void setColumnWidths();
     void updateCount();
+    // The count line's "n selected (m hidden by the filter)".
+    void updateSelectedCount();
     void announceSelection();
+    // After the panel's selection was announced or must be announced again: now, or at the end of
+    // the drain pass.
+    void selectionNeedsAnnouncing();
     DeviceInfo deviceInfoOfRow(int row) const;
-    void refreshRows(const QVector<DeviceInfo> &devices);
+    bool isTicked(int row) const;
+    // Rewrites the device's row from the record; a ticked row that the filter showed and no
+    // longer shows is unticked. True when the row is ticked (the panel must follow it).
+    bool rewriteRow(const VornDeviceInfo &info);
+    bool refreshRows(const QVector<DeviceInfo> &devices);
 
     QLineEdit *m_editDeviceSearch = nullptr;
     QComboBox *m_comboActivationState = nullptr;
     QTimer *m_searchTimer = nullptr;
     QLabel *m_labelDeiceCount = nullptr;
     QLabel *m_labelDeviceCountValue = nullptr;
+    QLabel *m_labelSelectedCount = nullptr;
     QFrame *m_countLine = nullptr;
     QPushButton *m_btnUnbundPollex = nullptr;
     UnbundPollexDialog *m_unbundPollexDialog = nullptr; // made on first use, kept
@@ -162,6 +182,7 @@ private:
     aptui::TreeViewWithLeftPixmapDelegate *m_delegate = nullptr;
     QByteArray m_headerState;
     bool m_restoringHeader = false;
+    bool m_untickingQuietly = false;
     int lastCheckedCount = 0;
     DeviceInfo m_currentDevice;
     VornDeviceInfo m_currentRecord;

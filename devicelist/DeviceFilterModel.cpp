@@ -13,6 +13,7 @@ namespace {
 constexpr int kSearchedFields[] = {
     DeviceInfoModel::FieldSerialNumber, DeviceInfoModel::FieldMac,         DeviceInfoModel::FieldIpv4Address,
     DeviceInfoModel::FieldIpv6Address,  DeviceInfoModel::FieldDeviceType, DeviceInfoModel::FieldSoftwareVersion,
+    DeviceInfoModel::FieldIdentity, // so "unverified" lists the devices no trusted maker certified
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DeviceInfoModel.h"
 
+#include "KeyFingerprint.h"
 #include "RecordText.h"
 #include "VornDeviceInfo.h"
 
@@ -110,13 +111,15 @@ QVector<int> DeviceInfoModel::readColumnMap(const QString &path, QString *proble
     aptui::XmlNode root;
     if (!root.load(path) || root.isNull())
         return fail(QStringLiteral("cannot be read"));
-    // Entries after the first FieldCount are not ours: they are kept in the file and ignored.
+    // Entries after the first FieldCount are not ours: they are kept in the file and ignored. A
+    // file written before the identity column has one entry less; that column comes last.
     const int entries = root.childCount();
-    if (entries < FieldCount)
+    if (entries < kFieldsBeforeIdentity)
         return fail(QStringLiteral("it lists %1 columns instead of %2").arg(entries).arg(FieldCount));
+    const int listed = qMin(entries, int(FieldCount));
     QVector<int> map;
     QSet<int> seen;
-    for (int i = 0; i < FieldCount; ++i) {
+    for (int i = 0; i < listed; ++i) {
         const QString text = root.child(i).childByName(QStringLiteral("IndexValue")).value().trimmed();
         bool ok = false;
         const int column = text.toInt(&ok);
@@ -128,6 +131,11 @@ QVector<int> DeviceInfoModel::readColumnMap(const QString &path, QString *proble
             return fail(QStringLiteral("column %1 is listed twice").arg(column));
         seen.insert(column);
         map.append(column);
+    }
+    for (int field = listed; field < FieldCount; ++field) {
+        if (seen.contains(field))
+            return fail(QStringLiteral("column %1 is listed twice").arg(field));
+        map.append(field);
     }
     return map;
 }
@@ -202,6 +210,7 @@ void DeviceInfoModel::setupHeaders(int versionType, int type)
         tr("IPv4 DHCP"),
         cloudSupport,
         cloudStatus,
+        tr("Identity"),
     };
     for (int field = 0; field < FieldCount; ++field) {
         const int column = columnIndex(field);
@@ -211,6 +220,8 @@ void DeviceInfoModel::setupHeaders(int versionType, int type)
     const int checkColumn = columnIndex(FieldCheck);
     setHeaderData(checkColumn, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     setHeaderData(checkColumn, Qt::Horizontal, true, HeaderCheckBoxRole);
+    setHeaderData(checkColumn, Qt::Horizontal, tr("Ticks or unticks every row the search and the state filter show"),
+                  Qt::ToolTipRole);
 }
 
 QString DeviceInfoModel::idText(int row)
@@ -313,9 +324,35 @@ bool formatField(const VornDeviceInfo &info, int field, QString *text)
         case 2: *text = onOff(false); return true;
         default: return false;
         }
+    case DeviceInfoModel::FieldIdentity:
+        *text = info.unverified ? DeviceInfoModel::tr("Unverified") : DeviceInfoModel::tr("Certified");
+        return true;
     default:
         return false;
     }
+}
+
+constexpr int UnverifiedRole = Qt::UserRole + 42;
+constexpr int FingerprintRole = Qt::UserRole + 43;
+
+// The identity cell of an unverified device: an icon, and its key's fingerprint to compare with
+// the device's label.
+void markVerification(QStandardItem *cell, const VornDeviceInfo &info)
+{
+    const bool unverified = info.unverified != 0;
+    const QString fingerprint = keyFingerprintText(info);
+    if (cell->data(UnverifiedRole).toBool() == unverified && cell->data(FingerprintRole).toString() == fingerprint)
+        return;
+    cell->setData(unverified, UnverifiedRole);
+    cell->setData(fingerprint, FingerprintRole);
+    static const QIcon question = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    cell->setData(unverified ? QVariant(question) : QVariant(), Qt::DecorationRole);
+    cell->setToolTip(unverified ? DeviceInfoModel::tr("No maker this tool trusts vouches for this device's identity "
+                                                      "(another maker's device, or old firmware).\nKey fingerprint: "
+                                                      "%1\nCompare it with the device's label before you send it "
+                                                      "a password.").arg(fingerprint)
+                                : DeviceInfoModel::tr("Its maker certified this device's identity.\nKey fingerprint: %1")
+                                      .arg(fingerprint));
 }
 
 QBrush activationBrush(const VornDeviceInfo &info)
@@ -388,6 +425,7 @@ QList<QStandardItem *> DeviceInfoModel::createRow(const VornDeviceInfo &info, in
     check->setCheckState(Qt::Unchecked);
     cells[columnIndex(FieldId)]->setText(idText(row));
     cells[columnIndex(FieldActivate)]->setData(activationBrush(info), Qt::ForegroundRole);
+    markVerification(cells[columnIndex(FieldIdentity)], info);
     cells[columnIndex(FieldSerialNumber)]->setData(rowKey(latin1(info.serialNumber), latin1(info.mac)), KeyRole);
     return QList<QStandardItem *>(cells.cbegin(), cells.cend());
 }
@@ -516,8 +554,10 @@ void DeviceInfoModel::markIdentity(const VornDeviceInfo &info)
                                      "reset to its factory state, or another device poses as it. Commands to it "
                                      "are refused until you accept the new identity (right-click the row).")
                                 : QString();
+    // The identity cell keeps its own tooltip: the key's fingerprint.
+    const int identityColumn = columnIndex(FieldIdentity);
     for (int column = 0; column < columnCount(); ++column) {
-        if (QStandardItem *cell = item(row, column))
+        if (QStandardItem *cell = item(row, column); cell && column != identityColumn)
             cell->setToolTip(why);
     }
 }
@@ -526,6 +566,18 @@ bool DeviceInfoModel::identityChanged(int row) const
 {
     const QStandardItem *id = item(row, columnIndex(FieldId));
     return id && id->data(IdentityChangedRole).toBool();
+}
+
+bool DeviceInfoModel::unverified(int row) const
+{
+    const QStandardItem *cell = item(row, columnIndex(FieldIdentity));
+    return !cell || cell->data(UnverifiedRole).toBool();
+}
+
+QString DeviceInfoModel::keyFingerprint(int row) const
+{
+    const QStandardItem *cell = item(row, columnIndex(FieldIdentity));
+    return cell ? cell->data(FingerprintRole).toString() : QString();
 }
 
 void DeviceInfoModel::fillRow(int row, const VornDeviceInfo &info)
@@ -541,6 +593,8 @@ void DeviceInfoModel::fillRow(int row, const VornDeviceInfo &info)
             setSortKey(cell, text);
     }
     item(row, columnIndex(FieldActivate))->setData(activationBrush(info), Qt::ForegroundRole);
+    if (QStandardItem *identity = item(row, columnIndex(FieldIdentity)))
+        markVerification(identity, info);
 }
 
 QStandardItem *DeviceInfoModel::fieldItem(int row, int field) const

@@ -42,8 +42,12 @@ public:
         FieldDhcpEnabled,
         FieldCloudSupport,
         FieldCloudStatus,
+        FieldIdentity, // "Certified" by a maker the build trusts, or "Unverified"
         FieldCount
     };
+    // Column files written before the identity column list this many fields; the newer ones
+    // follow them in their natural places.
+    static constexpr int kFieldsBeforeIdentity = FieldIdentity;
 
     // The item-data role holding the numeric sort key of address cells.
     static constexpr int IpSortRole = 3041;
@@ -86,6 +90,9 @@ public:
     // Shows on the device's row whether its identity changed (a warning icon and an explanation).
     void markIdentity(const VornDeviceInfo &info);
     bool identityChanged(int row) const;
+    // Whether no maker the build trusts certified the device's key, and that key's fingerprint.
+    bool unverified(int row) const;
+    QString keyFingerprint(int row) const;
     void moveColumn(int oldVisual, int newVisual);
 
     // Model row of the device with this key (first from the top), or -1.

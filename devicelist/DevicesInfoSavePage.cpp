@@ -128,8 +128,13 @@ void DevicesInfoSavePage::showFailure(const QString &reason)
 QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, QVector<int> *columns)
 {
     int checkColumn = 0;
-    if (const auto *deviceModel = qobject_cast<const DeviceInfoModel *>(model))
+    int identityColumn = -1;
+    if (const auto *deviceModel = qobject_cast<const DeviceInfoModel *>(model)) {
         checkColumn = deviceModel->columnIndex(DeviceInfoModel::FieldCheck);
+        // The exported file keeps the columns it always had: spreadsheets and scripts read it by
+        // position.
+        identityColumn = deviceModel->columnIndex(DeviceInfoModel::FieldIdentity);
+    }
 
     const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
     const bool hideCloud = configuration->versionType() == 1 && configuration->translator() == 1;
@@ -141,7 +146,7 @@ QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, Q
     QStringList header;
     columns->clear();
     for (int column = 0; column < model->columnCount(); ++column) {
-        if (column == checkColumn)
+        if (column == checkColumn || column == identityColumn)
             continue;
         QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         if (hideCloud && (text == cloudSupport || text == cloudStatus))

@@ -61,10 +61,12 @@ struct VornDeviceInfo
     quint8 userKind;
     char userName[33];
     quint8 identityChanged; // 1: the device answers under another key than the one remembered for it
+    quint8 unverified;      // 1: no maker this build trusts certified the device's key
+    quint8 keyFingerprint[10]; // of the device's key, as its label shows it (see keyFingerprintText)
 };
 #pragma pack(pop)
 
-static_assert(sizeof(VornDeviceInfo) == 540, "VornDeviceInfo must be 540 bytes");
+static_assert(sizeof(VornDeviceInfo) == 551, "VornDeviceInfo must be 551 bytes");
 static_assert(offsetof(VornDeviceInfo, auxText0) == 0);
 static_assert(offsetof(VornDeviceInfo, serialNumber) == 12);
 static_assert(offsetof(VornDeviceInfo, mac) == 60);
@@ -111,5 +113,7 @@ static_assert(offsetof(VornDeviceInfo, emailResetMode) == 504);
 static_assert(offsetof(VornDeviceInfo, userKind) == 505);
 static_assert(offsetof(VornDeviceInfo, userName) == 506);
 static_assert(offsetof(VornDeviceInfo, identityChanged) == 539);
+static_assert(offsetof(VornDeviceInfo, unverified) == 540);
+static_assert(offsetof(VornDeviceInfo, keyFingerprint) == 541);
 
 Q_DECLARE_METATYPE(VornDeviceInfo)

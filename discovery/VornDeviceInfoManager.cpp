@@ -99,6 +99,20 @@ bool VornDeviceInfoManager::getDeviceInfo(const QString &serialNumber, const QSt
     return true;
 }
 
+bool VornDeviceInfoManager::findDevice(const QString &serialNumber, const QString &mac, VornDeviceInfo &info)
+{
+    const QByteArray serial = serialNumber.toLatin1();
+    const QByteArray address = mac.toLatin1();
+    QMutexLocker locker(&m_mutex);
+    for (const VornDeviceInfo &device : std::as_const(m_devices)) {
+        if (serial.isEmpty() ? fieldText(device.mac) == address : fieldText(device.serialNumber) == serial) {
+            info = device;
+            return true;
+        }
+    }
+    return false;
+}
+
 void VornDeviceInfoManager::getAllDevices(QList<VornDeviceInfo> &devices)
 {
     QMutexLocker locker(&m_mutex);

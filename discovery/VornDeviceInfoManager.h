@@ -27,6 +27,9 @@ public:
     void updateDevice(const VornDeviceInfo &info);
     bool getDeviceInfo(const QString &serialNumber, const QString &mac, VornDeviceInfo &info);
     void getAllDevices(QList<VornDeviceInfo> &devices);
+    // The first device with this serial number, or when it is empty with this MAC (as the library
+    // addresses a device by one of them).
+    bool findDevice(const QString &serialNumber, const QString &mac, VornDeviceInfo &info);
 
     bool getNetParam(const QString &serialNumber, const QString &mac, VornNetParam &param);
     bool setNetParam(const QString &serialNumber, const QString &mac, const VornNetParam &param);

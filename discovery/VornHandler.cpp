@@ -1,12 +1,15 @@
 #include "VornHandler.h"
 
+#include "ErrorMessages.h"
 #include "GuiCodec.h"
 #include "RecordText.h"
+#include "VornDeviceInfoManager.h"
 #include "VornNetParam.h"
 
 #include <VornSDK.h>
 
 #include <QDebug>
+#include <QThread>
 
 #include <cstddef>
 #include <cstring>
@@ -85,15 +88,23 @@ bool hasTerminatedText(const unsigned char *record)
     return false;
 }
 
+// Whether the last call on this thread was held back by the gate (lastError() says so then).
+thread_local bool t_declined = false;
+// What a command helper returns for a call the gate held back: no library result looks like it.
+constexpr int kHeldBack = -kErrorUnverifiedDeclined;
+
 // The library reports success with a positive count; zero and negative results are failures.
 bool succeeded(int result)
 {
+    if (result != kHeldBack)
+        t_declined = false;
     return result >= 1;
 }
 
 } // namespace
 
 VornHandler::VornHandler()
+    : m_gate(*VornDeviceInfoManager::Instance())
 {
     setLogToFile(QString(), 3, 1);
 }
@@ -122,6 +133,9 @@ void VornHandler::deviceFound(const void *record, void *userData)
     info.userKind = bytes[VORN_RECORD_USER_KIND];
     std::memcpy(info.userName, bytes + VORN_RECORD_USER_NAME, sizeof info.userName);
     info.identityChanged = bytes[VORN_RECORD_IDENTITY_CHANGED] ? 1 : 0;
+    info.unverified = bytes[VORN_RECORD_UNVERIFIED] ? 1 : 0;
+    static_assert(sizeof info.keyFingerprint == VORN_KEY_FINGERPRINT_SIZE);
+    std::memcpy(info.keyFingerprint, bytes + VORN_RECORD_KEY_FINGERPRINT, sizeof info.keyFingerprint);
 
     auto *handler = static_cast<VornHandler *>(userData);
     switch (info.event) {
@@ -170,6 +184,15 @@ bool VornHandler::askDevice(const QString &serialNumber)
     return succeeded(VORN_AskDevice(serialNumber.toLatin1().constData()));
 }
 
+bool VornHandler::inquiryProgress(quint32 &roundsSent, bool &finished) const
+{
+    uint32_t rounds = 0, over = 0;
+    const bool ok = succeeded(VORN_GetInquiryProgress(&rounds, &over));
+    roundsSent = rounds;
+    finished = over != 0;
+    return ok;
+}
+
 bool VornHandler::clearUp()
 {
     return succeeded(VORN_Clearup());
@@ -192,12 +215,36 @@ bool VornHandler::setFilterRule(bool on)
 
 int VornHandler::lastError() const
 {
-    return int(VORN_GetLastError());
+    return t_declined ? kErrorUnverifiedDeclined : int(VORN_GetLastError());
+}
+
+void VornHandler::setUnverifiedQuestion(UnverifiedDeviceGate::Question question)
+{
+    if (!question) {
+        m_gate.setQuestion(nullptr);
+        return;
+    }
+    // The question shows a dialog: it runs on the handler's (the GUI) thread, and a worker waits.
+    m_gate.setQuestion([this, question](const VornDeviceInfo &device) {
+        if (QThread::currentThread() == thread())
+            return question(device);
+        bool yes = false;
+        QMetaObject::invokeMethod(this, [&] { yes = question(device); }, Qt::BlockingQueuedConnection);
+        return yes;
+    });
+}
+
+bool VornHandler::mayReceiveSecret(const QString &serialNumber, const QString &mac)
+{
+    t_declined = !m_gate.allows(serialNumber, mac);
+    return !t_declined;
 }
 
 bool VornHandler::modifyNetParam(const QString &mac, const QString &password,
                                  const VornNetParam &param, void *out, quint32 outSize)
 {
+    if (!mayReceiveSecret(QString(), mac))
+        return false;
     return succeeded(VORN_ModifyDeviceNetParam_V40(mac.toLatin1().constData(),
                                                    toGuiCodec(password).constData(), &param, out,
                                                    outSize));
@@ -205,24 +252,34 @@ bool VornHandler::modifyNetParam(const QString &mac, const QString &password,
 
 bool VornHandler::activateDevice(const QString &serialNumber, const QString &password)
 {
+    if (!mayReceiveSecret(serialNumber, QString()))
+        return false;
     return succeeded(VORN_ActivateDevice(serialNumber.toLatin1().constData(),
                                          toGuiCodec(password).constData()));
 }
 
-bool VornHandler::resetDefaultPassword(const QString &serialNumber, const QString &code)
+bool VornHandler::resetDefaultPassword(const QString &serialNumber, const QString &code, void *out,
+                                       quint32 outSize)
 {
-    return succeeded(VORN_ResetDefaultPasswd(serialNumber.toLatin1().constData(),
-                                             toGuiCodec(code).constData()));
+    if (!mayReceiveSecret(serialNumber, QString()))
+        return false;
+    return succeeded(VORN_ResetDefaultPasswd_V40(serialNumber.toLatin1().constData(),
+                                                 toGuiCodec(code).constData(), out, outSize));
 }
 
 bool VornHandler::resetPassword(const QString &serialNumber, const void *request, void *out)
 {
+    if (!mayReceiveSecret(serialNumber, QString()))
+        return false;
     return succeeded(VORN_ResetPasswd_V40(serialNumber.toLatin1().constData(), request, out));
 }
 
 bool VornHandler::getDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
                                   quint32 inSize, void *out, quint32 outSize)
 {
+    // Only what is sent with a read (an admin password) needs the gate.
+    if (in && inSize > 0 && !mayReceiveSecret(serialNumber, QString()))
+        return false;
     return succeeded(VORN_GetDeviceConfig(serialNumber.toLatin1().constData(), command, in, inSize,
                                           out, outSize));
 }
@@ -230,6 +287,8 @@ bool VornHandler::getDeviceConfig(const QString &serialNumber, quint32 command, 
 bool VornHandler::setDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
                                   quint32 inSize, void *out, quint32 outSize)
 {
+    if (!mayReceiveSecret(serialNumber, QString()))
+        return false;
     return succeeded(VORN_SetDeviceConfig(serialNumber.toLatin1().constData(), command, in, inSize,
                                           out, outSize));
 }
@@ -237,6 +296,8 @@ bool VornHandler::setDeviceConfig(const QString &serialNumber, quint32 command, 
 int VornHandler::sendCommand(const QByteArray &serialNumber, quint32 command, const void *record,
                              quint32 size, void *out)
 {
+    if (!mayReceiveSecret(QString::fromLatin1(serialNumber), QString()))
+        return kHeldBack;
     char spare[CommandOutSize];
     if (!out) {
         std::memset(spare, 0, sizeof spare);
@@ -314,6 +375,8 @@ bool VornHandler::setChannelDefaultPassword(const QString &serialNumber,
 bool VornHandler::wifiParamCfg(const QString &mac, const QString &networkName, const QString &passphrase,
                                const QString &adminPassword)
 {
+    if (!mayReceiveSecret(QString(), mac))
+        return false;
     return VORN_WifiParamCfg_V40(mac.toLatin1().constData(), toGuiCodec(networkName).constData(),
                                  passphrase.toLatin1().constData(), toGuiCodec(adminPassword).constData())
         == 1;
@@ -332,6 +395,8 @@ bool VornHandler::acceptDeviceIdentity(const QString &serialNumber)
 bool VornHandler::wifiParamCfg(const QString &mac, const QString &networkName,
                                const QString &passphrase)
 {
+    if (!mayReceiveSecret(QString(), mac))
+        return false;
     return succeeded(VORN_WifiParamCfg(mac.toLatin1().constData(),
                                        toGuiCodec(networkName).constData(),
                                        toGuiCodec(passphrase).constData()));
@@ -340,6 +405,8 @@ bool VornHandler::wifiParamCfg(const QString &mac, const QString &networkName,
 bool VornHandler::wifiParamCheck(const QString &mac, const QString &networkName,
                                  const QString &passphrase)
 {
+    if (!mayReceiveSecret(QString(), mac))
+        return false;
     return succeeded(VORN_WifiParamCheck(mac.toLatin1().constData(),
                                          toGuiCodec(networkName).constData(),
                                          toGuiCodec(passphrase).constData()));
@@ -347,42 +414,7 @@ bool VornHandler::wifiParamCheck(const QString &mac, const QString &networkName,
 
 QString VornHandler::errorText(int code) const
 {
-    switch (code) {
-    case VORN_ERR_PARAMETER:
-        return tr("Incorrect parameters.");
-    case VORN_ERR_SEND_DATA:
-        return tr("Sending the data failed.");
-    case VORN_ERR_DEVICE_REJECTED:
-        return tr("Device rejected.");
-    case VORN_ERR_TIMEOUT:
-        return tr("Time out.");
-    case VORN_ERR_SEND:
-        return tr("Sending failed.");
-    case VORN_ERR_RECEIVE:
-        return tr("Receiving failed.");
-    case VORN_ERR_DEVICE_LOCKED:
-        return tr("Device is locked.");
-    case VORN_ERR_ENCRYPT_REQUIRED:
-        return tr("The encrypted string is required.");
-    case VORN_ERR_FILE_EXPIRED:
-        return tr("The exported file is expired.");
-    case VORN_ERR_WRONG_PASSWORD:
-        return tr("Wrong password.");
-    case VORN_ERR_INVALID_GUID:
-        return tr("Invalid GUID.");
-    case VORN_ERR_WRONG_ANSWER:
-        return tr("Incorrect answer.");
-    case VORN_ERR_SECURITY_QUESTIONS:
-        return tr("Setting the number of security questions failed.");
-    case VORN_ERR_INVALID_VERIFY_CODE:
-        return tr("Invalid verification code.");
-    case VORN_ERR_STALE_COMMAND:
-        return tr("The device refused an outdated command.");
-    case VORN_ERR_IDENTITY_CHANGED:
-        return tr("The device's identity has changed. Accept its new identity in the device list first.");
-    default:
-        return tr("Error%1:others").arg(code);
-    }
+    return ErrorMessages::discovery(code);
 }
 
 } // namespace VORN

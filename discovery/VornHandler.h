@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Singleton.h"
+#include "UnverifiedDeviceGate.h"
 #include "VornDeviceInfo.h"
 
 #include <QByteArray>
@@ -33,6 +34,8 @@ public:
     // Asks one device for its present record (say after a command to it timed out); the answer
     // arrives as a signal like any record. Returns at once.
     bool askDevice(const QString &serialNumber);
+    // How far the rounds of the last sendInquiry() are.
+    bool inquiryProgress(quint32 &roundsSent, bool &finished) const;
     bool clearUp();
     // A null directory leaves the choice to the library.
     bool setLogToFile(const QString &directory, int level, int autoDelete);
@@ -44,7 +47,10 @@ public:
     bool modifyNetParam(const QString &mac, const QString &password, const VornNetParam &param,
                         void *out, quint32 outSize);
     bool activateDevice(const QString &serialNumber, const QString &password);
-    bool resetDefaultPassword(const QString &serialNumber, const QString &code);
+    // `out` (outSize bytes, or none) receives the device's answer: after a wrong code byte 0 is the
+    // number of attempts left, after a lock byte 1 the minutes it lasts.
+    bool resetDefaultPassword(const QString &serialNumber, const QString &code, void *out = nullptr,
+                              quint32 outSize = 0);
     bool resetPassword(const QString &serialNumber, const void *request, void *out);
     bool getDeviceConfig(const QString &serialNumber, quint32 command, const void *in,
                          quint32 inSize, void *out, quint32 outSize);
@@ -74,6 +80,12 @@ public:
     // library then delivers its record again, without the mark.
     bool acceptDeviceIdentity(const QString &serialNumber);
 
+    // Every call that carries a password, code, answer or passphrase first passes the gate: for a
+    // device no trusted maker certified, `question` asks the operator (on the handler's thread;
+    // a worker waits for the answer). A no fails the call with kErrorUnverifiedDeclined, nothing sent.
+    void setUnverifiedQuestion(UnverifiedDeviceGate::Question question);
+
+    // The operator's message for a library error code (ErrorMessages::discovery, no counters).
     QString errorText(int code) const;
 
 signals:
@@ -88,8 +100,11 @@ private:
 
     int sendCommand(const QByteArray &serialNumber, quint32 command, const void *record,
                     quint32 size, void *out);
+    // Whether a secret may go to the device (see setUnverifiedQuestion); records a no for lastError().
+    bool mayReceiveSecret(const QString &serialNumber, const QString &mac);
 
     bool m_started = false;
+    UnverifiedDeviceGate m_gate;
 };
 
 } // namespace VORN

@@ -13,6 +13,10 @@ struct CommandResult
 {
     uint32_t error = 0;  // 0 or a VORN_ERR_* code
     QByteArray out;      // answer bytes (for failures: attempts left in byte 0, lock minutes in byte 1)
+    // The request passed the device's credential check (admin password, security code, recovery
+    // proof, Wi-Fi passphrase), whatever came after it; or it activated the device, whose first
+    // password anyone may set. Only such a request may move what later requests are judged by.
+    bool proven = false;
     bool ok() const { return error == 0; }
 };
 

@@ -1,5 +1,7 @@
 #include "DeviceGenerator.h"
 
+#include "LabSecret.h"
+
 #include <random>
 
 namespace vornlab {
@@ -58,12 +60,15 @@ QByteArray hex2(int v)
     return QByteArray::number(v & 0xff, 16).rightJustified(2, '0');
 }
 
-QByteArray securityCodeFrom(Rng &rng)
+// The draws keep the generator's sequence (and so every device after this one) as it was; the lab's
+// secret makes the code one that the seed alone does not give.
+QByteArray securityCodeFrom(Rng &rng, const QByteArray &secretPart)
 {
     static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    constexpr int kLetters = int(sizeof alphabet) - 1;
     QByteArray code;
     for (int i = 0; i < 16; ++i)
-        code += alphabet[rng.below(int(sizeof alphabet) - 1)];
+        code += alphabet[(rng.below(kLetters) + uint8_t(secretPart[i])) % kLetters];
     return code;
 }
 
@@ -87,6 +92,8 @@ QVector<VirtualDevice> generateDevices(int count, quint64 seed)
         d.deviceClass = m.deviceClass;
         d.channelCount = m.channels;
         d.deviceFamily = m.deviceFamily;
+        // The lab certifies its own devices only; other makers' devices come without a certificate.
+        d.certified = m.deviceFamily == kOwnFamily;
         const int year = 2019 + rng.below(7);
         const int month = 1 + rng.below(12);
         const int day = 1 + rng.below(28);
@@ -190,7 +197,8 @@ QVector<VirtualDevice> generateDevices(int count, quint64 seed)
             d.userName = "operator" + QByteArray::number(d.userKind);
         }
 
-        d.securityCode = securityCodeFrom(rng);
+        d.securityCode = securityCodeFrom(
+            rng, deriveFromLabSecret("security code:" + QByteArray::number(seed) + ':' + QByteArray::number(i), 16));
         if (rng.chance(70))
             d.adminPassword = kGeneratedPassword;
         else if (d.cloudStatus == 1)

@@ -1,6 +1,7 @@
 #include "DeviceJson.h"
 
 #include "DeviceCommands.h"
+#include "LabSecret.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QSet>
-#include <sodium.h>
 
 #include <cmath>
 
@@ -94,12 +94,9 @@ const std::vector<NumberField> &numberFields()
 QByteArray derivedSecurityCode(const QByteArray &serial)
 {
     static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    unsigned char hash[16];
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char *>(serial.constData()),
-                       static_cast<unsigned long long>(serial.size()), nullptr, 0);
     QByteArray code;
-    for (unsigned char b : hash)
-        code += alphabet[b % (sizeof alphabet - 1)];
+    for (char b : deriveFromLabSecret("security code:" + serial, 16))
+        code += alphabet[uint8_t(b) % (sizeof alphabet - 1)];
     return code;
 }
 
@@ -162,6 +159,7 @@ QJsonObject deviceToJson(const VirtualDevice &d)
         o.insert(QLatin1String(f.name), double(f.get(d)));
     o.insert(QStringLiteral("dhcpEnabled"), d.dhcpEnabled);
     o.insert(QStringLiteral("online"), d.online);
+    o.insert(QStringLiteral("certified"), d.certified);
     o.insert(QStringLiteral("keySeed"), QString::fromLatin1(d.keySeed.toBase64()));
     o.insert(QStringLiteral("guid"), QString::fromLatin1(d.guid.toBase64()));
     QJsonObject answers;
@@ -197,6 +195,7 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
     }
     d.dhcpEnabled = o.value(QStringLiteral("dhcpEnabled")).toBool(false);
     d.online = o.value(QStringLiteral("online")).toBool(true);
+    d.certified = o.value(QStringLiteral("certified")).toBool(true);
     if (d.serialNumber.isEmpty() || d.mac.isEmpty())
         return failWith(error, QStringLiteral("a device needs serialNumber and mac"));
     if (!d.adminPassword.isEmpty() && !isPasswordAcceptable(d.adminPassword))
@@ -254,7 +253,7 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
     return true;
 }
 
-bool parseDevices(const QByteArray &json, QVector<VirtualDevice> &devices, QString *error)
+bool parseDevices(const QByteArray &json, QVector<VirtualDevice> &devices, QString *error, QByteArray *secret)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -263,6 +262,12 @@ bool parseDevices(const QByteArray &json, QVector<VirtualDevice> &devices, QStri
     const QJsonValue list = doc.isObject() ? doc.object().value(QStringLiteral("devices")) : QJsonValue();
     if (!list.isArray())
         return failWith(error, QStringLiteral("expected an object with a \"devices\" array"));
+    const QJsonValue secretValue = doc.object().value(QStringLiteral("labSecret"));
+    QByteArray readSecret;
+    if (!secretValue.isUndefined()
+        && (!readBase64(secretValue, QStringLiteral("labSecret"), kLabSecretSize, &readSecret, error)
+            || readSecret.size() != kLabSecretSize))
+        return failWith(error, QStringLiteral("labSecret is not %1 bytes of base64").arg(kLabSecretSize));
     QVector<VirtualDevice> loaded;
     QSet<QByteArray> macs, serials;
     for (const QJsonValue &v : list.toArray()) {
@@ -281,16 +286,18 @@ bool parseDevices(const QByteArray &json, QVector<VirtualDevice> &devices, QStri
         loaded.append(d);
     }
     devices = loaded;
+    if (secret)
+        *secret = readSecret;
     return true;
 }
 
-bool loadDevices(const QString &path, QVector<VirtualDevice> &devices, QString *error)
+bool loadDevices(const QString &path, QVector<VirtualDevice> &devices, QString *error, QByteArray *secret)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failWith(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
     QString why;
-    if (!parseDevices(file.readAll(), devices, &why))
+    if (!parseDevices(file.readAll(), devices, &why, secret))
         return failWith(error, QStringLiteral("%1: %2").arg(path, why));
     return true;
 }
@@ -302,6 +309,7 @@ bool saveDevices(const QString &path, const QVector<VirtualDevice> &devices, QSt
         list.append(deviceToJson(d));
     QJsonObject root;
     root.insert(QStringLiteral("devices"), list);
+    root.insert(QStringLiteral("labSecret"), QString::fromLatin1(labSecret().toBase64()));
     // The owner's write bit decides: root could otherwise replace a file made read-only.
     const QFileInfo existing(path);
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))

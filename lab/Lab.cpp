@@ -3,6 +3,7 @@
 #include "DeviceCommands.h"
 #include "DeviceJson.h"
 #include "DeviceRecord.h"
+#include "Maker.h"
 #include "VornSDK.h"
 #include "VornWire.h"
 
@@ -19,8 +20,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -35,8 +39,14 @@ constexpr qint64 kSessionMemoryMs = 600'000;
 // counter it could have executed before it restarted.
 constexpr uint64_t kCounterLeadUs = 1'000'000;
 constexpr size_t kCachedReplies = 64;
-// Inquiries answered per second and inquirer; the others are dropped unanswered.
+// Inquiries taken per second and inquirer endpoint; the others are dropped unanswered.
 constexpr int kInquiriesPerSecond = 5;
+// Inquiries the devices answer per second in all, whoever asks, and how many may come at once after
+// a quiet spell: each device sends at most this many answers a second. Waiting inquiries are
+// answered in turn, source address by source address and, within one, endpoint by endpoint, so an
+// inquirer waits for one inquiry of every other inquirer at most, however many it sends.
+constexpr double kServedPerSecond = 50;
+constexpr double kServedBurst = 10;
 // Anyone on loopback can make up endpoints and client keys; these bound what they can make us keep.
 constexpr size_t kMaxInquirers = 1024;
 constexpr size_t kMaxSessions = 256;
@@ -111,9 +121,11 @@ struct Hosted
 {
     VirtualDevice dev;
     vornwire::DeviceKeys keys;
+    vornwire::Certificate certificate; // the maker's, sent while dev.certified
     uint64_t sequence = 0;
     uint64_t commandCounter = 0; // the highest counter executed (or the start value)
     qint64 bootMs = 0;           // since a restart it announces only to inquirers heard since
+    qint64 newsMs = -1;          // when it last announced a change or its return (steady clock); -1: never
 };
 
 struct Inquirer
@@ -122,6 +134,11 @@ struct Inquirer
     uint32_t family = 0;
     qint64 windowStartMs = 0;
     int answeredInWindow = 0;
+    // Its latest inquiry while it waits for its turn (a newer one takes the older one's place).
+    std::optional<vornwire::Inquiry> waiting;
+    // The waiting inquiry came while the endpoint was not in the table: it may have missed
+    // announcements, so devices that announced something lately answer it whatever its filter says.
+    bool waitingNewcomer = false;
 };
 
 struct CachedReply
@@ -143,10 +160,18 @@ struct Pending
     vornwire::Bytes datagram;
 };
 
+// What a device's answers and announcements carry besides its record.
+void attachCertificate(vornwire::DeviceRecordMessage &message, const Hosted &h)
+{
+    message.hasCertificate = h.dev.certified;
+    message.certificate = h.certificate;
+}
+
 struct AnswerJob
 {
     std::array<uint8_t, vornwire::kRecordSize> record;
     vornwire::DeviceKeys keys;
+    vornwire::DeviceRecordMessage message; // type, id and record filled when it leaves
     uint64_t sequence;
     int delayMs;
 };
@@ -177,10 +202,17 @@ public:
 
     void handleDatagram(const uint8_t *data, size_t size, Endpoint from);
     bool injectedDrop() const;
-    bool admitInquiryLocked(Endpoint from, uint32_t family);
+    bool admitInquiryLocked(Endpoint from, vornwire::Inquiry inquiry);
     void handleInquiry(const uint8_t *data, size_t size, Endpoint from);
+    // Answers waiting inquiries, in turn, as far as the answer rate allows.
+    void serveInquiries();
+    // When the next waiting inquiry may be answered (steady ms), or -1 when none waits.
+    qint64 nextServeMsLocked();
+    void answerInquiry(const vornwire::Inquiry &inquiry, Endpoint to, bool newcomer);
     void handleCommand(const uint8_t *data, size_t size, Endpoint from);
     CommandResult execute(Hosted &h, const vornwire::Command &command);
+    // The session of a client whose command passed its credential check, made if need be.
+    ClientSession &sessionLocked(const vornwire::PublicKey &clientKey);
     void flushDue();
     void maintenance();
     bool saveSnapshot(QString *error);
@@ -195,6 +227,13 @@ public:
     QHash<QByteArray, Hosted *> m_byMac;
     std::map<vornwire::PublicKey, Hosted *> m_byKey;
     std::map<Endpoint, Inquirer> m_inquirers;
+    // Endpoints with a waiting inquiry, in arrival order, by source address; and the address whose
+    // turn it was last.
+    std::map<uint32_t, std::deque<Endpoint>> m_waiting;
+    uint32_t m_servedAddress = 0;
+    double m_serveTokens = kServedBurst;
+    qint64 m_tokensMs = 0;
+    std::atomic<quint64> m_bytesSent{0};
     QHash<QByteArray, QVector<QByteArray>> m_mail;
     std::map<vornwire::PublicKey, ClientSession> m_sessions;
     std::multimap<qint64, Pending> m_pending; // by steady-clock due time
@@ -209,6 +248,7 @@ public:
     QString m_statePath;
     bool m_multicast = false;
     int m_answerRate = 0;
+    std::atomic<bool> m_ignoreSpreadWindow{false};
     std::atomic<double> m_dropRate{0.0};
     std::atomic<qint64> m_clockOffsetMs{0};
 
@@ -240,6 +280,7 @@ bool Lab::Server::addLocked(const VirtualDevice &device, QString *error)
     h->keys = vornwire::DeviceKeys::fromSeed(seedArray(h->dev.keySeed));
     h->dev.publicKey = QByteArray(reinterpret_cast<const char *>(h->keys.signPublic.data()),
                                   int(h->keys.signPublic.size()));
+    h->certificate = Maker::certify(h->dev);
     if (m_byKey.count(h->keys.signPublic)) {
         if (error)
             *error = QStringLiteral("%1: key already used by another device")
@@ -299,6 +340,8 @@ bool Lab::Server::start(const QVector<VirtualDevice> &devices, quint16 port, QSt
         m_byMac.clear();
         m_byKey.clear();
         m_inquirers.clear();
+        m_waiting.clear();
+        m_serveTokens = kServedBurst;
         m_sessions.clear();
         for (const VirtualDevice &d : devices) {
             QString why;
@@ -402,6 +445,7 @@ void Lab::Server::sendDatagram(Endpoint to, const vornwire::Bytes &bytes)
 {
     if (injectedDrop())
         return;
+    m_bytesSent += bytes.size();
     const sockaddr_in a = addressOf(to);
     // Blocking socket: a full send buffer makes us wait rather than lose the datagram here.
     while (::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr *>(&a),
@@ -438,6 +482,7 @@ void Lab::Server::announceLocked(Hosted &h, int32_t event)
     message.requestId = 0;
     const QByteArray record = deviceRecord(h.dev, event);
     std::memcpy(message.record.data(), record.constData(), message.record.size());
+    attachCertificate(message, h);
     // One signed datagram for every recipient: a client that hears it twice (group and unicast)
     // drops the second copy as a replay instead of reporting the change twice.
     vornwire::Bytes datagram;
@@ -448,6 +493,8 @@ void Lab::Server::announceLocked(Hosted &h, int32_t event)
         }
         return datagram;
     };
+    if (event == EventChanged || event == EventRejoined)
+        h.newsMs = now;
     // A slow device is slow in everything it says, its announcements included.
     const int delayMs = h.dev.failure.delayMs;
     for (auto it = m_inquirers.begin(); it != m_inquirers.end();) {
@@ -490,6 +537,8 @@ void Lab::Server::run()
                 due = qMin(due, m_pending.begin()->first);
             if (!m_spread.empty())
                 due = qMin(due, m_spread.begin()->first);
+            if (const qint64 serve = nextServeMsLocked(); serve >= 0)
+                due = qMin(due, serve);
             timeout = int(qBound(qint64(0), due - steadyMs(), qint64(1000)));
         }
         pollfd fds[3] = {{m_wakeFd, POLLIN, 0}, {m_socket, POLLIN, 0}, {m_groupSocket, POLLIN, 0}};
@@ -520,6 +569,7 @@ void Lab::Server::run()
                     handleDatagram(buffer.data(), size_t(got), endpointOf(from));
             }
         }
+        serveInquiries();
         flushDue();
         maintenance();
     }
@@ -552,19 +602,73 @@ void Lab::Server::handleDatagram(const uint8_t *data, size_t size, Endpoint from
 void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
 {
     vornwire::Inquiry inquiry;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (vornwire::decodeInquiry(data, size, inquiry) != vornwire::Error::None) {
+        ++m_stats.dropped;
+        return;
+    }
+    ++m_stats.inquiries;
+    if (!admitInquiryLocked(from, std::move(inquiry)))
+        ++m_stats.dropped;
+}
+
+qint64 Lab::Server::nextServeMsLocked()
+{
+    if (m_waiting.empty())
+        return -1;
+    if (m_serveTokens >= 1)
+        return steadyMs();
+    return m_tokensMs + qint64(std::ceil((1 - m_serveTokens) * 1000 / kServedPerSecond));
+}
+
+void Lab::Server::serveInquiries()
+{
+    for (;;) {
+        vornwire::Inquiry inquiry;
+        Endpoint to = 0;
+        bool newcomer = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const qint64 now = steadyMs();
+            m_serveTokens = qMin(kServedBurst, m_serveTokens + (now - m_tokensMs) * kServedPerSecond / 1000);
+            m_tokensMs = now;
+            bool found = false;
+            while (!found && !m_waiting.empty() && m_serveTokens >= 1) {
+                // The next source address after the one served last, then its longest waiting endpoint.
+                auto address = m_waiting.upper_bound(m_servedAddress);
+                if (address == m_waiting.end())
+                    address = m_waiting.begin();
+                m_servedAddress = address->first;
+                to = address->second.front();
+                address->second.pop_front();
+                if (address->second.empty())
+                    m_waiting.erase(address);
+                // An endpoint pushed out of the table meanwhile has nothing waiting any more.
+                const auto inquirer = m_inquirers.find(to);
+                if (inquirer == m_inquirers.end() || !inquirer->second.waiting)
+                    continue;
+                inquiry = std::move(*inquirer->second.waiting);
+                newcomer = inquirer->second.waitingNewcomer;
+                inquirer->second.waiting.reset();
+                inquirer->second.waitingNewcomer = false;
+                m_serveTokens -= 1;
+                found = true;
+            }
+            if (!found)
+                return;
+        }
+        answerInquiry(inquiry, to, newcomer);
+        if (!m_running)
+            return;
+    }
+}
+
+void Lab::Server::answerInquiry(const vornwire::Inquiry &inquiry, Endpoint from, bool newcomer)
+{
     std::vector<AnswerJob> jobs;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (vornwire::decodeInquiry(data, size, inquiry) != vornwire::Error::None) {
-            ++m_stats.dropped;
-            return;
-        }
-        ++m_stats.inquiries;
-        if (!admitInquiryLocked(from, inquiry.filterFamily)) {
-            ++m_stats.dropped;
-            return;
-        }
-        const int spreadMs = qMin(int(inquiry.spreadMs), kMaxSpreadMs);
+        const int spreadMs = m_ignoreSpreadWindow ? 0 : qMin(int(inquiry.spreadMs), kMaxSpreadMs);
         const bool spread = spreadMs > 0 && m_spread.size() + m_hosted.size() <= kMaxSpreadAnswers;
         thread_local std::mt19937 random{std::random_device{}()};
         std::uniform_int_distribution<int> moment(0, spreadMs);
@@ -577,7 +681,8 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
                 continue;
             if (inquiry.filterFamily != 0 && d.deviceFamily != inquiry.filterFamily)
                 continue;
-            if (vornwire::knownFilterHas(inquiry, h->keys.signPublic))
+            const bool missedNews = newcomer && h->newsMs >= 0 && now - h->newsMs <= kInquirerMemoryMs;
+            if (!missedNews && vornwire::knownFilterHas(inquiry, h->keys.signPublic))
                 continue;
             if (spread) {
                 held.emplace_back(now + d.failure.delayMs + moment(random), h->keys.signPublic);
@@ -587,6 +692,7 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
             const QByteArray record = deviceRecord(d, EventOnline);
             std::memcpy(job.record.data(), record.constData(), job.record.size());
             job.keys = h->keys;
+            attachCertificate(job.message, *h);
             job.sequence = ++h->sequence;
             job.delayMs = d.failure.delayMs;
             jobs.push_back(job);
@@ -613,7 +719,7 @@ void Lab::Server::handleInquiry(const uint8_t *data, size_t size, Endpoint from)
     for (const AnswerJob &job : jobs) {
         if (!m_running)
             return;
-        vornwire::DeviceRecordMessage message;
+        vornwire::DeviceRecordMessage message = job.message;
         message.type = vornwire::MessageType::Answer;
         message.requestId = inquiry.requestId;
         message.sequence = job.sequence;
@@ -658,21 +764,12 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
         ++m_stats.dropped;
         return;
     }
-    if (m_sessions.size() >= kMaxSessions && !m_sessions.count(clientKey)) {
-        auto oldest = m_sessions.begin();
-        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
-            if (it->second.lastUsedMs < oldest->second.lastUsedMs)
-                oldest = it;
-        }
-        m_sessions.erase(oldest);
-    }
-    ClientSession &session = m_sessions[clientKey];
-    session.lastUsedMs = steadyMs();
-    // The session only lets a retransmission fetch its reply again; the device's counter alone
-    // decides whether a command runs, so forgetting sessions cannot make a command run twice.
-    if (session.window.check(command.requestId) == vornwire::ReplayWindow::Verdict::Duplicate) {
-        const auto cached = session.replies.find(command.requestId);
-        if (cached != session.replies.end() && cached->second.readyMs <= steadyMs())
+    // A retransmission of a command that ran gets its reply again, and nothing runs twice.
+    const auto known = m_sessions.find(clientKey);
+    if (known != m_sessions.end()
+        && known->second.window.check(command.requestId) == vornwire::ReplayWindow::Verdict::Duplicate) {
+        const auto cached = known->second.replies.find(command.requestId);
+        if (cached != known->second.replies.end() && cached->second.readyMs <= steadyMs())
             sendDatagram(from, cached->second.datagram);
         return;
     }
@@ -688,8 +785,6 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
             sendDatagram(from, bytes);
         return;
     }
-    h.commandCounter = command.counter;
-    session.window.accept(command.requestId);
 
     const QByteArray before = deviceRecord(h.dev, EventChanged);
     const CommandResult result = execute(h, command);
@@ -704,13 +799,38 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) != vornwire::Error::None)
         return;
     const qint64 readyMs = h.dev.failure.delayMs > 0 ? dueAfter(h.dev.failure.delayMs) : steadyMs();
-    session.replies[command.requestId] = CachedReply{readyMs, bytes};
-    while (session.replies.size() > kCachedReplies)
-        session.replies.erase(session.replies.begin());
+    // Only a command that passed the device's credential check moves what later commands are
+    // judged by: the counter, and the client's session (its replay window, its cached replies,
+    // its place among the sessions kept). Anyone can seal a command to the device's public key;
+    // one that proves nothing must not make the operator's next command stale or push its session
+    // out. A refused command runs again when it comes again, and is refused again.
+    if (result.proven) {
+        h.commandCounter = command.counter;
+        ClientSession &session = sessionLocked(clientKey);
+        session.window.accept(command.requestId);
+        session.replies[command.requestId] = CachedReply{readyMs, bytes};
+        while (session.replies.size() > kCachedReplies)
+            session.replies.erase(session.replies.begin());
+    }
     if (h.dev.failure.delayMs > 0)
         queueLocked(readyMs, from, std::move(bytes));
     else
         sendDatagram(from, bytes);
+}
+
+ClientSession &Lab::Server::sessionLocked(const vornwire::PublicKey &clientKey)
+{
+    if (m_sessions.size() >= kMaxSessions && !m_sessions.count(clientKey)) {
+        auto oldest = m_sessions.begin();
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+            if (it->second.lastUsedMs < oldest->second.lastUsedMs)
+                oldest = it;
+        }
+        m_sessions.erase(oldest);
+    }
+    ClientSession &session = m_sessions[clientKey];
+    session.lastUsedMs = steadyMs();
+    return session;
 }
 
 bool Lab::Server::injectedDrop() const
@@ -722,11 +842,12 @@ bool Lab::Server::injectedDrop() const
     return std::uniform_real_distribution<double>(0, 1)(random) < rate;
 }
 
-bool Lab::Server::admitInquiryLocked(Endpoint from, uint32_t family)
+bool Lab::Server::admitInquiryLocked(Endpoint from, vornwire::Inquiry inquiry)
 {
     const qint64 now = steadyMs();
     auto known = m_inquirers.find(from);
-    if (known == m_inquirers.end()) {
+    const bool newcomer = known == m_inquirers.end();
+    if (newcomer) {
         if (m_inquirers.size() >= kMaxInquirers) {
             auto oldest = m_inquirers.begin();
             for (auto it = m_inquirers.begin(); it != m_inquirers.end(); ++it) {
@@ -739,12 +860,20 @@ bool Lab::Server::admitInquiryLocked(Endpoint from, uint32_t family)
     }
     Inquirer &inquirer = known->second;
     inquirer.lastMs = now;
-    inquirer.family = family;
+    inquirer.family = inquiry.filterFamily;
     if (now - inquirer.windowStartMs >= 1000) {
         inquirer.windowStartMs = now;
         inquirer.answeredInWindow = 0;
     }
-    return ++inquirer.answeredInWindow <= kInquiriesPerSecond;
+    if (++inquirer.answeredInWindow > kInquiriesPerSecond)
+        return false;
+    if (inquirer.waiting)
+        ++m_stats.dropped; // the newer inquiry takes the waiting one's place in the queue
+    else
+        m_waiting[uint32_t(from >> 16)].push_back(from);
+    inquirer.waiting = std::move(inquiry);
+    inquirer.waitingNewcomer = inquirer.waitingNewcomer || newcomer;
+    return true;
 }
 
 CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
@@ -766,9 +895,8 @@ CommandResult Lab::Server::execute(Hosted &h, const vornwire::Command &c)
     case vornwire::Op::ModifyNetParam:
         return DeviceCommands::modifyNetParam(d, toQt(c.secret), data, now);
     case vornwire::Op::ResetDefaultPassword:
-        r = DeviceCommands::resetDefaultPassword(d, toQt(c.secret), now);
-        r.out.clear();
-        return r;
+        // The attempts left and the lock minutes go back to a caller that asks for them.
+        return DeviceCommands::resetDefaultPassword(d, toQt(c.secret), now);
     case vornwire::Op::ResetPassword:
         return DeviceCommands::resetPassword(d, data, now, toQt(c.secret));
     case vornwire::Op::GetConfig:
@@ -814,6 +942,7 @@ void Lab::Server::flushDue()
                 message.sequence = ++h.sequence;
                 const QByteArray record = deviceRecord(h.dev, EventOnline);
                 std::memcpy(message.record.data(), record.constData(), message.record.size());
+                attachCertificate(message, h);
                 answers.push_back(Due{a.to, message, h.keys});
             }
             m_spread.erase(m_spread.begin());
@@ -905,6 +1034,11 @@ void Lab::setAnswerRate(int perSecond)
     d->m_answerRate = qMax(0, perSecond);
 }
 
+void Lab::setIgnoreSpreadWindow(bool ignore)
+{
+    d->m_ignoreSpreadWindow = ignore;
+}
+
 void Lab::setDropRate(double fraction)
 {
     d->m_dropRate = qBound(0.0, fraction, 1.0);
@@ -971,6 +1105,7 @@ bool Lab::changeDevice(const QByteArray &serialNumber,
     h->dev.keySeed = seed;
     h->dev.publicKey = publicKey;
     h->dev.online = online;
+    h->certificate = Maker::certify(h->dev);
     d->m_dirty = true;
     if (h->dev.online && !h->dev.failure.silent && deviceRecord(h->dev, EventChanged) != before)
         d->announceLocked(*h, EventChanged);
@@ -1083,7 +1218,9 @@ void Lab::advanceClock(qint64 ms)
 LabStats Lab::stats() const
 {
     std::lock_guard<std::mutex> lock(d->m_mutex);
-    return d->m_stats;
+    LabStats stats = d->m_stats;
+    stats.bytesSent = d->m_bytesSent;
+    return stats;
 }
 
 bool Lab::saveState(QString *error)

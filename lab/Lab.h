@@ -21,7 +21,9 @@ struct LabStats
     quint64 answers = 0;       // answers sent
     quint64 announcements = 0; // announcements sent
     quint64 commands = 0;      // commands executed
-    quint64 dropped = 0;       // datagrams dropped: malformed, forged, replayed, stale
+    quint64 dropped = 0;       // datagrams dropped: malformed, forged, replayed, stale; inquiries over
+                               // an inquirer's rate, or taken over by its newer one
+    quint64 bytesSent = 0;     // every datagram sent, in bytes
 };
 
 class Lab final
@@ -39,6 +41,9 @@ public:
     void setMulticast(bool on);
     // Before start(): answers to one inquiry leave at most this many per second (0 = no pacing).
     void setAnswerRate(int perSecond);
+    // Any time: answers every inquiry at once whatever answer-spread window it asks for, as old
+    // devices that do not know the window do.
+    void setIgnoreSpreadWindow(bool ignore);
     // Any time: loses this fraction (0..1) of the datagrams it receives and of those it sends, at
     // random, as a lossy network would.
     void setDropRate(double fraction);

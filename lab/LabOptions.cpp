@@ -22,7 +22,9 @@ QString labUsage()
         "                [--multicast] [--answer-rate PER_SECOND] [--control PORT]\n"
         "       vorn-lab --version\n"
         "Hosts simulated devices on 127.0.0.1:P (UDP). --state FILE is loaded when it exists\n"
-        "(instead of --count/--fixture) and rewritten on every change and at exit.\n"
+        "(instead of --count/--fixture) and rewritten on every change and at exit; it keeps the\n"
+        "lab's secret, from which the keys of devices made up here come (without --state it is\n"
+        "kept in $XDG_DATA_HOME/vorn-lab/secret, made on the first run).\n"
         "--control PORT takes one-line commands on 127.0.0.1:PORT (UDP); the same commands are\n"
         "read from standard input. Send \"help\" for the list.\n");
 }

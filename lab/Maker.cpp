@@ -1,6 +1,7 @@
 #include "Maker.h"
 
 #include <QRegularExpression>
+#include <cstring>
 #include <sodium.h>
 
 namespace vornlab {
@@ -125,6 +126,46 @@ QByteArray emailCodeFor(const QByteArray &payload)
     if (!parse(pattern, payload.trimmed(), serial, nonce))
         return QByteArray();
     return emailCode(serial, nonce);
+}
+
+namespace {
+
+const vornwire::MakerKeys &makerKeys()
+{
+    static const vornwire::MakerKeys keys = [] {
+        const QByteArray seed = QByteArray::fromHex(VORN_LAB_MAKER_SEED);
+        std::array<uint8_t, 32> bytes{};
+        if (seed.size() != int(bytes.size()))
+            qFatal("the lab's maker seed is not 32 bytes of hex");
+        std::memcpy(bytes.data(), seed.constData(), bytes.size());
+        return vornwire::MakerKeys::fromSeed(bytes);
+    }();
+    return keys;
+}
+
+} // namespace
+
+vornwire::Certificate certify(const VirtualDevice &device)
+{
+    vornwire::PublicKey key{};
+    if (device.publicKey.size() == int(key.size()))
+        std::memcpy(key.data(), device.publicKey.constData(), key.size());
+    return vornwire::certifyDevice(makerKeys(), device.serialNumber.toStdString(), device.mac.toStdString(),
+                                   device.deviceDescription.toStdString(), key);
+}
+
+vornwire::PublicKey makerPublicKey()
+{
+    return makerKeys().signPublic;
+}
+
+QString fingerprint(const QByteArray &publicKey)
+{
+    vornwire::PublicKey key{};
+    if (publicKey.size() != int(key.size()))
+        return QString();
+    std::memcpy(key.data(), publicKey.constData(), key.size());
+    return QString::fromStdString(vornwire::fingerprintText(vornwire::fingerprintOf(key).data()));
 }
 
 } // namespace Maker

@@ -1,5 +1,7 @@
 #include "VirtualDevice.h"
 
+#include "LabSecret.h"
+
 #include <sodium.h>
 
 namespace vornlab {
@@ -21,6 +23,7 @@ bool VirtualDevice::operator==(const VirtualDevice &o) const
         && wifiRegionFlags == o.wifiRegionFlags && wifiRegion == o.wifiRegion
         && wifiEnhancement == o.wifiEnhancement && emailResetMode == o.emailResetMode
         && userKind == o.userKind && userName == o.userName && deviceFamily == o.deviceFamily
+        && certified == o.certified
         && adminPassword == o.adminPassword && securityCode == o.securityCode
         && cloudVerifyCode == o.cloudVerifyCode
         && channelDefaultPassword == o.channelDefaultPassword
@@ -62,9 +65,7 @@ void makeKeyPair(VirtualDevice &device, const QByteArray &from)
     if (from.isEmpty())
         randombytes_buf(seed, crypto_sign_SEEDBYTES);
     else
-        crypto_generichash(seed, crypto_sign_SEEDBYTES,
-                           reinterpret_cast<const unsigned char *>(from.constData()),
-                           static_cast<unsigned long long>(from.size()), nullptr, 0);
+        device.keySeed = deriveFromLabSecret("key seed:" + from, crypto_sign_SEEDBYTES);
     derivePublicKey(device);
 }
 

@@ -62,6 +62,8 @@ struct VirtualDevice
     uint8_t userKind = 0;
     QByteArray userName;
     uint8_t deviceFamily = kOwnFamily; // what the inquiry filter selects
+    bool certified = true;         // carries the lab maker's certificate (false: another maker's
+                                   // device or old firmware, whose key nobody vouches for)
 
     // Secrets: never in the record.
     QByteArray adminPassword;      // empty while not activated
@@ -101,7 +103,8 @@ constexpr int kLockMinutes = 30;
 // kinds of character (digit, upper, lower, other), not "admin" forwards or backwards.
 bool isPasswordAcceptable(const QByteArray &password);
 
-// Gives the device a fresh key seed (reproducible from a text when one is given) and its public key.
+// Gives the device a fresh key seed and its public key; with a text, the seed is derived from it and
+// the lab's secret (LabSecret.h), the same for the same secret.
 void makeKeyPair(VirtualDevice &device, const QByteArray &from = QByteArray());
 // Sets publicKey from a 32-byte keySeed; false if the seed has the wrong size.
 bool derivePublicKey(VirtualDevice &device);

@@ -5,6 +5,7 @@
 #include "Lab.h"
 #include "LabControl.h"
 #include "LabOptions.h"
+#include "LabSecret.h"
 
 #include <VornVersion.h>
 
@@ -74,9 +75,19 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // The secret the devices' made-up keys and codes come from: the state file's (a state file of
+    // an older lab has none, and gets this run's random one), or, without a state file, the one
+    // kept in the user's data folder, made at random on the first run.
     QVector<VirtualDevice> devices;
+    QByteArray secret;
+    if (options.state.isEmpty() && !loadOrMakeLabSecret(defaultLabSecretPath(), &secret, &error)) {
+        std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
+        return 1;
+    }
     if (!options.state.isEmpty() && QFileInfo::exists(options.state)) {
-        if (!loadDevices(options.state, devices, &error)) {
+        // A device the file names without a key takes one from the file's secret: read it again under it.
+        if (!loadDevices(options.state, devices, &error, &secret)
+            || (setLabSecret(secret) && !loadDevices(options.state, devices, &error))) {
             std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
             return 1;
         }
@@ -84,6 +95,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "vorn-lab: %s exists, so --count and --fixture are not used\n",
                          qPrintable(options.state));
     } else {
+        setLabSecret(secret);
         if (!options.fixture.isEmpty() && !loadDevices(options.fixture, devices, &error)) {
             std::fprintf(stderr, "vorn-lab: %s\n", qPrintable(error));
             return 1;

@@ -2,6 +2,7 @@
 
 #include "CredentialFile.h"
 #include "DeviceCall.h"
+#include "ErrorMessages.h"
 #include "RecoveryForm.h"
 #include "RecoveryOffers.h"
 #include "RecoveryRecords.h"
@@ -11,6 +12,7 @@
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
+#include <DisabledReason.h>
 #include <FilePathButton.h>
 #include <Interaction.h>
 #include <MultiStateLineEdit.h>
@@ -72,7 +74,8 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bo
         return;
 
     if (m_cmbSecurityMode->count() == 1)
-        m_cmbSecurityMode->setEnabled(false);
+        aptui::setEnabledWithReason(m_cmbSecurityMode, false,
+                                    tr("This device offers only this kind of recovery data."));
     setFixedDialogSize(460, 400);
     m_cmbSecurityMode->setCurrentIndex(0);
     OnSecurityModeChanged(0);
@@ -246,7 +249,8 @@ void GuidAndQustionDialog::exportGuids()
         in->fill('\0');
         if (!r.ok) {
             if (single)
-                warn(WarningDialog::Error, tr("Get GUID file failed.") + QStringLiteral("(%1)").arg(r.error));
+                warn(WarningDialog::Error,
+                     VORN::ErrorMessages::withReason(tr("Get GUID file failed."), handler()->errorText(r.error)));
             device.guidResult = tr("Export Failed");
             continue;
         }
@@ -320,7 +324,8 @@ void GuidAndQustionDialog::setQuestions()
     if (r.ok)
         warn(WarningDialog::Success, tr("Set security questions successed."));
     else
-        warn(WarningDialog::Error, tr("Set security questions failed."));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Set security questions failed."), handler()->errorText(r.error)));
 }
 
 void GuidAndQustionDialog::setReservedEmail()
@@ -351,9 +356,10 @@ void GuidAndQustionDialog::setReservedEmail()
             if (single)
                 warn(WarningDialog::Success, tr("Set reserved email successed."));
         } else {
-            device.emailResult = tr("failed.") + QString::number(r.error);
+            device.emailResult = handler()->errorText(r.error);
             if (single)
-                warn(WarningDialog::Error, tr("Set reserved email failed."));
+                warn(WarningDialog::Error,
+                     VORN::ErrorMessages::withReason(tr("Set reserved email failed."), device.emailResult));
         }
     }
     record->fill('\0');

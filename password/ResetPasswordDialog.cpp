@@ -1,6 +1,7 @@
 #include "ResetPasswordDialog.h"
 
 #include "EmailSecurityTipDialog.h"
+#include "ErrorMessages.h"
 #include "RecoveryForm.h"
 #include "RecoveryRecords.h"
 #include "SecurityQuestionRows.h"
@@ -8,6 +9,7 @@
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
 
+#include <DisabledReason.h>
 #include <FilePathButton.h>
 #include <Interaction.h>
 #include <MultiStateLineEdit.h>
@@ -15,6 +17,7 @@
 #include <WarningDialog.h>
 #include <KoraGUIToolkit/GuiCodec.h>
 #include <QtQrEncode.h>
+#include <VornSDK.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -189,7 +192,8 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent, const QString &serialN
         m_cmbSecurityMode->setCurrentIndex(0);
     }
     if (m_cmbSecurityMode->count() == 1)
-        m_cmbSecurityMode->setEnabled(false);
+        aptui::setEnabledWithReason(m_cmbSecurityMode, false,
+                                    tr("This device offers only this way to reset its password."));
     else
         resetGuidPasswordFrame();
     OnSecurityModeChanged(0);
@@ -670,6 +674,12 @@ void ResetPasswordDialog::enterQuestionMode()
         m_lineEditAnswer[i]->setLineEditState(MultiStateLineEdit::NORMAL);
         m_labelHintAnswer[i]->clear();
     }
+    QString unusable;
+    if (m_questionState == 0)
+        unusable = tr("The device's security questions could not be read. Choose another way, or close this dialog "
+                      "and try again.");
+    else if (m_questionState == 1)
+        unusable = tr("No security questions are set on this device. Choose another way to reset its password.");
     for (int i = 0; i < 3; ++i) {
         m_cmbQuestion[i]->clear();
         if (m_questionState == 2) {
@@ -679,10 +689,13 @@ void ResetPasswordDialog::enterQuestionMode()
         } else {
             m_cmbQuestion[i]->addItem(m_questionTexts.value(1), 1);
         }
-        m_cmbQuestion[i]->setEnabled(false);
+        aptui::setEnabledWithReason(m_cmbQuestion[i], false,
+                                    unusable.isEmpty()
+                                        ? tr("These are the questions set on the device. Answer each as it was set.")
+                                        : unusable);
     }
     m_pFrameSecurityQuestion->show();
-    m_pFrameSecurityQuestion->setEnabled(m_questionState == 2);
+    aptui::setEnabledWithReason(m_pFrameSecurityQuestion, m_questionState == 2, unusable);
     if (m_questionState == 0)
         warn(WarningDialog::Error, tr("Get questions failed."));
     else if (m_questionState == 1)
@@ -709,7 +722,8 @@ void ResetPasswordDialog::enterEmailMode()
                                           RR::kEmailInfoSize);
     });
     if (!r.ok) {
-        warn(WarningDialog::Error, tr("Generate QR code error."));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Generate QR code error."), handler()->errorText(r.error)));
         return;
     }
     reservedEmailLabel->clear();
@@ -743,10 +757,16 @@ void ResetPasswordDialog::onGenerateQRcode()
                                           RR::kKeyRequestQrSize);
     });
     if (!r.ok) {
-        warn(WarningDialog::Error, tr("Generate QR code error."));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Generate QR code error."), handler()->errorText(r.error)));
         return;
     }
-    m_keyQrEncoder->setString(QString::fromLocal8Bit(RR::readText(*buffer, 4, RR::kKeyRequestQrSize - 4)));
+    showKeyRequestQr(*buffer);
+}
+
+void ResetPasswordDialog::showKeyRequestQr(const QByteArray &answer)
+{
+    m_keyQrEncoder->setString(QString::fromLocal8Bit(RR::readText(answer, 4, RR::kKeyRequestQrSize - 4)));
     m_labelQcCode->setPixmap(QPixmap::fromImage(m_keyQrEncoder->getQRCode(108)));
 }
 
@@ -766,10 +786,18 @@ void ResetPasswordDialog::onExportFile()
     const DeviceCallResult r = call([serial, buffer, command, size] {
         return handler()->getDeviceConfig(serial, command, nullptr, 0, buffer->data(), quint32(size));
     });
+    // Every request the device hands out replaces its last one, and only the key for the last
+    // one is taken: a code still showing an earlier request would get a key the device refuses.
+    const bool codeShown = !m_labelQcCode->pixmap().isNull();
     if (!r.ok) {
-        warn(WarningDialog::Error, tr("Get key error.") + handler()->errorText(r.error));
+        // Unanswered, the device may still have made a new request.
+        if (r.error == VORN_ERR_TIMEOUT)
+            m_labelQcCode->clear();
+        warn(WarningDialog::Error, VORN::ErrorMessages::withReason(tr("Get key error."), handler()->errorText(r.error)));
         return;
     }
+    if (codeShown && m_newStyleKey)
+        showKeyRequestQr(*buffer);
     // The length comes from the device: never trust it past the buffer.
     const int length = int(qMin<quint32>(RR::readU32(*buffer, 0), quint32(size - 4)));
     QFile file(fileStem(directory) + QStringLiteral(".xml"));
@@ -865,7 +893,8 @@ void ResetPasswordDialog::exportEmailQRCodeFile()
     if (directory.isEmpty())
         return;
     if (m_emailQrPayload.isEmpty()) {
-        warn(WarningDialog::Error, tr("Get key error.") + handler()->errorText(m_lastError));
+        warn(WarningDialog::Error,
+             VORN::ErrorMessages::withReason(tr("Get key error."), handler()->errorText(m_lastError)));
         return;
     }
     QFile file(fileStem(directory + QLatin1Char('/')) + QStringLiteral(".xml"));
@@ -1112,34 +1141,10 @@ void ResetPasswordDialog::submit(QByteArray &request)
         accept();
         return;
     }
-    const int attemptsLeft = quint8(response->at(0));
-    const int lockMinutes = quint8(response->at(1));
-    QString message;
-    switch (r.error) {
-    case 2009:
-        message = tr("Reset password failed,device deny.");
-        break;
-    case 2011:
-        message = tr("Reset password failed,time out.");
-        break;
-    case 2018:
-        message = lockMinutes ? tr("Reset password failed,device locked,lock time:%1minutes").arg(lockMinutes)
-                              : tr("Reset password failed,device locked.");
-        break;
-    case 2026:
-        message = tr("Reset password failed,invalid guid, retry times:%1").arg(attemptsLeft);
-        break;
-    case 2027:
-        message = tr("Reset password failed,answer error,retry times:%1").arg(attemptsLeft);
-        break;
-    case 2033:
-        message = tr("Reset password failed,invalid verification code, retry times:%1").arg(attemptsLeft);
-        break;
-    default:
-        message = tr("Reset password failed,error id:%1").arg(r.error);
-        break;
-    }
-    warn(WarningDialog::Error, message);
+    // What the device refused, with the attempts it still allows or the minutes it stays locked.
+    const QString reason =
+        VORN::ErrorMessages::discovery(r.error, VORN::ErrorMessages::Counters::fromAnswer(*response));
+    warn(WarningDialog::Error, VORN::ErrorMessages::withReason(tr("Reset password failed."), reason));
 }
 
 DeviceCallResult ResetPasswordDialog::call(const std::function<bool()> &deviceCall)

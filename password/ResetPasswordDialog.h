@@ -99,6 +99,8 @@ private:
     DeviceCallResult call(const std::function<bool()> &deviceCall);
     int currentMode() const;
     QString fileStem(const QString &directory) const;
+    // Shows the key request of a command-2 answer as the QR code.
+    void showKeyRequestQr(const QByteArray &answer);
 
     QString m_serialNumber;
     bool m_newStyleKey;

@@ -1,6 +1,7 @@
 #include "RestorePasswordDialog.h"
 
 #include "DeviceCall.h"
+#include "ErrorMessages.h"
 #include "RecoveryForm.h"
 #include "VornHandler.h"
 
@@ -10,6 +11,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+
+#include <memory>
 
 namespace VornTool {
 
@@ -61,8 +64,10 @@ void RestorePasswordDialog::onRestorePassword()
         return;
     }
     const QString serial = m_serialNumber;
-    const DeviceCallResult r = runDeviceCall(this, [serial, code] {
-        return RecoveryForm::handler()->resetDefaultPassword(serial, code);
+    // The device tells in its answer how many codes it still takes, or how long it stays locked.
+    auto answer = std::make_shared<QByteArray>(AnswerSize, '\0');
+    const DeviceCallResult r = runDeviceCall(this, [serial, code, answer] {
+        return RecoveryForm::handler()->resetDefaultPassword(serial, code, answer->data(), AnswerSize);
     });
     if (r.ok) {
         WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Success,
@@ -70,8 +75,10 @@ void RestorePasswordDialog::onRestorePassword()
         accept();
         return;
     }
-    WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Error, tr("Restore password failed."),
-                               this);
+    const QString reason = VORN::ErrorMessages::discovery(r.error, VORN::ErrorMessages::Counters::fromAnswer(*answer),
+                                                          VORN::ErrorMessages::Secret::SecurityCode);
+    WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Error,
+                               VORN::ErrorMessages::withReason(tr("Restore password failed."), reason), this);
 }
 
 void RestorePasswordDialog::onClearWarningInfo()

@@ -27,6 +27,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The device's answer buffer for the restore call.
+    static constexpr int AnswerSize = 128;
+
     QString m_serialNumber;
     QWidget *m_contentWidget = nullptr;
     QLabel *m_labelRestorePassword = nullptr;

@@ -3,5 +3,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Test and demo builds trust the lab's test maker key, so the lab's devices show as certified.
+maker_key=$(tr -d '[:space:]' < "$root/lab/maker/test-maker-key.pub")
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORN_MAKER_PUBLIC_KEYS="$maker_key" >/dev/null
+elif ! grep -q "^VORN_MAKER_PUBLIC_KEYS:STRING=$maker_key\$" "$build/CMakeCache.txt"; then
+    cmake -B "$build" -DVORN_MAKER_PUBLIC_KEYS="$maker_key" >/dev/null
+fi
 cmake --build "$build" -j "$(nproc)"

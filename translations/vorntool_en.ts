@@ -2,80 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>VORN::VornHandler</name>
+    <name>VORN::ErrorMessages</name>
     <message>
-        <location filename="../discovery/VornHandler.cpp" line="+347"/>
-        <source>Incorrect parameters.</source>
+        <location filename="../discovery/ErrorMessages.cpp" line="+53"/>
+        <source>Device discovery is not running. Restart the program and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sending the data failed.</source>
+        <source>Device discovery is already running. Press Refresh to ask the devices again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Device rejected.</source>
+        <source>The program could not open the network to reach the devices. Check the computer&apos;s network connection and firewall, then restart the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is no longer in the list: it went offline or changed its address. Press Refresh, select it again and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not accept the values sent: one is out of range or is a setting this device does not support. Check the values against what the device offers, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The computer ran out of memory. Close other programs and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+99"/>
+        <source>The request could not be sent to the device. Check the network connection, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not answer in time; it may or may not have made the change. Press Refresh and check the device before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device&apos;s answer did not arrive; it may or may not have made the change. Press Refresh and check the device before retrying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device is locked after too many wrong security codes. Wait %1 minutes, then retry with the right code.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Time out.</source>
+        <source>The device is locked after too many wrong passwords. Wait %1 minutes, then retry with the right password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is locked after too many wrong security codes. Wait until it unlocks (or restart it), then retry with the right code.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sending failed.</source>
+        <source>The device is locked after too many wrong passwords. Wait until it unlocks (or restart it), then retry with the right password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is already activated. Press Refresh; to change it, select it and give its administrator password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device takes only an encrypted key request. Export the request again from this dialog and get a new key for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key does not answer this device&apos;s latest key request (it is wrong or was made for an earlier one). Attempts left: %1. Export the request again and get a key for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The key does not answer this device&apos;s latest key request (it is wrong or was made for an earlier one). Export the request again and get a key for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wrong security code. Attempts left before the device locks: %1. Check the code issued for this device&apos;s serial number and retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Receiving failed.</source>
+        <source>Wrong security code. Check the code issued for this device&apos;s serial number and retry; repeated wrong codes lock the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong administrator password. Attempts left before the device locks: %1. Check the password and retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Device is locked.</source>
+        <source>Wrong administrator password. Check the password and retry; repeated wrong passwords lock the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The GUID file does not belong to this device. Attempts left: %1. Import the GUID file exported from this device and retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The encrypted string is required.</source>
+        <source>The GUID file does not belong to this device. Import the GUID file exported from this device and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A security answer is wrong. Attempts left: %1. Check the answers, letter case included, and retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The exported file is expired.</source>
+        <source>A security answer is wrong. Check the answers, letter case included, and retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Wrong password.</source>
+        <source>The device did not take the security questions. Choose three different questions, answer each, and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device refused the password as too weak. Choose 8 to 16 characters mixing letters, digits and symbols, without the user name, and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The verification code is wrong. Attempts left: %1. Check the code and retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Invalid GUID.</source>
+        <source>The verification code is wrong. Check the code and retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Incorrect answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Setting the number of security questions failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Invalid verification code.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The device refused an outdated command.</source>
+        <source>The device kept refusing the command as outdated. Retry; if it repeats, restart the device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -85,7 +166,132 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Error%1:others</source>
+        <source>Nothing was sent: the device&apos;s identity is unverified and you did not confirm its key fingerprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device call failed with error %1. Press Refresh, check the device and retry; if it repeats, give this number to support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This user may not read the device&apos;s accounts. Log in as an administrator of the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The login to the device was lost. Retry; if it repeats, restart the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not accept the request. Check the user name and password, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device could not be reached. Check that it is online and that its address and port are right (press Refresh), then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device closed the connection. Retry; if it repeats, restart the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not answer in time. Check the network connection, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device&apos;s answer could not be trusted (it could not prove it knows the password). Check that this is the device you mean, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device cannot show its accounts to this program, so the administrator cannot be checked. Unbind it from the cloud account on the device itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The user is locked after too many wrong passwords. Wait a while (or restart the device), then retry with the right password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The login to the device failed with error %1. Check the device and retry; if it repeats, give this number to support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The cloud service did not accept the request. Check the user name and the verification code, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The verification code has expired. Type the characters of the new picture and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The verification code is wrong. Type the characters of the new picture and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cloud service had an internal error. Retry in a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This network has sent the cloud service too many unbind requests. Retry later (the limit resets within a day).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device reaches the internet through another network than this computer. Unbind it from a computer on the device&apos;s network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The cloud service knows this device with other details. Press Refresh, check that this is the device you mean, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device belongs to another region of the cloud service and cannot be unbound from here. Use that region&apos;s service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is not connected to the cloud service. Connect it to the internet, wait a minute, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is not bound to any cloud account. There is nothing to unbind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cloud service gave no result. Retry in a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The cloud service refused with code %1. Retry in a few minutes; if it repeats, give this code to support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -203,7 +409,7 @@
 <context>
     <name>VornTool::AddressPlanCheck</name>
     <message>
-        <location filename="../configure/AddressPlanCheck.cpp" line="+30"/>
+        <location filename="../configure/AddressPlanCheck.cpp" line="+32"/>
         <source>DHCP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -215,6 +421,11 @@
     <message>
         <location line="+6"/>
         <source>DHCP must be yes or no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device does not support DHCP: give it an address.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -235,6 +446,11 @@
     <message>
         <location line="+3"/>
         <source>The address is the network or broadcast address of its subnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The gateway is outside the subnet of the address and mask.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -323,17 +539,56 @@
     </message>
 </context>
 <context>
+    <name>VornTool::AdminPasswordDialog</name>
+    <message>
+        <location filename="../configure/AdminPasswordDialog.cpp" line="+23"/>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Admin Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Sorry, please enter the administrator password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VornTool::BatchModifyPlan</name>
     <message>
-        <location filename="../configure/BatchModifyPlan.cpp" line="+44"/>
+        <location filename="../configure/BatchModifyPlan.cpp" line="+48"/>
         <source>From %1 with mask %2 only %3 devices fit in the subnet (without its network and broadcast addresses), but %4 are selected. No device was changed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (%2, gateway %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Nothing was sent: %n device(s) would get a gateway outside their new subnet: %1. Change the address, mask or gateway (0.0.0.0: none).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VornTool::BatchProgressDialog</name>
     <message>
-        <location filename="../configure/BatchProgressDialog.cpp" line="+18"/>
+        <location filename="../configure/BatchProgressDialog.cpp" line="+25"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -343,13 +598,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>Device %1 of %2: %3</source>
+        <location line="+65"/>
+        <source>%1 of %2 finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Cancelling: waiting for the devices already contacted...</source>
+        <location line="+13"/>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancelling: waiting for the devices already contacted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working on: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -414,7 +679,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+154"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+170"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation type="unfinished"></translation>
     </message>
@@ -439,7 +704,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Unbund</source>
         <translation type="unfinished"></translation>
     </message>
@@ -454,12 +719,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+405"/>
+        <location line="+16"/>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 selected (%2 hidden by the filter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+487"/>
         <source>Accept new identity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -484,16 +759,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Set up password recovery...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Select all shown rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Set up password recovery</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
-        <location line="-73"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+241"/>
+        <location line="-119"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
         <location line="+9"/>
         <location line="+50"/>
         <location line="+7"/>
@@ -501,7 +786,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-141"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-144"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+138"/>
         <source>Support Orvane</source>
         <translation type="unfinished"></translation>
@@ -645,7 +930,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+3"/>
+        <source>Identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ticks or unticks every row the search and the state filter show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,13 +965,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+153"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+0"/>
+        <location line="+83"/>
+        <source>Unverified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Certified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
+Key fingerprint: %1
+Compare it with the device&apos;s label before you send it a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its maker certified this device&apos;s identity.
+Key fingerprint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+154"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-109"/>
         <source>Activated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+281"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+308"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -684,8 +1002,8 @@
 <context>
     <name>VornTool::DeviceModifyPage</name>
     <message>
-        <location filename="../configure/ActivationCheck.cpp" line="+66"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+449"/>
+        <location filename="../configure/ActivationCheck.cpp" line="+72"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+540"/>
         <source>Please select a device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -710,68 +1028,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../configure/ActivationResults.cpp" line="+16"/>
-        <source>Device deny.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+12"/>
-        <source>Error%1:others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Error%1:Device deny.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:reactive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Error%1:parameter error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:send data failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:device deny.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+3"/>
-        <source>Error%1:time out.</source>
+        <source>The password is too long: a device takes at most %1 characters, and a character that is not an English letter, digit or symbol counts as two or more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Error%1:Incorrect password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:Incorrect verification code.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Error%1:other.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../configure/ActivationResults.cpp" line="+14"/>
         <source>Set error:device does not support channel default password.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,12 +1098,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-362"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-447"/>
         <source>Admin Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Modify</source>
         <translation type="unfinished"></translation>
     </message>
@@ -851,7 +1113,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+51"/>
+        <source>Tick a device in the list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Sorry, please select the equipment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,17 +1129,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+98"/>
         <source>Modify network parameters succeed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Setting network parameters succeeded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Orvane service enabled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -932,12 +1199,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>Batch Modify Network parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+135"/>
+        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+119"/>
         <source>New Password:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,12 +1250,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+623"/>
+        <location line="+642"/>
         <source>set wifi sid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-595"/>
+        <location line="-614"/>
         <source>ssid:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1013,7 +1280,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+124"/>
+        <source>Not every selected device can switch the cloud service on (some lack it or have it on already). Select devices alike to set it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Not every selected device supports Wi-Fi enhancement. Select only devices that do to set it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Default</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1043,7 +1320,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+8"/>
+        <source>The selected devices do not offer the same Wi-Fi regions. Select devices of one kind to set the region.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+210"/>
         <source>Activate Succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1073,7 +1355,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Not Exported</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1089,7 +1371,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>The ssid can not be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1138,7 +1420,7 @@
 <context>
     <name>VornTool::DeviceModifyResultPage</name>
     <message>
-        <location filename="../configure/DeviceModifyResultPage.cpp" line="+72"/>
+        <location filename="../configure/DeviceModifyResultPage.cpp" line="+76"/>
         <source>Confirmation List</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1213,7 +1495,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+79"/>
         <source>ON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1236,7 +1518,7 @@
 <context>
     <name>VornTool::DeviceNetParaPage</name>
     <message>
-        <location filename="../configure/DeviceNetParaPage.cpp" line="+69"/>
+        <location filename="../configure/DeviceNetParaPage.cpp" line="+72"/>
         <source>Enable Orvane service</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1347,7 +1629,82 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+15"/>
+        <source>The cloud service is switched one device at a time: select a single device to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tick a device in the list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DHCP is on: the address comes from the DHCP server. Untick &quot;Enable DHCP&quot; to set it by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>This device does not tell its HTTP port, so it cannot be changed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This device does not let its IPv6 settings be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This device has no IPv6 settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This device does not support DHCP: give it its address by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The selected devices use different ports, so each keeps its own. Select devices that share a port, or one device, to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A selected device does not tell its HTTP port, so each device keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6 settings are changed one device at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>This device does not support the cloud service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>DHCP is on: each device gets its address from the DHCP server. Untick &quot;Enable DHCP&quot; to give them addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>In a batch of recorders each keeps its own address and mask. Select one recorder to change them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>None of the selected devices takes a gateway in a batch, so each keeps its own. Select one device to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not every selected device supports DHCP (without it: %1). Select only devices that support it to switch DHCP on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <location line="+5"/>
         <source>Please input IP Address.</source>
         <translation type="unfinished"></translation>
@@ -1379,7 +1736,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Gateway %1 is outside the subnet of %2 with mask %3. Enter a gateway in that subnet, or 0.0.0.0 for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Device port ranges from 2000 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1394,7 +1756,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>IPv6 Address not correct.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1493,7 +1855,7 @@
 <context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
-        <location filename="../password/GuidAndQustionDialog.cpp" line="+64"/>
+        <location filename="../password/GuidAndQustionDialog.cpp" line="+68"/>
         <source>guid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1508,7 +1870,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>This device offers only this kind of recovery data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export Guid File/Set Question/Email</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1523,7 +1890,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+26"/>
         <source>Set Reserved Email：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1533,7 +1900,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>File path cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1543,13 +1910,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Get GUID file failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Export Failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1559,7 +1926,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Export completed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1569,7 +1936,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The text is too long: at most %1 bytes fit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1584,12 +1951,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Set security questions successed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Set security questions failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1599,7 +1966,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>successed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1609,13 +1976,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>failed.</source>
+        <location line="+25"/>
+        <source>Password recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skip password recovery setup?
+You can set it up later from the device&apos;s menu (right-click the device in the list).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>Set reserved email failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::HiddenDevicesQuestion</name>
+    <message>
+        <location filename="../devicelist/HiddenDevicesQuestion.cpp" line="+14"/>
+        <source>Hidden devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The search or the state filter hides %1 of the %2 devices this reaches:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go on with all %1 devices, the hidden ones included?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1637,44 +2043,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Error%1:device deny</source>
+        <location line="+5"/>
+        <source>Succeed (confirmed by the device)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Error%1:time out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Locked,lock time:%1minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error password, retry times:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+15"/>
-        <source>Error%1:others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
-        <source>Device deny.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time out.</source>
+        <location line="+5"/>
+        <source>No answer: the device may or may not have changed. Check it before retrying.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1697,9 +2072,17 @@
     </message>
 </context>
 <context>
+    <name>VornTool::RecoveryForm</name>
+    <message>
+        <location filename="../password/RecoveryForm.cpp" line="+47"/>
+        <source>The path is too long: %1 characters, at most %2 fit. Choose a file or folder with a shorter path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VornTool::ResetPasswordDialog</name>
     <message>
-        <location filename="../password/ResetPasswordDialog.cpp" line="+100"/>
+        <location filename="../password/ResetPasswordDialog.cpp" line="+103"/>
         <source>Reset IPC</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1729,7 +2112,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+8"/>
+        <source>This device offers only this way to reset its password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Security Mode:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1764,36 +2152,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+68"/>
+        <location line="+22"/>
+        <location line="+63"/>
         <location line="+47"/>
         <location line="+96"/>
         <source>User Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+66"/>
+        <location line="-196"/>
+        <location line="+61"/>
         <location line="+46"/>
         <location line="+97"/>
         <source>New Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+64"/>
+        <location line="-192"/>
+        <location line="+59"/>
         <location line="+45"/>
         <location line="+96"/>
         <source>Confirm Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-171"/>
         <source>Import GUID File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>1.  Export the QR code, and send it to</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1843,12 +2231,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+113"/>
+        <source>The device&apos;s security questions could not be read. Choose another way, or close this dialog and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No security questions are set on this device. Choose another way to reset its password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Question %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>These are the questions set on the device. Answer each as it was set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Get questions failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1858,38 +2261,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+34"/>
+        <location line="+24"/>
+        <location line="+35"/>
         <source>Generate QR code error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+88"/>
+        <location line="+35"/>
+        <location line="+101"/>
         <source>Get key error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-92"/>
         <location line="+6"/>
-        <location line="+80"/>
-        <location line="+120"/>
+        <location line="+91"/>
+        <location line="+138"/>
         <source>Create device key file error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+82"/>
+        <location line="-226"/>
+        <location line="+93"/>
         <source>Exported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <location line="+5"/>
         <source>The password can not be empty.</source>
         <translation type="unfinished"></translation>
@@ -1926,12 +2329,22 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Open file failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-49"/>
+        <source>The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the key file you received for this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The key file is empty. Check that you chose the key file you received for this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Please import file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1956,50 +2369,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Reset password failed,device deny.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,time out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,device locked,lock time:%1minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Reset password failed,device locked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,invalid guid, retry times:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,answer error,retry times:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,invalid verification code, retry times:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,error id:%1</source>
+        <location line="+7"/>
+        <source>Reset password failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>VornTool::RestorePasswordDialog</name>
     <message>
-        <location filename="../password/RestorePasswordDialog.cpp" line="+26"/>
+        <location filename="../password/RestorePasswordDialog.cpp" line="+29"/>
         <location line="+16"/>
         <source>Reset Default Password</source>
         <translation type="unfinished"></translation>
@@ -2015,12 +2393,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Restore password succeed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Restore password failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2255,7 +2633,7 @@
 <context>
     <name>VornTool::UnbundPollexDialog</name>
     <message>
-        <location filename="../cloud/UnbundPollexDialog.cpp" line="+39"/>
+        <location filename="../cloud/UnbundPollexDialog.cpp" line="+40"/>
         <source>Unbind Orvane Account</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2291,12 +2669,12 @@
     </message>
     <message>
         <location line="+137"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <source>The cloud service address is not set.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-67"/>
         <source>User name cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2311,84 +2689,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Incorrect username or password.</source>
+        <location line="+48"/>
+        <source>This user is not an administrator of the device. Log in with an administrator account.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
-        <source>Connect the device failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <location line="+4"/>
-        <source>The user is not administrator.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+48"/>
         <source>Success.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Verification code is invalid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Verification code error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Server internal error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Device unbind with IP exceeds limit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device unbinds the external network IP does not match.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device unbinding parameters do not match.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Unbundling of equipment cannot cross areas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device is not online.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device is not bound.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>The connection to the remote server timed out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2396,6 +2707,29 @@
         <location line="+4"/>
         <source>Error code: %1
 Connect network error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::UnverifiedDeviceQuestion</name>
+    <message>
+        <location filename="../devicelist/UnverifiedDeviceQuestion.cpp" line="+18"/>
+        <source>Unverified device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No maker this tool trusts vouches for the identity of %1 (%2): it may be another maker&apos;s device, old firmware, or a device posing as it. Compare this key fingerprint with the one on the device&apos;s label:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send the password to this device only if both match. The tool then trusts this device until it closes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2477,7 +2811,7 @@ Connect network error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>Currently the latest version.</source>
         <translation type="unfinished"></translation>
     </message>

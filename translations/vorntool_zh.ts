@@ -2,91 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>VORN::VornHandler</name>
+    <name>VORN::ErrorMessages</name>
     <message>
-        <location filename="../discovery/VornHandler.cpp" line="+347"/>
-        <source>Incorrect parameters.</source>
-        <translation>参数错误。</translation>
+        <location filename="../discovery/ErrorMessages.cpp" line="+53"/>
+        <source>Device discovery is not running. Restart the program and try again.</source>
+        <translation>设备搜索没有运行。请重新启动程序后再试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sending the data failed.</source>
-        <translation>发送数据失败。</translation>
+        <source>Device discovery is already running. Press Refresh to ask the devices again.</source>
+        <translation>设备搜索已在运行。请点击“刷新”重新搜索设备。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Device rejected.</source>
-        <translation>设备拒绝。</translation>
+        <source>The program could not open the network to reach the devices. Check the computer&apos;s network connection and firewall, then restart the program.</source>
+        <translation>程序无法打开网络来访问设备。请检查电脑的网络连接和防火墙，然后重新启动程序。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is no longer in the list: it went offline or changed its address. Press Refresh, select it again and retry.</source>
+        <translation>设备已不在列表中：它已离线或更改了地址。请点击“刷新”，重新勾选该设备后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not accept the values sent: one is out of range or is a setting this device does not support. Check the values against what the device offers, then retry.</source>
+        <translation>设备未接受发送的参数：某个值超出范围，或该设备不支持此设置。请对照设备支持的功能检查参数后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The computer ran out of memory. Close other programs and retry.</source>
+        <translation>电脑内存不足。请关闭其他程序后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+99"/>
+        <source>The request could not be sent to the device. Check the network connection, then retry.</source>
+        <translation>请求无法发送到设备。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
+        <translation>设备拒绝了请求：设备不支持该操作，或在当前状态下不允许。请点击“刷新”，检查设备状态后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not answer in time; it may or may not have made the change. Press Refresh and check the device before retrying.</source>
+        <translation>设备未及时响应，修改可能已生效，也可能未生效。请点击“刷新”并检查设备后再重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device&apos;s answer did not arrive; it may or may not have made the change. Press Refresh and check the device before retrying.</source>
+        <translation>未收到设备的响应，修改可能已生效，也可能未生效。请点击“刷新”并检查设备后再重试。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device is locked after too many wrong security codes. Wait %1 minutes, then retry with the right code.</source>
+        <translation>安全码错误次数过多，设备已锁定。请等待 %1 分钟后使用正确的安全码重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Time out.</source>
-        <translation>超时。</translation>
+        <source>The device is locked after too many wrong passwords. Wait %1 minutes, then retry with the right password.</source>
+        <translation>密码错误次数过多，设备已锁定。请等待 %1 分钟后使用正确的密码重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is locked after too many wrong security codes. Wait until it unlocks (or restart it), then retry with the right code.</source>
+        <translation>安全码错误次数过多，设备已锁定。请等待设备解锁（或重启设备）后使用正确的安全码重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sending failed.</source>
-        <translation>发送失败。</translation>
+        <source>The device is locked after too many wrong passwords. Wait until it unlocks (or restart it), then retry with the right password.</source>
+        <translation>密码错误次数过多，设备已锁定。请等待设备解锁（或重启设备）后使用正确的密码重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is already activated. Press Refresh; to change it, select it and give its administrator password.</source>
+        <translation>设备已激活。请点击“刷新”；如需修改，请勾选该设备并输入其管理员密码。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device takes only an encrypted key request. Export the request again from this dialog and get a new key for it.</source>
+        <translation>设备只接受加密的密钥申请。请在此对话框中重新导出申请文件，并为其获取新的密钥。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key does not answer this device&apos;s latest key request (it is wrong or was made for an earlier one). Attempts left: %1. Export the request again and get a key for it.</source>
+        <translation>该密钥与本设备最新的密钥申请不匹配（密钥错误或属于更早的申请）。剩余尝试次数：%1。请重新导出申请并为其获取密钥。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The key does not answer this device&apos;s latest key request (it is wrong or was made for an earlier one). Export the request again and get a key for it.</source>
+        <translation>该密钥与本设备最新的密钥申请不匹配（密钥错误或属于更早的申请）。请重新导出申请并为其获取密钥。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wrong security code. Attempts left before the device locks: %1. Check the code issued for this device&apos;s serial number and retry.</source>
+        <translation>安全码错误。设备锁定前剩余尝试次数：%1。请核对为本设备序列号签发的安全码后重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Receiving failed.</source>
-        <translation>接收失败。</translation>
+        <source>Wrong security code. Check the code issued for this device&apos;s serial number and retry; repeated wrong codes lock the device.</source>
+        <translation>安全码错误。请核对为本设备序列号签发的安全码后重试；多次输错会锁定设备。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong administrator password. Attempts left before the device locks: %1. Check the password and retry.</source>
+        <translation>管理员密码错误。设备锁定前剩余尝试次数：%1。请核对密码后重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Device is locked.</source>
-        <translation>设备已锁定。</translation>
+        <source>Wrong administrator password. Check the password and retry; repeated wrong passwords lock the device.</source>
+        <translation>管理员密码错误。请核对密码后重试；多次输错会锁定设备。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The GUID file does not belong to this device. Attempts left: %1. Import the GUID file exported from this device and retry.</source>
+        <translation>该 GUID 文件不属于本设备。剩余尝试次数：%1。请导入从本设备导出的 GUID 文件后重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The encrypted string is required.</source>
-        <translation>需要加密串。</translation>
+        <source>The GUID file does not belong to this device. Import the GUID file exported from this device and retry.</source>
+        <translation>该 GUID 文件不属于本设备。请导入从本设备导出的 GUID 文件后重试。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A security answer is wrong. Attempts left: %1. Check the answers, letter case included, and retry.</source>
+        <translation>安全问题答案有误。剩余尝试次数：%1。请核对答案（包括大小写）后重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The exported file is expired.</source>
-        <translation>导出的文件已过期。</translation>
+        <source>A security answer is wrong. Check the answers, letter case included, and retry.</source>
+        <translation>安全问题答案有误。请核对答案（包括大小写）后重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Wrong password.</source>
-        <translation>密码错误。</translation>
+        <source>The device did not take the security questions. Choose three different questions, answer each, and retry.</source>
+        <translation>设备未接受安全问题。请选择三个不同的问题并逐一作答后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device refused the password as too weak. Choose 8 to 16 characters mixing letters, digits and symbols, without the user name, and retry.</source>
+        <translation>设备认为密码强度太弱而拒绝。请使用 8 到 16 位、混合字母、数字和符号且不含用户名的密码后重试。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The verification code is wrong. Attempts left: %1. Check the code and retry.</source>
+        <translation>验证码错误。剩余尝试次数：%1。请核对验证码后重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Invalid GUID.</source>
-        <translation>GUID 无效。</translation>
+        <source>The verification code is wrong. Check the code and retry.</source>
+        <translation>验证码错误。请核对验证码后重试。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Incorrect answer.</source>
-        <translation>答案错误。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Setting the number of security questions failed.</source>
-        <translation>设置安全问题数量失败。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Invalid verification code.</source>
-        <translation>验证码无效。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The device refused an outdated command.</source>
-        <translation>设备拒绝了过期的命令。</translation>
+        <source>The device kept refusing the command as outdated. Retry; if it repeats, restart the device.</source>
+        <translation>设备多次以命令过期为由拒绝执行。请重试；如仍出现，请重启设备。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device&apos;s identity has changed. Accept its new identity in the device list first.</source>
-        <translation>设备的身份已更改。请先在设备列表中接受其新身份。</translation>
+        <translation>设备身份已变更。请先在设备列表中确认接受其新身份。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Error%1:others</source>
-        <translation>错误%1：其他</translation>
+        <source>Nothing was sent: the device&apos;s identity is unverified and you did not confirm its key fingerprint.</source>
+        <translation>未发送任何内容：该设备身份未验证，且您未确认其密钥指纹。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device call failed with error %1. Press Refresh, check the device and retry; if it repeats, give this number to support.</source>
+        <translation>设备操作失败，错误码 %1。请点击“刷新”，检查设备后重试；如仍出现，请将此错误码提供给技术支持。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user.</source>
+        <translation>用户名或密码错误。请核对后重试；多次输错会锁定该用户。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This user may not read the device&apos;s accounts. Log in as an administrator of the device.</source>
+        <translation>该用户无权读取设备的账户信息。请使用设备的管理员账户登录。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The login to the device was lost. Retry; if it repeats, restart the program.</source>
+        <translation>与设备的登录已失效。请重试；如仍出现，请重新启动程序。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not accept the request. Check the user name and password, then retry.</source>
+        <translation>设备未接受该请求。请检查用户名和密码后重试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device could not be reached. Check that it is online and that its address and port are right (press Refresh), then retry.</source>
+        <translation>无法连接设备。请确认设备在线且地址和端口正确（可点击“刷新”），然后重试。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device closed the connection. Retry; if it repeats, restart the device.</source>
+        <translation>设备关闭了连接。请重试；如仍出现，请重启设备。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not answer in time. Check the network connection, then retry.</source>
+        <translation>设备未及时响应。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device&apos;s answer could not be trusted (it could not prove it knows the password). Check that this is the device you mean, then retry.</source>
+        <translation>设备的响应不可信（设备无法证明其知道该密码）。请确认这是您要操作的设备后重试。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device cannot show its accounts to this program, so the administrator cannot be checked. Unbind it from the cloud account on the device itself.</source>
+        <translation>设备无法向本程序提供账户信息，因此无法确认管理员身份。请在设备本机上解除其云账号绑定。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The user is locked after too many wrong passwords. Wait a while (or restart the device), then retry with the right password.</source>
+        <translation>密码错误次数过多，该用户已被锁定。请稍候（或重启设备）后使用正确的密码重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The login to the device failed with error %1. Check the device and retry; if it repeats, give this number to support.</source>
+        <translation>登录设备失败，错误码 %1。请检查设备后重试；如仍出现，请将此错误码提供给技术支持。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The cloud service did not accept the request. Check the user name and the verification code, then retry.</source>
+        <translation>云服务未接受该请求。请检查用户名和验证码后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The verification code has expired. Type the characters of the new picture and retry.</source>
+        <translation>验证码已过期。请输入新图片中的字符后重试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The verification code is wrong. Type the characters of the new picture and retry.</source>
+        <translation>验证码错误。请输入新图片中的字符后重试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cloud service had an internal error. Retry in a few minutes.</source>
+        <translation>云服务内部错误。请几分钟后重试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This network has sent the cloud service too many unbind requests. Retry later (the limit resets within a day).</source>
+        <translation>此网络向云服务发送的解绑请求过多。请稍后重试（限制会在一天内重置）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device reaches the internet through another network than this computer. Unbind it from a computer on the device&apos;s network.</source>
+        <translation>设备与本电脑通过不同的网络访问互联网。请在与设备处于同一网络的电脑上解绑。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The cloud service knows this device with other details. Press Refresh, check that this is the device you mean, then retry.</source>
+        <translation>云服务记录的该设备信息与此不符。请点击“刷新”，确认这是您要操作的设备后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device belongs to another region of the cloud service and cannot be unbound from here. Use that region&apos;s service.</source>
+        <translation>设备属于云服务的其他区域，无法在此解绑。请使用该区域的服务。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is not connected to the cloud service. Connect it to the internet, wait a minute, then retry.</source>
+        <translation>设备未连接云服务。请将设备接入互联网，等待一分钟后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is not bound to any cloud account. There is nothing to unbind.</source>
+        <translation>设备未绑定任何云账号，无需解绑。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cloud service gave no result. Retry in a few minutes.</source>
+        <translation>云服务未返回结果。请几分钟后重试。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The cloud service refused with code %1. Retry in a few minutes; if it repeats, give this code to support.</source>
+        <translation>云服务拒绝了请求，代码 %1。请几分钟后重试；如仍出现，请将此代码提供给技术支持。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -203,7 +409,7 @@
 <context>
     <name>VornTool::AddressPlanCheck</name>
     <message>
-        <location filename="../configure/AddressPlanCheck.cpp" line="+30"/>
+        <location filename="../configure/AddressPlanCheck.cpp" line="+32"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
@@ -216,6 +422,11 @@
         <location line="+6"/>
         <source>DHCP must be yes or no.</source>
         <translation>DHCP必须为yes或no。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device does not support DHCP: give it an address.</source>
+        <translation>该设备不支持 DHCP：请为其指定地址。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -236,6 +447,11 @@
         <location line="+3"/>
         <source>The address is the network or broadcast address of its subnet.</source>
         <translation>该地址是其子网的网络地址或广播地址。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The gateway is outside the subnet of the address and mask.</source>
+        <translation>网关不在该地址和子网掩码所在的子网内。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -321,17 +537,54 @@
     </message>
 </context>
 <context>
+    <name>VornTool::AdminPasswordDialog</name>
+    <message>
+        <location filename="../configure/AdminPasswordDialog.cpp" line="+23"/>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Admin Password:</source>
+        <translation>管理员密码：</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Sorry, please enter the administrator password.</source>
+        <translation>抱歉，请输入管理员密码。</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::BatchModifyPlan</name>
     <message>
-        <location filename="../configure/BatchModifyPlan.cpp" line="+44"/>
+        <location filename="../configure/BatchModifyPlan.cpp" line="+48"/>
         <source>From %1 with mask %2 only %3 devices fit in the subnet (without its network and broadcast addresses), but %4 are selected. No device was changed.</source>
         <translation>从 %1 起、子网掩码 %2 下，子网内（不含网络地址和广播地址）只能容纳 %3 台设备，但已选择 %4 台。未修改任何设备。</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (%2, gateway %3)</source>
+        <translation>%1（%2，网关 %3）</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 及另外 %n 台设备</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Nothing was sent: %n device(s) would get a gateway outside their new subnet: %1. Change the address, mask or gateway (0.0.0.0: none).</source>
+        <translation>
+            <numerusform>未发送任何设置：%n 台设备的网关将不在其新子网内：%1。请修改地址、子网掩码或网关（0.0.0.0 表示无网关）。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VornTool::BatchProgressDialog</name>
     <message>
-        <location filename="../configure/BatchProgressDialog.cpp" line="+18"/>
+        <location filename="../configure/BatchProgressDialog.cpp" line="+25"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -341,14 +594,24 @@
         <translation>正在准备……</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>Device %1 of %2: %3</source>
-        <translation>第 %1 台，共 %2 台：%3</translation>
+        <location line="+65"/>
+        <source>%1 of %2 finished</source>
+        <translation>已完成 %1 / %2</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Cancelling: waiting for the devices already contacted...</source>
-        <translation>正在取消：等待已联系的设备应答……</translation>
+        <location line="+13"/>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 台</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancelling: waiting for the devices already contacted: %1</source>
+        <translation>正在取消：等待已联系的设备响应：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working on: %1</source>
+        <translation>正在处理：%1</translation>
     </message>
 </context>
 <context>
@@ -412,7 +675,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+154"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+170"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>搜索序列号、MAC、地址、型号、固件</translation>
     </message>
@@ -437,7 +700,7 @@
         <translation>在线设备总数：</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Unbund</source>
         <translation>解绑</translation>
     </message>
@@ -452,12 +715,22 @@
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+405"/>
+        <location line="+16"/>
+        <source>%1 selected</source>
+        <translation>已选 %1 台</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 selected (%2 hidden by the filter)</source>
+        <translation>已选 %1 台（其中 %2 台被筛选隐藏）</translation>
+    </message>
+    <message>
+        <location line="+487"/>
         <source>Accept new identity</source>
         <translation>接受新身份</translation>
     </message>
@@ -482,16 +755,26 @@
         <translation>打开网页</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Set up password recovery...</source>
+        <translation>设置密码找回...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Select all shown rows</source>
         <translation>选中所有显示的行</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Set up password recovery</source>
+        <translation>设置密码找回</translation>
     </message>
 </context>
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
-        <location line="-73"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+241"/>
+        <location line="-119"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
         <location line="+9"/>
         <location line="+50"/>
         <location line="+7"/>
@@ -499,7 +782,7 @@
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-141"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-144"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+138"/>
         <source>Support Orvane</source>
         <translation>支持 Orvane</translation>
@@ -643,7 +926,17 @@
         <translation>IPv4 DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+3"/>
+        <source>Identity</source>
+        <translation>身份</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ticks or unticks every row the search and the state filter show</source>
+        <translation>勾选或取消勾选搜索和状态筛选所显示的所有行</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -668,13 +961,39 @@
         <translation>未激活</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+153"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+0"/>
+        <location line="+83"/>
+        <source>Unverified</source>
+        <translation>未验证</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Certified</source>
+        <translation>已认证</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
+Key fingerprint: %1
+Compare it with the device&apos;s label before you send it a password.</source>
+        <translation>本工具信任的厂商均未为此设备的身份作保（其他厂商的设备或旧版固件）。
+密钥指纹：%1
+向其发送密码前，请将其与设备标签上的指纹核对。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its maker certified this device&apos;s identity.
+Key fingerprint: %1</source>
+        <translation>此设备的身份已由其厂商认证。
+密钥指纹：%1</translation>
+    </message>
+    <message>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+154"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-109"/>
         <source>Activated</source>
         <translation>已激活</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+281"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+308"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>此设备以不同于之前的身份（密钥）应答：它已恢复出厂设置，或有其他设备冒充它。在您接受新身份之前（右键单击该行），发往它的命令将被拒绝。</translation>
     </message>
@@ -682,8 +1001,8 @@
 <context>
     <name>VornTool::DeviceModifyPage</name>
     <message>
-        <location filename="../configure/ActivationCheck.cpp" line="+66"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+449"/>
+        <location filename="../configure/ActivationCheck.cpp" line="+72"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+540"/>
         <source>Please select a device.</source>
         <translation>请选择设备。</translation>
     </message>
@@ -708,68 +1027,12 @@
         <translation>密码不能包含用户名。</translation>
     </message>
     <message>
-        <location filename="../configure/ActivationResults.cpp" line="+16"/>
-        <source>Device deny.</source>
-        <translation>设备拒绝。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time out.</source>
-        <translation>超时。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+12"/>
-        <source>Error%1:others</source>
-        <translation>错误%1：其他</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Error%1:Device deny.</source>
-        <translation>错误%1：设备拒绝。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:reactive</source>
-        <translation>错误%1：设备已激活</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Error%1:parameter error.</source>
-        <translation>错误%1：参数错误。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:send data failed.</source>
-        <translation>错误%1：发送数据失败。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:device deny.</source>
-        <translation>错误%1：设备拒绝。</translation>
-    </message>
-    <message>
         <location line="+3"/>
-        <source>Error%1:time out.</source>
-        <translation>错误%1：超时。</translation>
+        <source>The password is too long: a device takes at most %1 characters, and a character that is not an English letter, digit or symbol counts as two or more.</source>
+        <translation>密码过长：设备最多接受 %1 个字符，英文字母、数字和符号以外的字符按两个或更多字符计算。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Error%1:Incorrect password.</source>
-        <translation>错误%1：密码错误。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error%1:Incorrect verification code.</source>
-        <translation>错误%1：验证码错误。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Error%1:other.</source>
-        <translation>错误%1：其他。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../configure/ActivationResults.cpp" line="+14"/>
         <source>Set error:device does not support channel default password.</source>
         <translation>设置错误：设备不支持通道默认密码。</translation>
     </message>
@@ -834,12 +1097,12 @@
         <translation>关闭Wi-Fi增强失败。</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-362"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-447"/>
         <source>Admin Password:</source>
         <translation>管理员密码：</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Modify</source>
         <translation>修改</translation>
     </message>
@@ -849,7 +1112,12 @@
         <translation>忘记密码</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+51"/>
+        <source>Tick a device in the list first.</source>
+        <translation>请先在列表中勾选设备。</translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Sorry, please select the equipment.</source>
         <translation>抱歉，请选择设备。</translation>
     </message>
@@ -860,17 +1128,17 @@
         <translation>抱歉，请输入管理员密码。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+98"/>
         <source>Modify network parameters succeed.</source>
         <translation>修改网络参数成功。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Setting network parameters succeeded.</source>
         <translation>设置网络参数成功。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Orvane service enabled.</source>
         <translation>Orvane 服务已启用。</translation>
     </message>
@@ -930,12 +1198,12 @@
         <translation>禁用 Tuv-Connect 服务失败。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>Batch Modify Network parameters</source>
         <translation>批量修改网络参数</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+135"/>
+        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+119"/>
         <source>New Password:</source>
         <translation>新密码：</translation>
     </message>
@@ -981,12 +1249,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+623"/>
+        <location line="+642"/>
         <source>set wifi sid</source>
         <translation>设置Wi-Fi网络</translation>
     </message>
     <message>
-        <location line="-595"/>
+        <location line="-614"/>
         <source>ssid:</source>
         <translation>网络名称：</translation>
     </message>
@@ -1011,7 +1279,17 @@
         <translation>检测</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+124"/>
+        <source>Not every selected device can switch the cloud service on (some lack it or have it on already). Select devices alike to set it.</source>
+        <translation>并非所有所选设备都能开启云服务（部分设备不支持或已开启）。如需设置，请选择情况相同的设备。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Not every selected device supports Wi-Fi enhancement. Select only devices that do to set it.</source>
+        <translation>并非所有所选设备都支持 Wi-Fi 增强。如需设置，请只选择支持它的设备。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
@@ -1041,7 +1319,12 @@
         <translation>全球</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+8"/>
+        <source>The selected devices do not offer the same Wi-Fi regions. Select devices of one kind to set the region.</source>
+        <translation>所选设备支持的 Wi-Fi 区域不同。如需设置区域，请选择同一类型的设备。</translation>
+    </message>
+    <message>
+        <location line="+210"/>
         <source>Activate Succeed.</source>
         <translation>激活成功。</translation>
     </message>
@@ -1071,7 +1354,7 @@
         <translation>激活失败数：</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Not Exported</source>
         <translation>未导出</translation>
     </message>
@@ -1087,7 +1370,7 @@
         <translation>未设置</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>The ssid can not be empty.</source>
         <translation>网络名称不能为空。</translation>
     </message>
@@ -1136,7 +1419,7 @@
 <context>
     <name>VornTool::DeviceModifyResultPage</name>
     <message>
-        <location filename="../configure/DeviceModifyResultPage.cpp" line="+72"/>
+        <location filename="../configure/DeviceModifyResultPage.cpp" line="+76"/>
         <source>Confirmation List</source>
         <translation>确认列表</translation>
     </message>
@@ -1211,7 +1494,7 @@
         <translation>预留邮箱</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+79"/>
         <source>ON</source>
         <translation>开启</translation>
     </message>
@@ -1234,7 +1517,7 @@
 <context>
     <name>VornTool::DeviceNetParaPage</name>
     <message>
-        <location filename="../configure/DeviceNetParaPage.cpp" line="+69"/>
+        <location filename="../configure/DeviceNetParaPage.cpp" line="+72"/>
         <source>Enable Orvane service</source>
         <translation>启用 Orvane 服务</translation>
     </message>
@@ -1345,7 +1628,82 @@
         <translation>批量修改网络参数</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+15"/>
+        <source>The cloud service is switched one device at a time: select a single device to change it.</source>
+        <translation>云服务需逐台设备开关：如需修改，请只选择一台设备。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tick a device in the list first.</source>
+        <translation>请先在列表中勾选设备。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DHCP is on: the address comes from the DHCP server. Untick &quot;Enable DHCP&quot; to set it by hand.</source>
+        <translation>已启用 DHCP：地址由 DHCP 服务器分配。如需手动设置，请取消勾选“启用DHCP”。</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>This device does not tell its HTTP port, so it cannot be changed here.</source>
+        <translation>该设备未报告其 HTTP 端口，因此无法在此修改。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This device does not let its IPv6 settings be changed.</source>
+        <translation>该设备不允许修改其 IPv6 设置。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This device has no IPv6 settings.</source>
+        <translation>该设备没有 IPv6 设置。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This device does not support DHCP: give it its address by hand.</source>
+        <translation>该设备不支持 DHCP：请手动设置其地址。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The selected devices use different ports, so each keeps its own. Select devices that share a port, or one device, to change it.</source>
+        <translation>所选设备的端口不同，因此各自保留原端口。如需修改，请选择端口相同的设备或单台设备。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A selected device does not tell its HTTP port, so each device keeps its own.</source>
+        <translation>所选设备中有设备未报告其 HTTP 端口，因此各设备保留各自的 HTTP 端口。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6 settings are changed one device at a time.</source>
+        <translation>IPv6 设置需逐台设备修改。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>This device does not support the cloud service.</source>
+        <translation>该设备不支持云服务。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>DHCP is on: each device gets its address from the DHCP server. Untick &quot;Enable DHCP&quot; to give them addresses.</source>
+        <translation>已启用 DHCP：各设备的地址由 DHCP 服务器分配。如需为其设置地址，请取消勾选“启用DHCP”。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>In a batch of recorders each keeps its own address and mask. Select one recorder to change them.</source>
+        <translation>批量修改录像机时，各录像机保留各自的地址和子网掩码。如需修改，请只选择一台录像机。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>None of the selected devices takes a gateway in a batch, so each keeps its own. Select one device to change it.</source>
+        <translation>所选设备都不支持批量设置网关，因此各自保留原网关。如需修改，请只选择一台设备。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not every selected device supports DHCP (without it: %1). Select only devices that support it to switch DHCP on.</source>
+        <translation>并非所有所选设备都支持 DHCP（不支持的设备：%1）。如需启用 DHCP，请只选择支持它的设备。</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <location line="+5"/>
         <source>Please input IP Address.</source>
         <translation>请输入IP地址。</translation>
@@ -1377,7 +1735,12 @@
         <translation>网关不正确。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Gateway %1 is outside the subnet of %2 with mask %3. Enter a gateway in that subnet, or 0.0.0.0 for none.</source>
+        <translation>网关 %1 不在 %2（子网掩码 %3）所在的子网内。请输入该子网内的网关，没有网关时输入 0.0.0.0。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Device port ranges from 2000 to 65535.</source>
         <translation>设备端口范围为2000到65535。</translation>
     </message>
@@ -1392,7 +1755,7 @@
         <translation>SDK服务端口范围为2000到65535。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>IPv6 Address not correct.</source>
         <translation>IPv6地址不正确。</translation>
     </message>
@@ -1491,7 +1854,7 @@
 <context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
-        <location filename="../password/GuidAndQustionDialog.cpp" line="+64"/>
+        <location filename="../password/GuidAndQustionDialog.cpp" line="+68"/>
         <source>guid</source>
         <translation>GUID</translation>
     </message>
@@ -1506,7 +1869,12 @@
         <translation>邮箱</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>This device offers only this kind of recovery data.</source>
+        <translation>该设备只提供这一种找回密码的数据。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export Guid File/Set Question/Email</source>
         <translation>导出GUID文件/设置安全问题/邮箱</translation>
     </message>
@@ -1521,7 +1889,7 @@
         <translation>导出GUID文件：</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+26"/>
         <source>Set Reserved Email：</source>
         <translation>设置预留邮箱：</translation>
     </message>
@@ -1531,7 +1899,7 @@
         <translation>用于重置密码。重置密码时，将二维码发送至服务器，验证码将发送到您的预留邮箱，使用该验证码即可重置admin密码。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>File path cannot be empty.</source>
         <translation>文件路径不能为空。</translation>
     </message>
@@ -1541,13 +1909,13 @@
         <translation>不支持</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Get GUID file failed.</source>
         <translation>获取GUID文件失败。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Export Failed</source>
         <translation>导出失败</translation>
     </message>
@@ -1557,7 +1925,7 @@
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Export completed.</source>
         <translation>导出完成。</translation>
     </message>
@@ -1567,7 +1935,7 @@
         <translation>导出完成</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The text is too long: at most %1 bytes fit.</source>
         <translation>文字过长：最多容纳%1字节。</translation>
     </message>
@@ -1582,12 +1950,12 @@
         <translation>安全问题不能相同。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Set security questions successed.</source>
         <translation>设置安全问题成功。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Set security questions failed.</source>
         <translation>设置安全问题失败。</translation>
     </message>
@@ -1597,7 +1965,7 @@
         <translation>邮箱不能为空。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>successed.</source>
         <translation>成功。</translation>
     </message>
@@ -1607,14 +1975,54 @@
         <translation>设置预留邮箱成功。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>failed.</source>
-        <translation>失败。</translation>
+        <location line="+25"/>
+        <source>Password recovery</source>
+        <translation>密码找回</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skip password recovery setup?
+You can set it up later from the device&apos;s menu (right-click the device in the list).</source>
+        <translation>跳过密码找回设置？
+之后可在设备菜单中设置（在列表中右键单击该设备）。</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>Set reserved email failed.</source>
         <translation>设置预留邮箱失败。</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::HiddenDevicesQuestion</name>
+    <message>
+        <location filename="../devicelist/HiddenDevicesQuestion.cpp" line="+14"/>
+        <source>Hidden devices</source>
+        <translation>隐藏的设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go on</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The search or the state filter hides %1 of the %2 devices this reaches:</source>
+        <translation>此操作将作用于 %2 台设备，其中 %1 台被搜索或状态筛选隐藏：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go on with all %1 devices, the hidden ones included?</source>
+        <translation>是否对全部 %1 台设备（包括隐藏的设备）继续？</translation>
     </message>
 </context>
 <context>
@@ -1635,45 +2043,14 @@
         <translation>已取消</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Error%1:device deny</source>
-        <translation>错误%1：设备拒绝</translation>
+        <location line="+5"/>
+        <source>Succeed (confirmed by the device)</source>
+        <translation>成功（设备已确认）</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Error%1:time out</source>
-        <translation>错误%1：超时</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Locked,lock time:%1minutes</source>
-        <translation>已锁定，锁定时间：%1分钟</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locked.</source>
-        <translation>已锁定。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error password, retry times:%1</source>
-        <translation>密码错误，剩余尝试次数：%1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+15"/>
-        <source>Error%1:others</source>
-        <translation>错误%1：其他</translation>
-    </message>
-    <message>
-        <location line="-7"/>
-        <source>Device deny.</source>
-        <translation>设备拒绝。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time out.</source>
-        <translation>超时。</translation>
+        <location line="+5"/>
+        <source>No answer: the device may or may not have changed. Check it before retrying.</source>
+        <translation>无应答：设备可能已修改，也可能未修改。请先检查设备再重试。</translation>
     </message>
 </context>
 <context>
@@ -1695,9 +2072,17 @@
     </message>
 </context>
 <context>
+    <name>VornTool::RecoveryForm</name>
+    <message>
+        <location filename="../password/RecoveryForm.cpp" line="+47"/>
+        <source>The path is too long: %1 characters, at most %2 fit. Choose a file or folder with a shorter path.</source>
+        <translation>路径过长：%1 个字符，最多只能容纳 %2 个。请选择路径较短的文件或文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::ResetPasswordDialog</name>
     <message>
-        <location filename="../password/ResetPasswordDialog.cpp" line="+100"/>
+        <location filename="../password/ResetPasswordDialog.cpp" line="+103"/>
         <source>Reset IPC</source>
         <translation>重置IPC</translation>
     </message>
@@ -1727,7 +2112,12 @@
         <translation>邮箱</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+8"/>
+        <source>This device offers only this way to reset its password.</source>
+        <translation>该设备只提供这一种重置密码的方式。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Security Mode:</source>
         <translation>安全模式：</translation>
     </message>
@@ -1762,36 +2152,36 @@
         <translation>自动导入</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+68"/>
+        <location line="+22"/>
+        <location line="+63"/>
         <location line="+47"/>
         <location line="+96"/>
         <source>User Name:</source>
         <translation>用户名：</translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+66"/>
+        <location line="-196"/>
+        <location line="+61"/>
         <location line="+46"/>
         <location line="+97"/>
         <source>New Password:</source>
         <translation>新密码：</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+64"/>
+        <location line="-192"/>
+        <location line="+59"/>
         <location line="+45"/>
         <location line="+96"/>
         <source>Confirm Password:</source>
         <translation>确认密码：</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-171"/>
         <source>Import GUID File:</source>
         <translation>导入GUID文件：</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>1.  Export the QR code, and send it to</source>
         <translation>1.  导出二维码，并发送至</translation>
     </message>
@@ -1841,12 +2231,27 @@
         <translation>不存在预留邮箱地址，无法使用此方式验证。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+113"/>
+        <source>The device&apos;s security questions could not be read. Choose another way, or close this dialog and try again.</source>
+        <translation>无法读取设备的安全问题。请选择其他方式，或关闭此对话框后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No security questions are set on this device. Choose another way to reset its password.</source>
+        <translation>该设备未设置安全问题。请选择其他方式重置密码。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Question %1</source>
         <translation>问题%1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>These are the questions set on the device. Answer each as it was set.</source>
+        <translation>这些是设备上设置的问题。请按设置时的答案逐一作答。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Get questions failed.</source>
         <translation>获取安全问题失败。</translation>
     </message>
@@ -1856,38 +2261,38 @@
         <translation>请先设置安全问题。</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+34"/>
+        <location line="+24"/>
+        <location line="+35"/>
         <source>Generate QR code error.</source>
         <translation>生成二维码错误。</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+88"/>
+        <location line="+35"/>
+        <location line="+101"/>
         <source>Get key error.</source>
         <translation>获取密钥错误。</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-92"/>
         <location line="+6"/>
-        <location line="+80"/>
-        <location line="+120"/>
+        <location line="+91"/>
+        <location line="+138"/>
         <source>Create device key file error.</source>
         <translation>创建设备密钥文件错误。</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+82"/>
+        <location line="-226"/>
+        <location line="+93"/>
         <source>Exported.</source>
         <translation>已导出。</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Saved.</source>
         <translation>已保存。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <location line="+5"/>
         <source>The password can not be empty.</source>
         <translation>密码不能为空。</translation>
@@ -1924,12 +2329,22 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Open file failed.</source>
         <translation>打开文件失败。</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-49"/>
+        <source>The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the key file you received for this device.</source>
+        <translation>密钥文件过大：%1 字节，而密钥文件最多 %2 字节。请确认所选的是为此设备收到的密钥文件。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The key file is empty. Check that you chose the key file you received for this device.</source>
+        <translation>密钥文件为空。请确认所选的是为此设备收到的密钥文件。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Please import file.</source>
         <translation>请导入文件。</translation>
     </message>
@@ -1954,50 +2369,15 @@
         <translation>重置密码成功。</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Reset password failed,device deny.</source>
-        <translation>重置密码失败，设备拒绝。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,time out.</source>
-        <translation>重置密码失败，超时。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,device locked,lock time:%1minutes</source>
-        <translation>重置密码失败，设备已锁定，锁定时间：%1分钟</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Reset password failed,device locked.</source>
-        <translation>重置密码失败，设备已锁定。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,invalid guid, retry times:%1</source>
-        <translation>重置密码失败，GUID无效，剩余尝试次数：%1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,answer error,retry times:%1</source>
-        <translation>重置密码失败，答案错误，剩余尝试次数：%1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,invalid verification code, retry times:%1</source>
-        <translation>重置密码失败，验证码无效，剩余尝试次数：%1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Reset password failed,error id:%1</source>
-        <translation>重置密码失败，错误码：%1</translation>
+        <location line="+7"/>
+        <source>Reset password failed.</source>
+        <translation>重置密码失败。</translation>
     </message>
 </context>
 <context>
     <name>VornTool::RestorePasswordDialog</name>
     <message>
-        <location filename="../password/RestorePasswordDialog.cpp" line="+26"/>
+        <location filename="../password/RestorePasswordDialog.cpp" line="+29"/>
         <location line="+16"/>
         <source>Reset Default Password</source>
         <translation>恢复默认密码</translation>
@@ -2013,12 +2393,12 @@
         <translation>请输入安全码。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Restore password succeed.</source>
         <translation>恢复密码成功。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Restore password failed.</source>
         <translation>恢复密码失败。</translation>
     </message>
@@ -2253,7 +2633,7 @@
 <context>
     <name>VornTool::UnbundPollexDialog</name>
     <message>
-        <location filename="../cloud/UnbundPollexDialog.cpp" line="+39"/>
+        <location filename="../cloud/UnbundPollexDialog.cpp" line="+40"/>
         <source>Unbind Orvane Account</source>
         <translation>解绑Orvane账号</translation>
     </message>
@@ -2289,12 +2669,12 @@
     </message>
     <message>
         <location line="+137"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <source>The cloud service address is not set.</source>
         <translation>未设置云服务地址。</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-67"/>
         <source>User name cannot be empty.</source>
         <translation>用户名不能为空。</translation>
     </message>
@@ -2309,84 +2689,17 @@
         <translation>验证码不能为空。</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Incorrect username or password.</source>
-        <translation>用户名或密码错误。</translation>
+        <location line="+48"/>
+        <source>This user is not an administrator of the device. Log in with an administrator account.</source>
+        <translation>该用户不是设备的管理员。请使用管理员账户登录。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
-        <source>Connect the device failed.</source>
-        <translation>连接设备失败。</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <location line="+4"/>
-        <source>The user is not administrator.</source>
-        <translation>该用户不是管理员。</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+48"/>
         <source>Success.</source>
         <translation>成功。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Parameter error.</source>
-        <translation>参数错误。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Verification code is invalid.</source>
-        <translation>验证码已失效。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Verification code error.</source>
-        <translation>验证码错误。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Server internal error.</source>
-        <translation>服务器内部错误。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Device unbind with IP exceeds limit.</source>
-        <translation>该IP解绑设备次数超过限制。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device unbinds the external network IP does not match.</source>
-        <translation>设备解绑的外网IP不匹配。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device unbinding parameters do not match.</source>
-        <translation>设备解绑参数不匹配。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Unbundling of equipment cannot cross areas.</source>
-        <translation>设备解绑不能跨区域。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device is not online.</source>
-        <translation>设备不在线。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The device is not bound.</source>
-        <translation>设备未绑定。</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Failed.</source>
-        <translation>失败。</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>The connection to the remote server timed out.</source>
         <translation>连接远程服务器超时。</translation>
     </message>
@@ -2396,6 +2709,29 @@
 Connect network error.</source>
         <translation>错误码：%1
 网络连接错误。</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::UnverifiedDeviceQuestion</name>
+    <message>
+        <location filename="../devicelist/UnverifiedDeviceQuestion.cpp" line="+18"/>
+        <source>Unverified device</source>
+        <translation>未验证的设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and send</source>
+        <translation>信任并发送</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No maker this tool trusts vouches for the identity of %1 (%2): it may be another maker&apos;s device, old firmware, or a device posing as it. Compare this key fingerprint with the one on the device&apos;s label:</source>
+        <translation>本工具信任的厂商均未为 %1（%2）的身份作保：它可能是其他厂商的设备、旧版固件，或冒充它的设备。请将此密钥指纹与设备标签上的指纹核对：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send the password to this device only if both match. The tool then trusts this device until it closes.</source>
+        <translation>仅当两者一致时才向此设备发送密码。之后本工具在关闭前将信任此设备。</translation>
     </message>
 </context>
 <context>
@@ -2477,7 +2813,7 @@ Connect network error.</source>
         <translation>VORN 工具</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>Currently the latest version.</source>
         <translation>当前已是最新版本。</translation>
     </message>

@@ -52,8 +52,19 @@ WarningDialog::WarningDialog(int kind, const QString &text, QWidget *owner)
     resize(310, 120);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWarnInfo(kind, text);
+    // A longer text gets the height it needs, up to the box's largest.
+    resize(310, qBound(minimumHeight(), layout()->totalHeightForWidth(310), maximumHeight()));
     setAttribute(Qt::WA_TranslucentBackground);
-    m_timerId = startTimer(AutoCloseMs);
+    m_timerId = startTimer(autoCloseMs(text));
+}
+
+int WarningDialog::autoCloseMs(const QString &text)
+{
+    // A Chinese or Japanese character says about as much as a short word: it counts three.
+    int weight = 0;
+    for (const QChar c : text)
+        weight += c.unicode() >= 0x2E80 ? 3 : 1;
+    return qBound(AutoCloseMs, weight * ReadingMsPerCharacter, LongestAutoCloseMs);
 }
 
 QString WarningDialog::boxPicture(int kind)
@@ -117,7 +128,7 @@ int WarningDialog::run(const QPoint &pos, int kind, const QString &text, QWidget
     }
     WarningDialog box(kind, text, owner);
     if (tall)
-        box.resize(310, 160);
+        box.resize(310, qMax(160, box.height()));
     box.move(pos);
     return aptui::Interaction::exec(&box);
 }

@@ -18,6 +18,12 @@ class WarningDialog : public QDialog
 public:
     enum WarningKind { Success = 0, Info = 1, Error = 2 };
     static constexpr int AutoCloseMs = 2000;
+    // A message that says what happened and what to do takes longer to read than two seconds.
+    static constexpr int ReadingMsPerCharacter = 70;
+    static constexpr int LongestAutoCloseMs = 15000;
+    // How long the box stays up for a text: AutoCloseMs, longer for a longer text (a CJK character
+    // counts three).
+    static int autoCloseMs(const QString &text);
 
     // No Qt parent: the owner is only remembered.
     WarningDialog(int kind, const QString &text, QWidget *owner);

@@ -5,6 +5,7 @@
 //   bench-batchactivate [devices=256] [silent=16]
 
 #include "BenchDesk.h"
+#include "BenchUsage.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceGenerator.h"
 #include "DeviceInfoModel.h"
@@ -47,6 +48,12 @@ BatchFigures activate(DeviceModifyPage *page, StallMeter &meter)
 
 int main(int argc, char **argv)
 {
+    if (usageAsked(argc, argv,
+                   "usage: bench-batchactivate [DEVICES=256] [SILENT=16]\n"
+                   "  Activates DEVICES new lab devices through the configuration page (offscreen), then another\n"
+                   "  DEVICES of which SILENT are silent, and prints the total time, the time per device and the\n"
+                   "  longest event-loop stall.\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 256;

@@ -5,6 +5,7 @@
 //   bench-batchmodify [devices=256] [silent=16]
 
 #include "BenchDesk.h"
+#include "BenchUsage.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
@@ -52,6 +53,12 @@ BatchFigures runBatch(DeviceModifyPage *page, const QString &start, StallMeter &
 
 int main(int argc, char **argv)
 {
+    if (usageAsked(argc, argv,
+                   "usage: bench-batchmodify [DEVICES=256] [SILENT=16]\n"
+                   "  Modifies the network of DEVICES lab devices through the modify page (offscreen), then again\n"
+                   "  with SILENT of them silent, and prints the total time, the time per device and the longest\n"
+                   "  event-loop stall.\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 256;

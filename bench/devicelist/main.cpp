@@ -1,7 +1,9 @@
-// Feeds crafted discovery records into the device list page through the handler's library
-// callback on a thread of its own, as the discovery library does, and prints how long the rows
-// took to appear, the peak memory, and the longest stall of the event loop meanwhile.
-//   bench-devicelist [COUNT...]
+// Lists devices in the device list page as the tool does and prints how fast the rows came, the
+// memory, and the longest stall of the event loop meanwhile. By default the discovery library
+// feeds the page from a lab of its own process (vorn-lab, beside this program), so the figures
+// are the tool's own; --crafted feeds crafted records into the handler's library callback on a
+// thread of its own instead, which leaves the library and the lab out.
+//   bench-devicelist [--crafted] [COUNT...]
 
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
@@ -14,8 +16,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMetaType>
+#include <QHostAddress>
 #include <QProcess>
 #include <QTextStream>
+#include <QUdpSocket>
 #include <QTimer>
 
 #include <cstdio>
@@ -83,15 +87,70 @@ qint64 peakMemoryKiB()
     return memoryKiB("VmHWM:");
 }
 
-const char kUsage[] = "usage: bench-devicelist [COUNT...]\n"
-                      "  Lists COUNT crafted devices (default 1000, 10000 and 30000, each in a process of\n"
-                      "  its own) and prints the time until every row is listed, the peak memory and\n"
-                      "  the longest stall of the event loop, against the targets:\n"
-                      "  10,000 devices with no stall over 50 ms; 30,000 devices listed within 3 s.\n";
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
+}
 
-int runOnce(int count)
+const char kUsage[] = "usage: bench-devicelist [--crafted] [COUNT...]\n"
+                      "  Lists COUNT devices (default 10000, 30000 and 65536, each in a process of its own)\n"
+                      "  found by the discovery library in a lab (vorn-lab, started beside this program)\n"
+                      "  and prints the rows listed over time, the time until every row is listed, the\n"
+                      "  memory (peak and at the end) and the longest stall of the event loop, against the\n"
+                      "  goals: under 250 MB at 30,000 rows, no stall over 50 ms at any size, 10,000 rows\n"
+                      "  within 2 s.\n"
+                      "  --crafted  crafted records fed into the handler's callback instead (no library, no lab)\n";
+
+// vorn-lab with `count` generated devices on a free loopback port, in a process of its own so that
+// its memory is not the page's; stops with the bench.
+class LabProcess
+{
+public:
+    bool start(int count)
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/vorn-lab");
+        QUdpSocket probe;
+        probe.bind(QHostAddress::LocalHost, 0);
+        m_port = probe.localPort();
+        probe.close();
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(program, {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--count"),
+                                  QString::number(count)});
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 120000 && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(200);
+            if (m_process.readAllStandardOutput().contains("devices on"))
+                return true;
+        }
+        std::fprintf(stderr, "bench-devicelist: %s did not start\n", qPrintable(program));
+        return false;
+    }
+    ~LabProcess()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+int runOnce(int count, bool crafted)
 {
     qRegisterMetaType<VornDeviceInfo>("VornDeviceInfo");
+    LabProcess lab;
+    if (!crafted) {
+        if (!lab.start(count))
+            return 1;
+        qputenv("VORN_DISCOVERY_TARGETS", "127.0.0.1:" + QByteArray::number(lab.port()));
+    }
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
 
     VornTool::DeviceDisplayPage page;
@@ -100,25 +159,47 @@ int runOnce(int count)
     page.listenTo(handler);
 
     std::vector<QByteArray> records;
-    records.reserve(count);
-    for (int n = 0; n < count; ++n)
-        records.push_back(craftRecord(n));
+    if (crafted) {
+        records.reserve(count);
+        for (int n = 0; n < count; ++n)
+            records.push_back(craftRecord(n));
+    }
     QCoreApplication::processEvents();
-    // The shown, empty page and the crafted records; what the list costs comes on top.
+    // The shown, empty page (and the crafted records); what the list costs comes on top.
     const qint64 baselineKiB = memoryKiB("VmRSS:");
 
     QElapsedTimer clock;
     qint64 lastTick = 0;
     qint64 longestGap = 0;
     qint64 doneAt = -1;
+    // When a quarter, half, three quarters of the rows were listed.
+    qint64 shareAt[3] = {-1, -1, -1};
+    int lastRows = 0;
+    qint64 lastChange = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
+    ticker.setInterval(2);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         longestGap = qMax(longestGap, now - lastTick);
         lastTick = now;
-        if (page.model()->rowCount() >= count) {
+        const int rows = page.model()->rowCount();
+        for (int q = 0; q < 3; ++q) {
+            if (shareAt[q] < 0 && rows * 4 >= count * (q + 1))
+                shareAt[q] = now;
+        }
+        if (rows != lastRows) {
+            lastRows = rows;
+            lastChange = now;
+        }
+        // The library's rounds are over and nothing came for two seconds: some devices were never listed.
+        quint32 rounds = 0;
+        bool finished = false;
+        if (!crafted && now - lastChange > 2'000'000'000LL && handler->inquiryProgress(rounds, finished) && finished) {
+            ticker.stop();
+            QCoreApplication::exit(3);
+        }
+        if (rows >= count) {
             doneAt = now;
             ticker.stop();
             QCoreApplication::quit();
@@ -131,26 +212,43 @@ int runOnce(int count)
     clock.start();
     ticker.start();
     watchdog.start(120000);
-    std::thread library([&] {
-        for (const QByteArray &record : records)
-            VORN::VornHandler::deviceFound(record.constData(), handler);
-    });
+    std::thread library;
+    if (crafted) {
+        library = std::thread([&] {
+            for (const QByteArray &record : records)
+                VORN::VornHandler::deviceFound(record.constData(), handler);
+        });
+    } else {
+        // The lab's devices all answer from one address, and one address may fill at most three
+        // quarters of the device limit: the limit leaves room for all of them.
+        handler->setDeviceLimit(qMax(65536, count / 3 * 4 + 4));
+        handler->start();
+        handler->sendInquiry();
+    }
     const int rc = QCoreApplication::exec();
-    library.join();
+    if (library.joinable())
+        library.join();
+    else
+        handler->stop();
 
     const int rows = page.model()->rowCount();
     const double peakMiB = peakMemoryKiB() / 1024.0;
-    QString verdict;
+    const double endMiB = memoryKiB("VmRSS:") / 1024.0;
+    auto at = [](qint64 ns) { return ns < 0 ? QStringLiteral("-") : QString::number(ns / 1e6, 'f', 0); };
+    auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    std::printf("devices %6d (%s)  rows %6d  listed: a quarter %s ms, half %s ms, three quarters %s ms, all %s ms\n"
+                "  memory: peak %.1f MB, at the end %.1f MB (%.1f KB a device above the empty page)  longest "
+                "event-loop stall %.1f ms  load %s%s\n"
+                "  goals: stall <= 50 ms %s",
+                count, crafted ? "crafted records" : "library and lab", rows, qPrintable(at(shareAt[0])),
+                qPrintable(at(shareAt[1])), qPrintable(at(shareAt[2])), qPrintable(at(doneAt)), peakMiB, endMiB,
+                (peakMiB * 1024.0 - baselineKiB) / qMax(count, 1), longestGap / 1e6, loadAverage().constData(),
+                rc == 2 ? "  (gave up after 120 s)" : rc == 3 ? "  (the rounds ended without every device)" : "", verdict(longestGap <= 50'000'000));
+    if (count == 30000)
+        std::printf(", memory under 250 MB %s", verdict(peakMiB < 250));
     if (count == 10000)
-        verdict = longestGap <= 50'000'000 ? QStringLiteral("  [stall target <= 50 ms: met]")
-                                          : QStringLiteral("  [stall target <= 50 ms: MISSED]");
-    else if (count == 30000)
-        verdict = doneAt >= 0 && doneAt <= 3'000'000'000LL ? QStringLiteral("  [time target <= 3 s: met]")
-                                                           : QStringLiteral("  [time target <= 3 s: MISSED]");
-    std::printf("devices %6d  rows %6d  listed in %8.1f ms  peak memory %7.1f MB (%5.1f KB a device above "
-                "the empty page)  longest event-loop stall %7.1f ms%s%s\n",
-                count, rows, doneAt / 1e6, peakMiB, (peakMiB * 1024.0 - baselineKiB) / qMax(count, 1), longestGap / 1e6,
-                qPrintable(verdict), rc == 2 ? "  (gave up after 120 s)" : "");
+        std::printf(", listed within 2 s %s", verdict(doneAt >= 0 && doneAt <= 2'000'000'000LL));
+    std::printf("\n");
     std::fflush(stdout);
     return rc == 0 && rows == count ? 0 : 1;
 }
@@ -159,21 +257,28 @@ int runOnce(int count)
 
 int main(int argc, char *argv[])
 {
-    // Nothing here starts discovery; the address only keeps the library on loopback should it try.
+    // Discovery only ever asks the lab on loopback (runOnce names its port), and learns nothing
+    // from an earlier run.
     qputenv("VORN_DISCOVERY_TARGETS", "127.0.0.1:9");
+    qputenv("VORN_KNOWN_DEVICES_FILE", "-");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);
     QList<int> counts;
+    bool crafted = false;
     for (const QString &arg : args) {
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == QLatin1String("--one") )
+        if (arg == QLatin1String("--one"))
             continue;
+        if (arg == QLatin1String("--crafted")) {
+            crafted = true;
+            continue;
+        }
         const int count = arg.toInt();
         if (count <= 0) {
             std::fprintf(stderr, "bench-devicelist: unknown argument %s\n%s", qPrintable(arg), kUsage);
@@ -182,16 +287,19 @@ int main(int argc, char *argv[])
         counts.append(count);
     }
     if (args.value(0) == QLatin1String("--one") && counts.size() == 1)
-        return runOnce(counts.first());
+        return runOnce(counts.first(), crafted);
     if (counts.isEmpty())
-        counts = {1000, 10000, 30000};
+        counts = {10000, 30000, 65536};
 
     // One process per size, so each peak memory figure is its own.
     int failures = 0;
     for (int count : std::as_const(counts)) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {QStringLiteral("--one"), QString::number(count)});
+        QStringList arguments{QStringLiteral("--one"), QString::number(count)};
+        if (crafted)
+            arguments << QStringLiteral("--crafted");
+        child.start(app.applicationFilePath(), arguments);
         child.waitForFinished(-1);
         failures += child.exitCode() != 0;
     }

@@ -4,12 +4,16 @@
 //   bench-discovery [--answer-rate N] [COUNT...]   one inquiry per count (default 1000 10000)
 //   bench-discovery --loss PERCENT [--runs N] [COUNT]   default 2 % of 10000 devices, 20 runs
 //   bench-discovery --burst [COUNT]                     default 30000 answers
-//   bench-discovery --floods [COUNT]                    each flood in turn, default 1000 devices
+//   bench-discovery --floods [COUNT]                    each flood in turn, default 1000 devices; the last
+//                                                       (10,000 inquiries from 64 ports) says what the lab sent
 //   bench-discovery --refresh [COUNT]                   what the light refresh costs while every
 //                                                       device is present, and how fast restarted
 //                                                       ones come back; default 10000 devices
+//   bench-discovery --table [--runs N]                  each goal of the discovery, figure against goal:
+//                                                       --baselines, --scaling, --ignore-window, --cli
 // --default-buffers runs any of them with the socket buffers an unprivileged process gets under
 // the kernel's default limits.
+#include "BareReceiver.h"
 #include "DefaultBuffers.h"
 #include "DeviceGenerator.h"
 #include "Lab.h"
@@ -18,6 +22,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 
 #include <sys/resource.h>
@@ -36,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -51,6 +58,7 @@ struct Arrivals
     QSet<QByteArray> expected; // only these count (an attacker's devices do not)
     QSet<QByteArray> serials;
     int records = 0;
+    Clock::time_point first;
     Clock::time_point last;
 };
 
@@ -65,6 +73,8 @@ void onRecord(const void *record, void *user)
         return;
     a->serials.insert(text);
     a->last = Clock::now();
+    if (a->serials.size() == 1)
+        a->first = a->last;
     a->changed.notify_all();
 }
 
@@ -112,6 +122,7 @@ public:
     }
     ~Listener() { ::close(m_socket); }
     quint16 port() const { return m_port; }
+    quint16 clientPort() const { return ntohs(m_client.sin_port); }
 
     // Waits for the library's first inquiry; false after two seconds without one.
     bool learnClient()
@@ -166,15 +177,48 @@ private:
     sockaddr_in m_client{};
 };
 
+// Datagrams the kernel dropped because a receive buffer was full (the last column of
+// /proc/net/udp), summed over the UDP sockets bound to `port`, or to every port but `port` when
+// `except` (the bench runs in a network namespace of its own: they are all its sockets); -1 when
+// /proc/net/udp cannot be read.
+long long kernelDrops(quint16 port, bool except = false)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray portText = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    long long drops = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 13 && fields.at(0).endsWith(':') && fields.at(1).endsWith(portText) != except)
+            drops += fields.last().toLongLong();
+    }
+    return drops;
+}
+
+// The lab's devices all answer from one address, and the library lets one address fill at most
+// three quarters of its device limit (65,536 by default); where that would bite, the limit is
+// raised so that the lab stands for as many devices on addresses of their own.
+uint32_t deviceLimitFor(int count)
+{
+    return std::max<uint32_t>(65536, uint32_t(count) / 3 * 4 + 4);
+}
+
 struct Outcome
 {
     int listed = 0;
+    double firstMs = 0;
     double lastMs = 0;
-    quint64 inquiries = 0;
+    quint64 inquiries = 0; // the lab's, since the lab started
+    quint64 answers = 0;   // answers the lab sent during this discovery
+    long long kernelDrops = 0; // datagrams the kernel dropped at the library's socket
+    uint32_t rounds = 0;   // inquiry rounds the library sent
 };
 
 // Starts the library against the lab (and the listener, when given), sends one inquiry, and
-// waits until every device is listed or nothing new came for `quietMs`.
+// waits until every device is listed, or the library's rounds are over and nothing new came for
+// half a second, or nothing new came for `quietMs` after the last device (two minutes before
+// the first).
 Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::function<void(Arrivals &)> &afterInquiry,
                  int quietMs = 3000)
 {
@@ -185,29 +229,47 @@ Outcome discover(vornlab::Lab &lab, int count, Listener *listener, const std::fu
     if (listener)
         targets += ",127.0.0.1:" + QByteArray::number(listener->port());
     setenv("VORN_DISCOVERY_TARGETS", targets.constData(), 1);
+    VORN_SetDeviceLimit(deviceLimitFor(count));
     if (VORN_Start_V40(&onRecord, 1, &arrivals) < 1)
         die("VORN_Start_V40 failed");
+    const quint64 answersBefore = lab.stats().answers;
     const auto sent = Clock::now();
     VORN_SendInquiry();
     if (afterInquiry)
         afterInquiry(arrivals);
+    Outcome o;
     {
         std::unique_lock<std::mutex> lock(arrivals.mutex);
         while (arrivals.serials.size() < count) {
-            if (!arrivals.changed.wait_for(lock, std::chrono::milliseconds(quietMs),
-                                           [&] { return arrivals.serials.size() >= count; })
-                && Clock::now() - std::max(arrivals.last, sent) > std::chrono::milliseconds(quietMs))
+            if (arrivals.changed.wait_for(lock, std::chrono::milliseconds(100),
+                                          [&] { return arrivals.serials.size() >= count; }))
+                break;
+            const auto quiet = Clock::now() - std::max(arrivals.last, sent);
+            uint32_t finished = 0;
+            VORN_GetInquiryProgress(nullptr, &finished);
+            const int patienceMs = arrivals.serials.isEmpty() ? 120000 : quietMs;
+            if (quiet > std::chrono::milliseconds(patienceMs) || (finished && quiet > std::chrono::milliseconds(500)))
                 break;
         }
-    }
-    Outcome o;
-    {
-        std::lock_guard<std::mutex> lock(arrivals.mutex);
         o.listed = int(arrivals.serials.size());
         o.lastMs = o.listed ? ms(arrivals.last - sent) : 0.0;
+        o.firstMs = o.listed ? ms(arrivals.first - sent) : 0.0;
     }
+    // The rounds run to their end before the library stops, so that the lab holds no answers for
+    // them when the next discovery asks.
+    for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;) {
+        uint32_t finished = 0;
+        VORN_GetInquiryProgress(nullptr, &finished);
+        if (finished)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    VORN_GetInquiryProgress(&o.rounds, nullptr);
+    // Every socket on loopback but the lab's is the library's (or the bench's listener).
+    o.kernelDrops = kernelDrops(lab.port(), true);
     VORN_Stop();
     o.inquiries = lab.stats().inquiries;
+    o.answers = lab.stats().answers - answersBefore;
     return o;
 }
 
@@ -272,7 +334,9 @@ std::vector<vornwire::Bytes> signedAnswers(const QVector<vornlab::VirtualDevice>
 }
 
 // The answers of every device, signed beforehand and sent in one go; the lab keeps quiet until
-// the burst is out, then answers what the library still asks for.
+// the burst is out, then answers what the library still asks for. What the burst lost is what the
+// kernel dropped at the library's socket; the lab's later answers beyond that went to devices
+// whose burst answer was still queued in the library, unchecked, when it asked again.
 void burst(int count)
 {
     const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2027);
@@ -282,26 +346,51 @@ void burst(int count)
     const std::vector<vornwire::Bytes> answers = signedAnswers(hosted, lab);
     lab.setDropRate(1.0);
     Listener listener;
+    long long lost = -1;
     const Outcome o = discover(lab, count, &listener, [&](Arrivals &) {
         if (!listener.learnClient())
             die("no inquiry reached the bench");
         listener.blast(answers);
+        // On loopback a datagram is queued or dropped while it is sent: the burst's losses are final.
+        lost = kernelDrops(listener.clientPort());
         lab.setDropRate(0.0);
     });
-    // Devices the library still asked for after the burst are the answers the burst lost.
-    std::printf("burst of %d answers: %d listed in the end, the last %.0f ms after the inquiry; "
-                "%llu answers lost in the burst were asked for again (%llu later inquiries)\n",
-                count, o.listed, o.lastMs, (unsigned long long)lab.stats().answers,
+    const long long again = (long long)lab.stats().answers;
+    std::printf("burst of %d answers: %d listed in the end, the last %.0f ms after the inquiry; %lld lost in the "
+                "burst (dropped by the kernel); the lab answered %lld more times, %lld of them for devices whose "
+                "burst answer had arrived (%llu later inquiries)\n",
+                count, o.listed, o.lastMs, lost, again, lost < 0 ? -1 : std::max(0LL, again - lost),
                 (unsigned long long)o.inquiries);
 }
 
 void floods(int count)
 {
     const QVector<vornlab::VirtualDevice> devices = vornlab::generateDevices(count, 2028);
-    for (const char *kind : {"none", "gone", "fake devices", "forged known device", "inquiries"}) {
+    for (const char *kind : {"none", "gone", "fake devices", "forged known device", "inquiries", "inquiries, 64 ports"}) {
         vornlab::Lab lab;
         startLab(lab, devices);
         Listener listener;
+        if (std::string(kind) == "inquiries, 64 ports") {
+            // 10,000 inquiries from 64 ports at the lab before the library asks at all.
+            std::vector<std::unique_ptr<Listener>> ports;
+            for (int i = 0; i < 64; ++i)
+                ports.push_back(std::make_unique<Listener>());
+            for (uint64_t n = 0; n < 10000; ++n)
+                ports[n % 64]->send(vornwire::encodeInquiry(vornwire::Inquiry{n + 1, 0, 0, {}}), lab.port());
+            const auto sent = Clock::now();
+            const Outcome o = discover(lab, count, nullptr, nullptr);
+            const double seconds = ms(Clock::now() - sent) / 1000;
+            const vornlab::LabStats stats = lab.stats();
+            // What is still queued then leaves at the lab's answer rate.
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const vornlab::LabStats after = lab.stats();
+            std::printf("flood %-20s: %d of %d lab devices listed, the last %.0f ms after the inquiry; the lab sent "
+                        "%.1f MB (%llu answers) in %.1f s, %.1f MB in all\n",
+                        kind, o.listed, count, o.lastMs, stats.bytesSent / 1e6, (unsigned long long)stats.answers,
+                        seconds, after.bytesSent / 1e6);
+            std::fflush(stdout);
+            continue;
+        }
         std::atomic<bool> stop{false};
         std::thread attacker;
         auto flood = [&](Arrivals &) {
@@ -353,6 +442,209 @@ void floods(int count)
                     count, o.lastMs);
         std::fflush(stdout);
     }
+}
+
+// ---- The figures of the discovery goals, each against its goal ----
+
+// The window the library's first inquiry of a session asks for; the bare receivers ask for the
+// same, so that they wait for the same answers.
+constexpr quint16 kFirstSpreadMs = 250;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+QByteArray loadNow()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
+}
+
+struct Series
+{
+    std::vector<double> firstMs; // inquiry to the first device delivered
+    std::vector<double> lastMs;  // inquiry to the last device, complete runs only
+    std::vector<double> beyondOne;  // answers beyond one a device
+    std::vector<double> askedAgain; // of them, not for answers the kernel dropped at the library
+    int complete = 0;
+    int runs = 0;
+    int fewest = 0;              // devices listed in the worst run
+};
+
+void addRun(Series &series, const Outcome &o, int count)
+{
+    ++series.runs;
+    if (o.listed)
+        series.firstMs.push_back(o.firstMs);
+    series.fewest = series.runs == 1 ? o.listed : std::min(series.fewest, o.listed);
+    if (o.listed == count) {
+        ++series.complete;
+        series.lastMs.push_back(o.lastMs);
+    }
+    series.beyondOne.push_back(double(o.answers) - count);
+    series.askedAgain.push_back(double(o.answers) - count - double(std::max(0LL, o.kernelDrops)));
+}
+
+std::unique_ptr<vornlab::Lab> labOf(int count, uint32_t seed)
+{
+    auto lab = std::make_unique<vornlab::Lab>();
+    startLab(*lab, vornlab::generateDevices(count, seed));
+    return lab;
+}
+
+// Row 1: the library against bare receivers, one run of each in turn so that load falls on all alike.
+void rowBaselines(vornlab::Lab &lab, int count, int runs)
+{
+    Series library;
+    std::vector<double> bare[3];
+    int bareShort[3] = {0, 0, 0};
+    for (int run = 0; run < runs; ++run) {
+        addRun(library, discover(lab, count, nullptr, nullptr), count);
+        const BareCheck checks[] = {BareCheck::None, BareCheck::OneCore, BareCheck::EveryCore};
+        for (int c = 0; c < 3; ++c) {
+            const BareOutcome o = receiveBare(lab.port(), count, kFirstSpreadMs, checks[c]);
+            bareShort[c] += o.devices < count;
+            bare[c].push_back(o.lastMs);
+        }
+    }
+    const double lib = median(library.lastMs), plainMs = median(bare[0]), one = median(bare[1]),
+                 every = median(bare[2]);
+    std::printf("%d devices, inquiry to all delivered (medians of %d runs, %d complete; load %s):\n"
+                "  library %.0f ms; bare UDP receiver %.0f ms (ratio %.2f); bare receiver checking every signature\n"
+                "  on one core %.0f ms, on %u cores %.0f ms (runs that missed devices: %d, %d, %d)\n"
+                "  library / one-core check floor %.2f, goal <= 0.85: %s; library / every-core bare receiver %.2f,\n"
+                "  goal <= 1.15: %s\n",
+                count, runs, library.complete, loadNow().constData(), lib, plainMs, lib / plainMs, one,
+                std::max(1u, std::thread::hardware_concurrency()), every,
+                bareShort[0], bareShort[1], bareShort[2], lib / one, verdict(lib <= 0.85 * one),
+                lib / every, verdict(lib <= 1.15 * every));
+    std::fflush(stdout);
+}
+
+// Row 2 and 3: per-device cost and devices asked again although their answers had arrived.
+Series scalingRuns(vornlab::Lab &lab, int count, int runs)
+{
+    Series series;
+    for (int run = 0; run < runs; ++run)
+        addRun(series, discover(lab, count, nullptr, nullptr), count);
+    const double askedAgain = median(series.askedAgain);
+    std::printf("%6d devices: %.0f us a device (median of %d complete of %d runs; %.0f ms to the last, %.0f ms to "
+                "the first); all listed in %d of %d runs (fewest %d); answers beyond one a device %.0f, of them asked again "
+                "although the answer had arrived %.0f (%.2f %%, goal under 1 %%: %s); load %s\n",
+                count, 1000.0 * median(series.lastMs) / count, series.complete, runs, median(series.lastMs),
+                median(series.firstMs),
+                series.complete, runs, series.fewest, median(series.beyondOne), askedAgain, 100.0 * askedAgain / count,
+                verdict(askedAgain < 0.01 * count), loadNow().constData());
+    std::fflush(stdout);
+    return series;
+}
+
+void scaling(const QList<int> &counts, int runs)
+{
+    for (int count : counts) {
+        if (deviceLimitFor(count) > 65536)
+            std::printf("(%d devices: the library's device limit raised to %u, as the lab's devices share one "
+                        "address and one address may fill three quarters of the limit)\n",
+                        count, deviceLimitFor(count));
+    }
+    double cheapest = 0, dearest = 0;
+    bool allListed = true;
+    for (int count : counts) {
+        auto lab = labOf(count, 2029);
+        const Series s = scalingRuns(*lab, count, runs);
+        const double perDevice = s.lastMs.empty() ? 0 : median(s.lastMs) / count;
+        cheapest = cheapest == 0 ? perDevice : std::min(cheapest, perDevice);
+        dearest = std::max(dearest, perDevice);
+        allListed = allListed && s.complete == s.runs;
+    }
+    if (counts.size() > 1)
+        std::printf("per-device cost from the cheapest to the dearest size: %.2f times (goal flat, within 1.25: %s); "
+                    "every device listed in every run: %s\n",
+                    cheapest > 0 ? dearest / cheapest : 0.0, verdict(cheapest > 0 && dearest <= 1.25 * cheapest),
+                    verdict(allListed));
+}
+
+// Row 4: devices that answer at once whatever window is asked for, under default socket buffers.
+void ignoreWindow(int count, int runs)
+{
+    useDefaultSocketBuffers(true);
+    auto lab = labOf(count, 2030);
+    lab->setIgnoreSpreadWindow(true);
+    Series series;
+    for (int run = 1; run <= runs; ++run) {
+        const Outcome o = discover(*lab, count, nullptr, nullptr);
+        addRun(series, o, count);
+        std::printf("  window ignored, default buffers, run %d: %d of %d listed, the last after %.0f ms, %u rounds\n",
+                    run, o.listed, count, o.lastMs, o.rounds);
+        std::fflush(stdout);
+    }
+    useDefaultSocketBuffers(false);
+    std::printf("%d devices ignoring the spread window, default socket buffers: %d of %d runs complete (fewest %d "
+                "listed; goal all complete: %s); median %.0f ms; load %s\n",
+                count, series.complete, runs, series.fewest, verdict(series.complete == runs),
+                median(series.lastMs), loadNow().constData());
+}
+
+// Row 5: the built `vorn discover` against the lab, from start to exit.
+void cliRuns(vornlab::Lab &lab, int count, int runs)
+{
+    char self[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const QString vorn = QFileInfo(QString::fromLocal8Bit(self, int(std::max<ssize_t>(0, n)))).absolutePath()
+                         + QStringLiteral("/vorn");
+    if (!QFileInfo::exists(vorn)) {
+        std::printf("vorn discover: %s is not built\n", qPrintable(vorn));
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORN_DISCOVERY_TARGETS"), QStringLiteral("127.0.0.1:%1").arg(lab.port()));
+    env.insert(QStringLiteral("VORN_KNOWN_DEVICES_FILE"), QStringLiteral("-"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::vector<double> times;
+    int complete = 0, cleanExits = 0;
+    for (int run = 1; run <= runs; ++run) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        const auto started = Clock::now();
+        process.start(vorn, {QStringLiteral("discover"), QStringLiteral("--format"), QStringLiteral("csv")});
+        process.waitForFinished(120000);
+        const double took = ms(Clock::now() - started);
+        const int listed = std::max(0, int(process.readAllStandardOutput().trimmed().count('\n')));
+        complete += listed == count;
+        cleanExits += process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        times.push_back(took);
+        std::printf("  vorn discover, run %d: %d of %d listed, %.0f ms from start to exit, exit %d\n", run, listed,
+                    count, took, process.exitCode());
+        std::fflush(stdout);
+    }
+    const double med = median(times);
+    std::printf("vorn discover, %d devices: median %.0f ms from start to exit (goal under 1500 ms: %s); all listed in "
+                "%d of %d runs, exit 0 in %d; load %s\n",
+                count, med, verdict(med < 1500), complete, runs, cleanExits, loadNow().constData());
+    std::fflush(stdout);
+}
+
+void table(int runs)
+{
+    std::printf("Discovery goals, %d runs each, %u cores, load %s at the start\n", runs,
+                std::max(1u, std::thread::hardware_concurrency()), loadNow().constData());
+    {
+        auto lab = labOf(10000, 2029);
+        rowBaselines(*lab, 10000, runs);
+        cliRuns(*lab, 10000, runs);
+    }
+    scaling({1000, 10000, 30000, 65536}, runs);
+    ignoreWindow(30000, runs);
 }
 
 } // namespace
@@ -444,10 +736,19 @@ void refresh(int count)
 int main(int argc, char **argv)
 {
     const char usage[] =
-        "usage: bench-discovery [--answer-rate N] [--loss PERCENT [--runs N] | --burst | --floods] [--default-buffers]\n"
+        "usage: bench-discovery [--answer-rate N] [--loss PERCENT | --burst | --floods | --refresh | --table\n"
+        "                      | --baselines | --scaling | --ignore-window | --cli] [--runs N] [--default-buffers]\n"
         "                      [COUNT...]\n"
         "  Starts a lab on loopback and prints how long every device took to reach the library's callback.\n"
         "  (default)        one discovery each of COUNT devices (default 1000 and 10000)\n"
+        "  --table          every figure below against its goal, RUNS runs each (default 3), medians\n"
+        "  --baselines      COUNT devices (default 10000): the library against a bare UDP receiver and bare\n"
+        "                   receivers that check every signature on one core and on every core\n"
+        "  --scaling        the cost a device at each COUNT (default 1000 10000 30000 65536), devices\n"
+        "                   listed in every run, and devices asked again although their answers had arrived\n"
+        "  --ignore-window  COUNT devices (default 30000) that answer at once whatever spread window is\n"
+        "                   asked for, under default socket buffers: runs complete\n"
+        "  --cli            the built vorn discover against COUNT devices (default 10000), start to exit\n"
         "  --answer-rate N  the lab answers at most N inquiries per second (0: no limit)\n"
         "  --loss PERCENT   the lab drops that share of datagrams both ways; RUNS discoveries of COUNT\n"
         "                   devices (default 10000, 20 runs), each must list every device within 3 s\n"
@@ -457,9 +758,10 @@ int main(int argc, char **argv)
         "                   restarted devices come back\n"
         "  --default-buffers  socket buffers as an unprivileged process gets them under the kernel's\n"
         "                   default limits (no forced sizes, at most 212992 bytes asked for)\n";
-    int answerRate = 0, runs = 20;
+    int answerRate = 0, runs = 0;
     double lossPercent = -1;
     bool burstMode = false, floodMode = false, refreshMode = false;
+    QByteArray goalMode;
     QList<int> counts;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -478,6 +780,10 @@ int main(int argc, char **argv)
             floodMode = true;
         } else if (!std::strcmp(argv[i], "--refresh")) {
             refreshMode = true;
+        } else if (!std::strcmp(argv[i], "--table") || !std::strcmp(argv[i], "--baselines")
+                   || !std::strcmp(argv[i], "--scaling") || !std::strcmp(argv[i], "--ignore-window")
+                   || !std::strcmp(argv[i], "--cli")) {
+            goalMode = argv[i] + 2;
         } else if (!std::strcmp(argv[i], "--default-buffers")) {
             useDefaultSocketBuffers(true);
         } else if (std::atoi(argv[i]) > 0) {
@@ -489,8 +795,21 @@ int main(int argc, char **argv)
     }
     vornwire::initialize();
     VORN_SetKnownDevicesFile("-");
-    if (lossPercent >= 0)
-        loss(counts.value(0, 10000), lossPercent, runs);
+    const int goalRuns = runs ? runs : 3;
+    if (goalMode == "table") {
+        table(goalRuns);
+    } else if (goalMode == "baselines") {
+        const int count = counts.value(0, 10000);
+        rowBaselines(*labOf(count, 2029), count, goalRuns);
+    } else if (goalMode == "scaling") {
+        scaling(counts.isEmpty() ? QList<int>{1000, 10000, 30000, 65536} : counts, goalRuns);
+    } else if (goalMode == "ignore-window") {
+        ignoreWindow(counts.value(0, 30000), goalRuns);
+    } else if (goalMode == "cli") {
+        const int count = counts.value(0, 10000);
+        cliRuns(*labOf(count, 2029), count, goalRuns);
+    } else if (lossPercent >= 0)
+        loss(counts.value(0, 10000), lossPercent, runs ? runs : 20);
     else if (burstMode)
         burst(counts.value(0, 30000));
     else if (floodMode)

@@ -16,9 +16,12 @@
 #include "VornHandler.h"
 
 #include <KoraGUIToolkit/CTableView.h>
+#include <Interaction.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
@@ -158,6 +161,17 @@ std::vector<std::unique_ptr<QWidget>> passwordScene(int page)
             const QModelIndex index = view->model()->index(0, 4);
             list->onRowMenu(view->visualRect(index).center());
         });
+    } else if (page == 6) {
+        // The key page after "QR code" and then "Export": the code shows the request just exported.
+        auto *key = new ResetPasswordDialog(admin);
+        place(key, 20, 20);
+        child<QPushButton>(key, "m_btnQRcode")->click();
+        const QString directory = QDir::temp().filePath(QStringLiteral("vorn-gallery-export"));
+        QDir().mkpath(directory);
+        aptui::Interaction::setDirectoryHandler([directory](const QString &, const QString &) { return directory; });
+        aptui::Interaction::setDialogHandler([](QDialog *) { return int(QDialog::Accepted); });
+        child<QPushButton>(key, "m_btnExport")->click();
+        aptui::Interaction::resetHandlers();
     } else {
         QVector<DeviceInfo> list(1);
         list[0].serialNumber = QString::fromLatin1(devices.at(0).serialNumber);

@@ -1,6 +1,7 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
-//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|find|plan|all] [--zh]
-//   vorn-gallery password 1|2|3 [--zh]   (the password-recovery dialogs, against a lab on loopback)
+//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|find|plan|check-messages|disabled|progress|errors|all] [--zh]
+//   vorn-gallery selection 1|2 [--zh]   (the list and the panel: hidden ticks; a ticked device's new record)
+//   vorn-gallery password 1|2|3|4|5|6 [--zh]   (the password-recovery dialogs, against a lab on loopback)
 #include "AddressPlan.h"
 #include "AddressPlanCheck.h"
 #include "AddressPlanDialog.h"
@@ -12,7 +13,10 @@
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "GalleryCloud.h"
+#include "HiddenDevicesQuestion.h"
 #include "LanaguageManager.h"
+#include "ModifyResultText.h"
+#include "OutcomeScenes.h"
 #include "PasswordScenes.h"
 #include "RecordText.h"
 #include "TuvConnectWidget.h"
@@ -511,10 +515,10 @@ int main(int argc, char *argv[])
             outcomes[i].modifyResult = tr("VornTool::ModifyResultText", "Succeed");
         }
         outcomes[3].modifyOutcome = DeviceOutcome::Failed;
-        outcomes[3].modifyResult = tr("VornTool::ModifyResultText", "Error%1:time out").arg(2011);
+        outcomes[3].modifyResult = VornTool::ModifyResultText::failure(2011);
         outcomes[3].ipv4Address = devices.at(3).ipv4Address;
         outcomes[7].modifyOutcome = DeviceOutcome::Failed;
-        outcomes[7].modifyResult = tr("VornTool::ModifyResultText", "Error password, retry times:%1").arg(4);
+        outcomes[7].modifyResult = VornTool::ModifyResultText::failure(2024, 4, 0);
         outcomes[7].ipv4Address = devices.at(7).ipv4Address;
         for (int i = 10; i < 12; ++i) {
             outcomes[i].modifyOutcome = DeviceOutcome::Cancelled;
@@ -549,6 +553,60 @@ int main(int argc, char *argv[])
         windows.emplace_back(list);
         list->move(10, 10);
         list->show();
+    }
+    if (scene == QLatin1String("selection")) {
+        // The list beside the panel, wired as in the main window. 1: three devices ticked, one of
+        // them hidden by the search, and the question a call on them asks; 2: the one ticked
+        // device was restored to its default elsewhere, and its new record arrived.
+        const int page = args.size() > 2 ? args.at(2).toInt() : 1;
+        galleryDevices(40);
+        QList<VornDeviceInfo> records;
+        VornDeviceInfoManager::Instance()->getAllDevices(records);
+        VornDeviceInfoManager::Instance()->clear();
+        auto *window = new QWidget;
+        window->setObjectName(QStringLiteral("VORNToolMainPage"));
+        auto *list = new VornTool::DeviceDisplayPage(window);
+        auto *panel = new VornTool::DeviceModifyPage(window);
+        auto *layout = new QHBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(list, 1);
+        layout->addWidget(panel);
+        QObject::connect(list, &VornTool::DeviceDisplayPage::signalCurrentSelectionModelChange, panel,
+                         &VornTool::DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
+        for (int i = 0; i < records.size(); ++i) {
+            records[i].activationState = i % 5 == 2 ? 1 : 0;
+            list->onDeviceLogin(records.at(i));
+        }
+        const auto tick = [list](int row) {
+            list->model()->fieldItem(row, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        };
+        window->resize(1400, 780);
+        window->move(10, 10);
+        window->show();
+        windows.emplace_back(window);
+        if (page == 1) {
+            for (int row : {1, 6, 10})
+                tick(row);
+            list->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"))->setText(QStringLiteral("vd-4f"));
+            list->findChild<QComboBox *>(QStringLiteral("m_comboActivationState"))->setCurrentIndex(1);
+            list->applyFilter();
+            QVector<DeviceInfo> ticked;
+            for (int row : list->checkedRows())
+                ticked.append(DeviceInfo{QString(), QString(), QString(),
+                                         list->model()->fieldText(row, VornTool::DeviceInfoModel::FieldSerialNumber),
+                                         list->model()->fieldText(row, VornTool::DeviceInfoModel::FieldMac)});
+            auto *question = new VornTool::HiddenDevicesQuestion;
+            question->setDevices(list->hiddenDevices(ticked), int(ticked.size()));
+            question->move(450, 220);
+            question->show();
+            windows.emplace_back(question);
+        } else {
+            tick(3);
+            VornDeviceInfo restored = records.at(3);
+            restored.activationState = 1;
+            restored.event = 2;
+            list->onDeviceUpdate(restored);
+        }
     }
     if (scene == QLatin1String("plan")) {
         galleryDevices(6);
@@ -585,6 +643,8 @@ int main(int argc, char *argv[])
         for (auto &window : checkMessagesScene())
             windows.push_back(std::move(window));
     }
+    for (auto &window : outcomeScene(scene))
+        windows.push_back(std::move(window));
     if (scene == QLatin1String("password")) {
         const int page = args.size() > 2 ? args.at(2).toInt() : 1;
         for (auto &window : passwordScene(page))

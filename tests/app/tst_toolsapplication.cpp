@@ -5,6 +5,7 @@
 #include <Interaction.h>
 #include <KoraGUIToolkit/GuiCodec.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -248,12 +249,19 @@ void TestToolsApplication::toolTips_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
 
     QTest::newRow("elided label shows its whole text")
-        << "label" << "short" << "Camera on the north gate, second floor";
-    QTest::newRow("combo box shows its current text") << "combo" << "choose" << "Second choice";
-    QTest::newRow("line edit shows its own tip") << "lineedit" << "Up to 32 characters" << "Up to 32 characters";
-    QTest::newRow("widget without text shows its own tip") << "widget" << "Drag to move" << "Drag to move";
+        << "label" << "short" << "Camera on the north gate, second floor" << true;
+    QTest::newRow("combo box shows its current text") << "combo" << "choose" << "Second choice" << true;
+    QTest::newRow("line edit shows its own tip") << "lineedit" << "Up to 32 characters" << "Up to 32 characters"
+                                                 << true;
+    QTest::newRow("widget without text shows its own tip") << "widget" << "Drag to move" << "Drag to move" << true;
+    // A disabled control's tip tells why it is disabled.
+    QTest::newRow("disabled check box shows its reason")
+        << "checkbox" << "Not every device supports it" << "Not every device supports it" << false;
+    QTest::newRow("disabled combo box shows its reason")
+        << "combo" << "The devices differ" << "The devices differ" << false;
 }
 
 void TestToolsApplication::toolTips()
@@ -261,6 +269,7 @@ void TestToolsApplication::toolTips()
     QFETCH(QString, kind);
     QFETCH(QString, toolTip);
     QFETCH(QString, shown);
+    QFETCH(bool, enabled);
 
     QWidget window;
     window.resize(400, 100);
@@ -274,10 +283,13 @@ void TestToolsApplication::toolTips()
         widget = combo;
     } else if (kind == QLatin1String("lineedit")) {
         widget = new QLineEdit(QStringLiteral("typed text"), &window);
+    } else if (kind == QLatin1String("checkbox")) {
+        widget = new QCheckBox(QStringLiteral("Enable DHCP"), &window);
     } else {
         widget = new QWidget(&window);
     }
     widget->setToolTip(toolTip);
+    widget->setEnabled(enabled);
     widget->setGeometry(10, 10, 120, 30);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,6 +1,7 @@
 #include "DeviceGenerator.h"
 #include "Lab.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -56,6 +57,7 @@ private slots:
     void badUsage_data();
     void badUsage();
     void discoverFormats();
+    void discoverCutShortSaysSo();
     void dryRunChangesNothing();
     void planWithProblemsSendsNothing();
     void planRunReaddressesDevices();
@@ -155,16 +157,30 @@ void TestVornCli::badUsage()
     QCOMPARE(m_lab->stats().commands, quint64(0));
 }
 
+// A time-out shorter than the inquiry's rounds cuts discovery short: it lists what it has,
+// says so, and does not claim success.
+void TestVornCli::discoverCutShortSaysSo()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = vorn({"discover", "--timeout", "0.2"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("cut short by --timeout")), qPrintable(run.err));
+    QVERIFY2(clock.elapsed() < 20000, "the time-out bounds the wait");
+}
+
 void TestVornCli::discoverFormats()
 {
-    const Run table = vorn({"discover", "--timeout", "1"});
+    // Discovery ends by itself once its rounds are done; the time-out only bounds it.
+    const Run table = vorn({"discover"});
     QCOMPARE(table.exitCode, 0);
+    QVERIFY2(table.err.isEmpty(), qPrintable(table.err));
     QCOMPARE(table.lines().size(), 5); // header, three devices, the count
     QVERIFY(table.lines().at(0).startsWith(QStringLiteral("Serial Number")));
     QVERIFY(table.out.contains(QStringLiteral("CLI-CAM-3")));
     QCOMPARE(table.lines().last(), QStringLiteral("3 device(s)"));
 
-    const Run json = vorn({"discover", "--timeout", "1", "--format", "json"});
+    const Run json = vorn({"discover", "--format", "json"});
     QCOMPARE(json.exitCode, 0);
     QCOMPARE(json.lines().size(), 3);
     QStringList states;
@@ -177,7 +193,7 @@ void TestVornCli::discoverFormats()
     states.sort();
     QCOMPARE(states, QStringList({"CLI-CAM-1=Activated", "CLI-CAM-2=Activated", "CLI-CAM-3=Not activated"}));
 
-    const Run csv = vorn({"discover", "--timeout", "1", "--format", "csv"});
+    const Run csv = vorn({"discover", "--format", "csv"});
     QCOMPARE(csv.exitCode, 0);
     QCOMPARE(csv.lines().size(), 4);
     QVERIFY(csv.lines().at(0).startsWith(QStringLiteral("Serial Number,MAC,IPv4 Address")));
@@ -308,7 +324,9 @@ void TestVornCli::wrongPasswordFailsEachDevice()
     QCOMPARE(run.lines().size(), 2);
     for (const QString &line : run.lines()) {
         QVERIFY2(line.contains(QStringLiteral("\tfailed\t")), qPrintable(line));
-        QVERIFY2(line.endsWith(QStringLiteral("Error password, retry times:6 (error 2024)")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("Wrong administrator password. Attempts left before the device locks: 6.")),
+                 qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("(error 2024)")), qPrintable(line));
     }
     QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("192.168.1.64"));
     QCOMPARE(m_lab->device("CLI-CAM-1")->failedAttempts, 1);
@@ -380,6 +398,10 @@ void TestVornCli::resetDefaultWithCode()
     const QByteArray code = m_lab->device("CLI-CAM-1")->securityCode;
     const Run wrong = vorn({"reset-default", "--code", "WRONGCODE123", "--timeout", "1", "CLI-CAM-1"});
     QCOMPARE(wrong.exitCode, 1);
+    // A wrong code is called a wrong code, with the tries the device still takes.
+    QVERIFY2(wrong.out.contains(QStringLiteral("\tfailed\tWrong security code. Attempts left before the device locks: 6.")),
+             qPrintable(wrong.out));
+    QVERIFY2(!wrong.out.contains(QStringLiteral("password")), qPrintable(wrong.out));
     QVERIFY(m_lab->device("CLI-CAM-1")->activated());
     const Run run = vorn({"reset-default", "--code", QString::fromLatin1(code), "--timeout", "1", "--json", "CLI-CAM-1"});
     QCOMPARE(run.exitCode, 0);

@@ -1,5 +1,6 @@
 // The unbind dialog driven like a user would, against the lab's devices (device login) and the
 // lab's cloud service (picture and unbinding over HTTPS).
+#include "ErrorMessages.h"
 #include "UnbundPollexDialog.h"
 
 #include "CloudService.h"
@@ -206,39 +207,39 @@ void TestUnbundPollexDialog::unbind_data()
     QTest::newRow("success, text code") << QByteArray("admin") << kPassword << true
                                         << int(CloudService::ReplyStyle::TextCode) << "" << "Success." << false;
     QTest::newRow("wrong password") << QByteArray("admin") << QByteArray("Wrong!1234") << true << numeric << ""
-                                    << "Incorrect username or password." << false;
+                                    << VORN::ErrorMessages::deviceSdk(DEVNET_PASSWORD_ERROR) << false;
     QTest::newRow("unknown user") << QByteArray("guest") << kPassword << true << numeric << ""
-                                  << "Incorrect username or password." << false;
+                                  << VORN::ErrorMessages::deviceSdk(DEVNET_PASSWORD_ERROR) << false;
     QTest::newRow("not administrator") << QByteArray("operator") << QByteArray("Oper4tor!") << true << numeric << ""
-                                       << "The user is not administrator." << false;
+                                       << "This user is not an administrator of the device. Log in with an administrator account." << false;
     QTest::newRow("accounts unreadable") << QByteArray("admin") << kPassword << true << numeric << "accounts refused"
-                                         << "Connect the device failed." << false;
+                                         << VORN::ErrorMessages::deviceSdk(DEVNET_NETWORK_RECV_ERROR) << false;
     QTest::newRow("device gone") << QByteArray("admin") << kPassword << true << numeric << "device silent"
-                                 << "Connect the device failed." << false;
+                                 << VORN::ErrorMessages::deviceSdk(DEVNET_NETWORK_RECV_TIMEOUT) << false;
     QTest::newRow("wrong picture code") << QByteArray("admin") << kPassword << false << numeric << ""
-                                        << "Verification code error." << true;
+                                        << VORN::ErrorMessages::cloudService("1011") << true;
     QTest::newRow("expired picture") << QByteArray("admin") << kPassword << true << numeric << "expired"
-                                     << "Verification code is invalid." << true;
+                                     << VORN::ErrorMessages::cloudService("1012") << true;
     QTest::newRow("not JSON") << QByteArray("admin") << kPassword << true << int(CloudService::ReplyStyle::NotJson)
-                              << "" << "Failed." << true;
+                              << "" << VORN::ErrorMessages::cloudService("") << true;
     QTest::newRow("JSON without code") << QByteArray("admin") << kPassword << true
-                                       << int(CloudService::ReplyStyle::NoCode) << "" << "Failed." << true;
+                                       << int(CloudService::ReplyStyle::NoCode) << "" << VORN::ErrorMessages::cloudService("") << true;
     QTest::newRow("server error") << QByteArray("admin") << kPassword << true << int(CloudService::ReplyStyle::Broken)
-                                  << "" << "Server internal error." << true;
+                                  << "" << VORN::ErrorMessages::cloudService("-1") << true;
     QTest::newRow("empty field") << QByteArray("admin") << kPassword << true << numeric << "no version"
-                                 << "Parameter error." << true;
+                                 << VORN::ErrorMessages::cloudService("-6") << true;
     QTest::newRow("tries exhausted") << QByteArray("admin") << kPassword << true << numeric << "no tries"
-                                     << "Device unbind with IP exceeds limit." << true;
+                                     << VORN::ErrorMessages::cloudService("2070") << true;
     QTest::newRow("other public address") << QByteArray("admin") << kPassword << true << numeric << "elsewhere"
-                                          << "The device unbinds the external network IP does not match." << true;
+                                          << VORN::ErrorMessages::cloudService("2071") << true;
     QTest::newRow("other model") << QByteArray("admin") << kPassword << true << numeric << "other model"
-                                 << "The device unbinding parameters do not match." << true;
+                                 << VORN::ErrorMessages::cloudService("2072") << true;
     QTest::newRow("other area") << QByteArray("admin") << kPassword << true << numeric << "other area"
-                                << "Unbundling of equipment cannot cross areas." << true;
+                                << VORN::ErrorMessages::cloudService("2073") << true;
     QTest::newRow("offline") << QByteArray("admin") << kPassword << true << numeric << "offline"
-                             << "The device is not online." << true;
+                             << VORN::ErrorMessages::cloudService("2003") << true;
     QTest::newRow("not bound") << QByteArray("admin") << kPassword << true << numeric << "not bound"
-                               << "The device is not bound." << true;
+                               << VORN::ErrorMessages::cloudService("2074") << true;
 }
 
 void TestUnbundPollexDialog::unbind()

@@ -23,6 +23,20 @@ struct ShownMessage
     QString text;
 };
 
+// What the progress dialog showed at one moment.
+struct ProgressSample
+{
+    QString text;    // the count line
+    int value = 0;   // the bar
+    int maximum = 0;
+    QString running; // the devices being worked on
+
+    bool operator==(const ProgressSample &o) const
+    {
+        return text == o.text && value == o.value && maximum == o.maximum && running == o.running;
+    }
+};
+
 struct ShownResults
 {
     QString modificationHeader;
@@ -50,6 +64,7 @@ public:
     QList<ShownResults> results;
     int progressRuns = 0;
     QStringList progressTexts;
+    QList<ProgressSample> progressSamples;
     // Runs while the progress dialog is up; the dialog is then waited for until it closes.
     std::function<void(VornTool::BatchProgressDialog *)> onProgress;
     // Answers any other dialog (rejected when not set).
@@ -79,6 +94,10 @@ private:
             const bool closed = QTest::qWaitFor([&] {
                 if (!progress->progressText().isEmpty() && !progressTexts.contains(progress->progressText()))
                     progressTexts.append(progress->progressText());
+                const ProgressSample sample{progress->progressText(), progress->progressValue(),
+                                            progress->progressMaximum(), progress->runningText()};
+                if (progressSamples.isEmpty() || !(progressSamples.last() == sample))
+                    progressSamples.append(sample);
                 return !progress->isVisible();
             }, 60000);
             if (!closed)

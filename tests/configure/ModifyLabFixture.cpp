@@ -42,6 +42,7 @@ void wire(VornTool::DeviceDisplayPage *list, VornTool::DeviceModifyPage *page)
                      &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
     QObject::connect(page, &DeviceModifyPage::signalModifyResult, list, &DeviceDisplayPage::onDevicesModifyResult);
     QObject::connect(page, &DeviceModifyPage::signalActiveResult, list, &DeviceDisplayPage::onDevicesActiveResult);
+    page->setDeviceCallGuard([list](const QVector<DeviceInfo> &devices) { return list->confirmHiddenDevices(devices); });
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
     QObject::connect(handler, &VORN::VornHandler::signalDeviceOnline, list, &DeviceDisplayPage::onDeviceLogin);
     QObject::connect(handler, &VORN::VornHandler::signalDeviceOffline, list, &DeviceDisplayPage::onDeviceLogout);

@@ -19,8 +19,9 @@ inline constexpr char kPassword[] = "Vorn12345";
 // 192.168.0.1, IPv6, DHCP supported but off, ports 8000 / 80 / 8443, cloud supported and off.
 QVector<vornlab::VirtualDevice> modifiableDevices(int count, quint32 seed);
 
-// The list page's selection to the modify page (direct) and the results back; the handler's
-// discovery signals to the list page.
+// The list page's selection to the modify page (direct) and the results back, the list page's
+// question about hidden devices before any device call; the handler's discovery signals to the
+// list page.
 void wire(VornTool::DeviceDisplayPage *list, VornTool::DeviceModifyPage *page);
 
 } // namespace modifylab

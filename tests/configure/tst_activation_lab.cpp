@@ -5,6 +5,7 @@
 #include "BatchRunner.h"
 #include "ChangeConfirmation.h"
 #include "DeviceModifyPage.h"
+#include "ErrorMessages.h"
 #include "DeviceModifyResultPage.h"
 #include "DialogRecorder.h"
 #include "GuidAndQustionDialog.h"
@@ -291,9 +292,9 @@ void TestActivationLab::batchRefusals_data()
     QTest::addColumn<quint32>("code");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("device deny") << quint32(2009) << QStringLiteral("Error2009:Device deny.");
-    QTest::newRow("reactive") << quint32(2021) << QStringLiteral("Error2021:reactive");
-    QTest::newRow("other") << quint32(2005) << QStringLiteral("Error2005:others");
+    QTest::newRow("device deny") << quint32(2009) << VORN::ErrorMessages::discovery(2009);
+    QTest::newRow("reactive") << quint32(2021) << VORN::ErrorMessages::discovery(2021);
+    QTest::newRow("other") << quint32(2005) << VORN::ErrorMessages::discovery(2005);
 }
 
 void TestActivationLab::batchRefusals()
@@ -457,7 +458,7 @@ void TestActivationLab::wifiEnhancement()
     for (int i = 0; i < 3; ++i) {
         const QStringList row = page.rowOf(QString::fromLatin1(devices.at(i).serialNumber));
         QCOMPARE(row.at(Result::ColumnModification), QString());
-        QCOMPARE(row.at(wifiColumn), i < 2 ? QStringLiteral("Succeed") : QStringLiteral("Device deny."));
+        QCOMPARE(row.at(wifiColumn), i < 2 ? QStringLiteral("Succeed") : VORN::ErrorMessages::discovery(2009));
         QCOMPARE(m_lab.device(devices.at(i).serialNumber)->wifiEnhancement, quint8(i < 2 ? 1 : 0));
     }
     QCOMPARE(page.failCount, QStringLiteral("Activate fail numbers 0"));
@@ -528,7 +529,7 @@ void TestActivationLab::wifiNetwork()
     m_recorder->messages.clear();
     QTest::keyClick(child<QLineEdit>("wifiPasswordLineEdit"), Qt::Key_Backspace);
     click("checkWifiSsidBtn");
-    QTRY_COMPARE(shown(), QStringList{"2:Check Failed.Error2024:Incorrect password."});
+    QTRY_COMPARE(shown(), QStringList{"2:Check Failed. " + VORN::ErrorMessages::discovery(2024)});
 }
 
 void TestActivationLab::wifiNetworkNotOffered()
@@ -685,7 +686,7 @@ void TestActivationLab::refusedDeviceGetsNoFollowUp()
     QTRY_COMPARE(m_recorder->results.size(), 1);
     const ShownResults &page = m_recorder->results.first();
     const QStringList refused = page.rowOf(QString::fromLatin1(devices.at(1).serialNumber));
-    QCOMPARE(refused.at(Result::ColumnModification), QStringLiteral("Error2021:reactive"));
+    QCOMPARE(refused.at(Result::ColumnModification), VORN::ErrorMessages::discovery(2021));
     QCOMPARE(refused.at(Result::ColumnWifi), QString());
     QCOMPARE(page.rowOf(QString::fromLatin1(devices.at(0).serialNumber)).at(Result::ColumnWifi),
              QStringLiteral("Succeed"));
@@ -828,7 +829,7 @@ void TestActivationLab::recoverySetupOnlyForActivatedDevices()
             QCOMPARE(now.failedAttempts, 0);
             QVERIFY(now.reservedEmail.isEmpty());
             QVERIFY(now.securityAnswers.isEmpty());
-            QCOMPARE(row.at(Result::ColumnModification), QStringLiteral("Error2021:reactive"));
+            QCOMPARE(row.at(Result::ColumnModification), VORN::ErrorMessages::discovery(2021));
             QCOMPARE(row.at(Result::ColumnReservedEmail), QString());
         } else {
             QCOMPARE(now.reservedEmail, QByteArray("site@mail.lab"));

@@ -1,5 +1,6 @@
 #include "ActivationResults.h"
 #include "CloudBoxState.h"
+#include "ErrorMessages.h"
 #include "VornDeviceInfo.h"
 #include "WifiControls.h"
 
@@ -185,6 +186,13 @@ void TestActivationOptions::recordedResults_data()
     QTest::addColumn<QString>("wifiResult");
 
     const QString succeed = QStringLiteral("Succeed");
+    // The shared table's text; the Wi-Fi call has the device's counters, the others none.
+    const auto failure = [](int code, int attempts = -1, int minutes = -1) {
+        VORN::ErrorMessages::Counters counters;
+        counters.attemptsLeft = attempts;
+        counters.lockMinutes = minutes;
+        return VORN::ErrorMessages::discovery(code, counters);
+    };
     const int ok = ActivationOutcome::Succeeded;
     const int failed = ActivationOutcome::Failed;
     const int notRun = ActivationOutcome::NotRun;
@@ -194,11 +202,11 @@ void TestActivationOptions::recordedResults_data()
     QTest::newRow("one device timed out: message only") << Results::Flow::SingleCloud << 2011 << notRun << notRun
                                                         << 0 << 0 << 0 << 0 << QString() << QString() << QString();
     QTest::newRow("one device, other code kept") << Results::Flow::Single << 2030 << notRun << notRun << 0 << 0 << 0
-                                                 << 0 << QStringLiteral("Error2030:others") << QString() << QString();
+                                                 << 0 << failure(2030) << QString() << QString();
     QTest::newRow("batch denied") << Results::Flow::Batch << 2009 << notRun << notRun << 0 << 0 << 0 << 0
-                                  << QStringLiteral("Error2009:Device deny.") << QString() << QString();
+                                  << failure(2009) << QString() << QString();
     QTest::newRow("batch reactivated") << Results::Flow::BatchCloud << 2021 << notRun << notRun << 0 << 0 << 0 << 0
-                                       << QStringLiteral("Error2021:reactive") << QString() << QString();
+                                       << failure(2021) << QString() << QString();
     QTest::newRow("one device, cloud refused, still succeed")
         << Results::Flow::SingleCloud << 0 << failed << notRun << 0 << 0 << 0 << 0 << succeed << QString() << QString();
     QTest::newRow("batch, cloud refused") << Results::Flow::BatchCloud << 0 << failed << notRun << 0 << 0 << 0 << 0
@@ -207,7 +215,7 @@ void TestActivationOptions::recordedResults_data()
                                      << QString() << succeed;
     QTest::newRow("channel refused as weak")
         << Results::Flow::ChannelPassword << 0 << notRun << failed << 2030 << 0 << 0 << 0 << succeed
-        << QStringLiteral("Error2030:others") << succeed;
+        << failure(2030) << succeed;
     QTest::newRow("channel not offered")
         << Results::Flow::ChannelPassword << 0 << notRun << int(ActivationOutcome::Unsupported) << 0 << 0 << 0 << 0
         << succeed << QStringLiteral("Set error:device does not support channel default password.") << succeed;
@@ -215,14 +223,14 @@ void TestActivationOptions::recordedResults_data()
                                                 << 0 << QStringLiteral("Part Succeed") << succeed << succeed;
     QTest::newRow("batch Wi-Fi, wrong password") << Results::Flow::Batch << 0 << notRun << notRun << 0 << 2024 << 3
                                                  << 0 << succeed << QString()
-                                                 << QStringLiteral("Error password, retry times:3");
+                                                 << failure(2024, 3, 0);
     QTest::newRow("batch Wi-Fi, locked") << Results::Flow::Batch << 0 << notRun << notRun << 0 << 2018 << 0 << 0
-                                         << succeed << QString() << QStringLiteral("Locked.");
+                                         << succeed << QString() << failure(2018, 0, 0);
     QTest::newRow("batch Wi-Fi, locked for minutes") << Results::Flow::Batch << 0 << notRun << notRun << 0 << 2018
                                                      << 0 << 25 << succeed << QString()
-                                                     << QStringLiteral("Locked,lock time:25minutes");
+                                                     << failure(2018, 0, 25);
     QTest::newRow("batch Wi-Fi, unlisted code") << Results::Flow::Batch << 0 << notRun << notRun << 0 << 2005 << 0
-                                                << 0 << succeed << QString() << QStringLiteral("Error2005:others");
+                                                << 0 << succeed << QString() << failure(2005);
     QTest::newRow("one device: Wi-Fi reported by message") << Results::Flow::Single << 0 << notRun << notRun << 0
                                                            << 2009 << 0 << 0 << succeed << QString() << QString();
 }

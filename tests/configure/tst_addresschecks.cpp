@@ -2,6 +2,7 @@
 #include "BatchAddress.h"
 #include "BatchModifyPlan.h"
 #include "BatchNetParams.h"
+#include "ErrorMessages.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -398,21 +399,17 @@ void TestAddressChecks::batchGateway()
     }
 }
 
+// A refusing device is reported with the shared table's text and the counters from its answer.
 void TestAddressChecks::failureTexts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("attempts");
     QTest::addColumn<int>("minutes");
-    QTest::addColumn<QString>("batch");
-    QTest::addColumn<QString>("single");
-    QTest::newRow("rejected") << 2009 << 0 << 0 << "Error2009:device deny" << "Device deny.";
-    QTest::newRow("time out") << 2011 << 0 << 0 << "Error2011:time out" << "Time out.";
-    QTest::newRow("locked for minutes") << 2018 << 0 << 25 << "Locked,lock time:25minutes"
-                                        << "Locked,lock time:25minutes";
-    QTest::newRow("locked, 0 minutes") << 2018 << 3 << 0 << "Locked." << "Locked.";
-    QTest::newRow("wrong password") << 2024 << 4 << 0 << "Error password, retry times:4"
-                                    << "Error password, retry times:4";
-    QTest::newRow("other") << 2005 << 0 << 0 << "Error2005:others" << "Error2005:others";
+    QTest::addColumn<QString>("told");
+    QTest::newRow("wrong password") << 2024 << 4 << 0 << "Attempts left before the device locks: 4.";
+    QTest::newRow("locked for minutes") << 2018 << 0 << 25 << "Wait 25 minutes";
+    QTest::newRow("locked, 0 minutes") << 2018 << 3 << 0 << "Wait until it unlocks";
+    QTest::newRow("not accepted") << 2005 << 0 << 0 << "did not accept the values";
 }
 
 void TestAddressChecks::failureTexts()
@@ -420,8 +417,13 @@ void TestAddressChecks::failureTexts()
     QFETCH(int, code);
     QFETCH(int, attempts);
     QFETCH(int, minutes);
-    QTEST(ModifyResultText::batchFailure(code, quint8(attempts), quint8(minutes)), "batch");
-    QTEST(ModifyResultText::singleFailure(code, quint8(attempts), quint8(minutes)), "single");
+    QFETCH(QString, told);
+    const QString text = ModifyResultText::failure(code, quint8(attempts), quint8(minutes));
+    QVERIFY2(text.contains(told), qPrintable(text));
+    QCOMPARE(text, VORN::ErrorMessages::discovery(code, VORN::ErrorMessages::Counters::fromBytes(quint8(attempts),
+                                                                                                quint8(minutes))));
+    // A call without the device's answer knows no counters.
+    QVERIFY(!ModifyResultText::failure(code).contains(QStringLiteral("Attempts left")));
 }
 
 QTEST_GUILESS_MAIN(TestAddressChecks)

@@ -12,7 +12,7 @@ using namespace VornTool;
 
 namespace {
 
-VornDeviceInfo listedDevice(const char *serial, const char *mac, const char *address)
+VornDeviceInfo listedDevice(const char *serial, const char *mac, const char *address, quint8 capabilities)
 {
     VornDeviceInfo info;
     std::memset(&info, 0, sizeof info);
@@ -20,15 +20,18 @@ VornDeviceInfo listedDevice(const char *serial, const char *mac, const char *add
     copyTextField(info.mac, mac);
     copyTextField(info.ipv4Address, address);
     copyTextField(info.ipv4SubnetMask, "255.255.255.0");
+    info.capabilityFlags = capabilities;
     return info;
 }
 
-// Three listed devices; the plan lines below name them.
+constexpr quint8 DhcpSupported = 0x04;
+
+// Three listed devices; the plan lines below name them. CAM-B has no DHCP.
 QList<VornDeviceInfo> listed()
 {
-    return {listedDevice("CAM-A", "00-aa-00-00-00-01", "192.168.1.64"),
-            listedDevice("CAM-B", "00-aa-00-00-00-02", "192.168.1.65"),
-            listedDevice("NVR-C", "00-aa-00-00-00-03", "192.168.1.66")};
+    return {listedDevice("CAM-A", "00-aa-00-00-00-01", "192.168.1.64", DhcpSupported),
+            listedDevice("CAM-B", "00-aa-00-00-00-02", "192.168.1.65", 0),
+            listedDevice("NVR-C", "00-aa-00-00-00-03", "192.168.1.66", DhcpSupported)};
 }
 
 AddressPlan parsed(const QByteArray &text)
@@ -140,6 +143,9 @@ void TestAddressPlan::checks_data()
     QTest::newRow("keeps its own address") << QByteArray("CAM-A,192.168.1.64,255.255.255.0,0.0.0.0,,,\n")
                                            << QStringList{QString()} << true;
     QTest::newRow("DHCP without addresses") << QByteArray("NVR-C,,,,,,yes\n") << QStringList{QString()} << true;
+    QTest::newRow("DHCP for a device without it")
+        << QByteArray("CAM-B,,,,,,yes\n")
+        << QStringList{QStringLiteral("The device does not support DHCP: give it an address.")} << false;
     QTest::newRow("device not found") << QByteArray("CAM-Z,192.168.1.10,255.255.255.0,0.0.0.0,,,\n")
                                       << QStringList{QStringLiteral("Device not found.")} << false;
     QTest::newRow("address checks of the form")

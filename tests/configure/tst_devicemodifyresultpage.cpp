@@ -104,6 +104,7 @@ void TestDeviceModifyResultPage::showsOutcomeOfEachDevice()
              QStringLiteral("Modification"));
     QCOMPARE(page.view()->columnWidth(DeviceModifyResultPage::ColumnId), 50);
     QCOMPARE(page.view()->columnWidth(DeviceModifyResultPage::ColumnSerialNumber), 175);
+    QCOMPARE(page.view()->columnWidth(DeviceModifyResultPage::ColumnModification), 330);
 }
 
 void TestDeviceModifyResultPage::simpleResultsShowIdAndResultOnly()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -48,6 +49,8 @@ private slots:
     void batchOffersOnlyWhatAllDevicesAllow();
     void batchDhcpEmptiesAddressFields();
     void emptySelectionClearsEverything();
+    void disabledFieldsSayWhy_data();
+    void disabledFieldsSayWhy();
     void forgetPasswordOpensTheDevicesWay_data();
     void forgetPasswordOpensTheDevicesWay();
 
@@ -383,6 +386,86 @@ void TestDeviceNetParaPage::emptySelectionClearsEverything()
     m_page->onForgetPassword();
     QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Please select a device."));
 
+}
+
+// Every field the form disables says why, on hover and when clicked: an operator who types into a
+// greyed field must learn where the text should go instead.
+void TestDeviceNetParaPage::disabledFieldsSayWhy_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("reason"); // a part of it
+
+    QTest::newRow("nothing ticked") << "none" << "m_lineEditIpAddress" << "Tick a device in the list first.";
+    QTest::newRow("nothing ticked, password") << "none" << "m_lineEditAdminPassword"
+                                              << "Tick a device in the list first.";
+    QTest::newRow("HTTP port unknown") << "http unknown" << "m_lineEditHttpPort" << "HTTP port";
+    QTest::newRow("IPv6 fixed") << "ipv6 fixed" << "m_lineEditIPV6Address" << "does not let its IPv6 settings";
+    QTest::newRow("no IPv6") << "no ipv6" << "m_lineEditIPV6Gateway" << "has no IPv6 settings";
+    QTest::newRow("DHCP on") << "dhcp on" << "m_lineEditGateway" << "DHCP is on";
+    QTest::newRow("no DHCP") << "no dhcp" << "m_checkBoxDHCP" << "does not support DHCP";
+    QTest::newRow("no cloud service") << "single" << "m_checkBoxConnect" << "does not support the cloud service";
+    QTest::newRow("batch of recorders") << "recorders" << "m_lineEditStartIp" << "In a batch of recorders";
+    QTest::newRow("batch of recorders, mask") << "recorders" << "m_lineEditSubnetMask" << "In a batch of recorders";
+    QTest::newRow("recorders after DHCP off") << "recorders dhcp off" << "m_lineEditStartIp"
+                                              << "In a batch of recorders";
+    QTest::newRow("batch, two ports") << "two ports" << "m_lineEditPort" << "different ports";
+    QTest::newRow("batch, no gateway") << "no extended info" << "m_lineEditGateway" << "takes a gateway";
+    QTest::newRow("batch, IPv6") << "batch" << "m_lineEditIPV6Address" << "one device at a time";
+    QTest::newRow("batch, cloud") << "batch" << "m_checkBoxConnect" << "one device at a time";
+    QTest::newRow("batch with DHCP") << "batch dhcp" << "m_lineEditStartIp" << "DHCP is on";
+    QTest::newRow("batch, a device without DHCP") << "batch no dhcp" << "m_checkBoxBatchDHCP"
+                                                  << "Not every selected device supports DHCP (without it: 192.168.0.2)";
+}
+
+void TestDeviceNetParaPage::disabledFieldsSayWhy()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, reason);
+
+    VornDeviceInfo first = makeDevice(1);
+    VornDeviceInfo second = makeDevice(2);
+    if (scenario == QLatin1String("none")) {
+        m_page->onCurrentSelectionChange(SingleModify, {});
+    } else if (!scenario.contains(QLatin1String("recorders")) && !scenario.startsWith(QLatin1String("batch"))
+               && scenario != QLatin1String("two ports") && scenario != QLatin1String("no extended info")) {
+        first.httpPort = scenario == QLatin1String("http unknown") ? 0 : 80;
+        first.extNetInfo = scenario == QLatin1String("no ipv6") ? 0 : 1;
+        first.capabilityFlags = scenario == QLatin1String("ipv6 fixed") ? 0x05
+                                : scenario == QLatin1String("no dhcp")  ? 0x03
+                                                                        : 0x07;
+        first.dhcpEnabled = scenario == QLatin1String("dhcp on") ? 1 : 0;
+        first.cloudSupport = 0;
+        showSingle(first);
+    } else {
+        if (scenario.contains(QLatin1String("recorders"))) {
+            first.deviceClass = 0x9D00;
+            second.deviceClass = 0x9E10;
+        }
+        if (scenario == QLatin1String("two ports"))
+            second.port = 8001;
+        if (scenario == QLatin1String("no extended info"))
+            first.extNetInfo = second.extNetInfo = 0;
+        if (scenario == QLatin1String("batch no dhcp"))
+            second.capabilityFlags = 0x03;
+        VornDeviceInfoManager::Instance()->addDevice(first);
+        VornDeviceInfoManager::Instance()->addDevice(second);
+        m_page->onCurrentSelectionChange(BatchModify, {summaryOf(first), summaryOf(second)});
+        if (scenario.contains(QLatin1String("dhcp")) && scenario != QLatin1String("batch no dhcp"))
+            field<QCheckBox>("m_checkBoxBatchDHCP")->click();
+        if (scenario == QLatin1String("recorders dhcp off"))
+            field<QCheckBox>("m_checkBoxBatchDHCP")->click();
+    }
+
+    auto *widget = field<QWidget>(qPrintable(fieldName));
+    QVERIFY(widget->isVisible());
+    QVERIFY(!widget->isEnabled());
+    QVERIFY2(widget->toolTip().contains(reason), qPrintable(widget->toolTip()));
+    QToolTip::hideText();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    QTRY_COMPARE(QToolTip::text(), widget->toolTip());
+    QToolTip::hideText();
 }
 
 // A device that resets its password by proof gets the reset dialog; any other can only go back to

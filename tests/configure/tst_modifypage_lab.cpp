@@ -7,6 +7,7 @@
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
 #include "DeviceNetParaPage.h"
+#include "ErrorMessages.h"
 #include "Lab.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
@@ -17,12 +18,15 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
+#include <cstring>
 #include <memory>
 
 using VornTool::DeviceDisplayPage;
@@ -66,6 +70,8 @@ private slots:
     void planWithProblemsCannotBeApplied();
     void gatewayOutsideTheNewSubnetIsRefused_data();
     void gatewayOutsideTheNewSubnetIsRefused();
+    void progressCountsFinishedDevices();
+    void dhcpIsNotOfferedToDevicesWithoutIt();
 
 private:
     // Offers `content` as the file the operator picks, and clicks "Import plan...".
@@ -203,10 +209,16 @@ void TestModifyPageLab::singleFailureIsReported_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("storedResult");
 
-    QTest::newRow("wrong password") << 1 << "Wrong9999x" << 0u << "Error password, retry times:6" << "";
-    QTest::newRow("locked, 0 minutes") << 2 << kPassword << 2018u << "Locked." << "";
-    QTest::newRow("rejected") << 3 << kPassword << 2009u << "Device deny." << "";
-    QTest::newRow("other code") << 4 << kPassword << 2005u << "Error2005:others" << "Error2005:others";
+    using VORN::ErrorMessages;
+    const QString notAccepted = ErrorMessages::discovery(2005);
+    // The attempts left come from the device's answer.
+    QTest::newRow("wrong password") << 1 << "Wrong9999x" << 0u
+                                    << ErrorMessages::discovery(2024, ErrorMessages::Counters::fromBytes(6, 0)) << "";
+    QTest::newRow("locked, 0 minutes") << 2 << kPassword << 2018u
+                                       << ErrorMessages::discovery(2018, ErrorMessages::Counters::fromBytes(0, 0))
+                                       << "";
+    QTest::newRow("rejected") << 3 << kPassword << 2009u << ErrorMessages::discovery(2009) << "";
+    QTest::newRow("other code") << 4 << kPassword << 2005u << notAccepted << notAccepted;
 }
 
 void TestModifyPageLab::singleFailureIsReported()
@@ -374,7 +386,7 @@ void TestModifyPageLab::staticBatchNumbersInSelectionOrder()
     QCOMPARE(shown.failCount, QStringLiteral("Failed Number: 0"));
     QCOMPARE(shown.addresses, expected);
     QCOMPARE(shown.visibleColumns, (QList<int>{0, 1, 2, 3, 4, 8, 9}));
-    QVERIFY(m_dialogs->progressTexts.join(QLatin1Char('|')).contains(QStringLiteral("of 3: 10.0.0.")));
+    QCOMPARE(m_dialogs->progressTexts.last(), QStringLiteral("3 of 3 finished"));
 }
 
 void TestModifyPageLab::batchWhereEveryDeviceFails()
@@ -392,7 +404,8 @@ void TestModifyPageLab::batchWhereEveryDeviceFails()
     const ShownResults &shown = m_dialogs->results.first();
     QCOMPARE(shown.deviceCount, QStringLiteral("Devices Number: 3"));
     QCOMPARE(shown.failCount, QStringLiteral("Failed Number: 3"));
-    QCOMPARE(shown.outcomes, QStringList(3, QStringLiteral("Error password, retry times:6")));
+    QCOMPARE(shown.outcomes,
+             QStringList(3, VORN::ErrorMessages::discovery(2024, VORN::ErrorMessages::Counters::fromBytes(6, 0))));
     QVERIFY(!shown.visibleColumns.contains(VornTool::DeviceModifyResultPage::ColumnChannelPassword));
     for (int index : {9, 10, 11})
         QCOMPARE(now(index).dhcpEnabled, false);
@@ -547,7 +560,11 @@ void TestModifyPageLab::cloudServiceFollowsTheBox()
     QVERIFY(m_lab->changeDevice(labDevice(31).serialNumber, [](vornlab::VirtualDevice &d) { d.verifyCodeRequired = 1; }));
     clickModify();
     QCOMPARE(m_dialogs->messages.last().kind, int(VornTool::WarningDialog::Info));
-    QCOMPARE(m_dialogs->lastMessage(), QStringLiteral("Setting network parameters succeeded.Enabling Orvane service Failed."));
+    // The reason follows, from the device's answer.
+    QVERIFY2(m_dialogs->lastMessage().startsWith(
+                 QStringLiteral("Setting network parameters succeeded.Enabling Orvane service Failed. ")),
+             qPrintable(m_dialogs->lastMessage()));
+    QVERIFY(m_dialogs->lastMessage().size() > 80);
     QCOMPARE(now(31).cloudStatus, quint8(2));
 }
 
@@ -746,6 +763,85 @@ void TestModifyPageLab::gatewayOutsideTheNewSubnetIsRefused()
     }
     if (!gatewayOffered)
         setExtendedInfo(1);
+}
+
+// The progress says one thing: how many devices have finished, in its text and its bar; the devices
+// being worked on are named apart.
+void TestModifyPageLab::progressCountsFinishedDevices()
+{
+    const QList<int> batch{32, 33, 34, 35, 36, 37, 38, 39, 2, 3};
+    vornlab::FailureMode slow;
+    slow.delayMs = 300;
+    for (int index : batch)
+        QVERIFY(m_lab->setFailure(labDevice(index).serialNumber, slow));
+    select(batch);
+    QStringList addresses;
+    for (const DeviceInfo &device : m_modify->currentDevices())
+        addresses.append(device.ipv4Address);
+    type("m_lineEditStartIp", QStringLiteral("10.77.0.10"));
+    type("m_lineEditSubnetMask", QStringLiteral("255.255.0.0"));
+    type("m_lineEditGateway", QStringLiteral("10.77.0.1"));
+    type("m_lineEditPort", QStringLiteral("8000"));
+    type("m_lineEditHttpPort", QStringLiteral("80"));
+    type("m_lineEditAdminPassword", QString::fromLatin1(kPassword));
+    clickModify();
+
+    const QList<ProgressSample> &samples = m_dialogs->progressSamples;
+    QVERIFY(samples.size() >= 3);
+    const QRegularExpression count(QStringLiteral("^(\\d+) of (\\d+) finished$"));
+    int last = -1;
+    for (const ProgressSample &sample : samples) {
+        const QRegularExpressionMatch match = count.match(sample.text);
+        QVERIFY2(match.hasMatch(), qPrintable(sample.text));
+        QCOMPARE(match.captured(1).toInt(), sample.value);
+        QCOMPARE(match.captured(2).toInt(), sample.maximum);
+        QCOMPARE(sample.maximum, batch.size());
+        QVERIFY(sample.value >= last);
+        last = sample.value;
+        if (sample.value < batch.size())
+            QVERIFY2(sample.running.startsWith(QStringLiteral("Working on: ")), qPrintable(sample.running));
+    }
+    QCOMPARE(samples.first().value, 0);
+    // Eight at a time: the first four named, the others counted.
+    QCOMPARE(samples.first().running, QStringLiteral("Working on: %1 and 4 more").arg(addresses.mid(0, 4).join(", ")));
+    QCOMPARE(samples.last().text, QStringLiteral("10 of 10 finished"));
+    QCOMPARE(m_dialogs->results.first().failCount, QStringLiteral("Failed Number: 0"));
+    for (int index : batch)
+        QVERIFY(m_lab->setFailure(labDevice(index).serialNumber, vornlab::FailureMode()));
+}
+
+// A batch with a device that has no DHCP is not offered DHCP, and says why; such a device could
+// only fail on it.
+void TestModifyPageLab::dhcpIsNotOfferedToDevicesWithoutIt()
+{
+    const QByteArray serial = labDevice(5).serialNumber;
+    QVERIFY(m_lab->changeDevice(serial, [](vornlab::VirtualDevice &d) { d.capabilityFlags = 0x03; }));
+    const auto listedWithDhcp = [&] {
+        VornDeviceInfo info;
+        std::memset(&info, 0, sizeof info);
+        VornDeviceInfoManager::Instance()->getDeviceInfo(QString::fromLatin1(serial),
+                                                         QString::fromLatin1(labDevice(5).mac), info);
+        return (info.capabilityFlags & 0x04) != 0;
+    };
+    QTRY_VERIFY(!listedWithDhcp());
+    select({4, 5});
+    auto *dhcp = find<QCheckBox>("m_checkBoxBatchDHCP");
+    QVERIFY(dhcp->isVisible());
+    QVERIFY(!dhcp->isEnabled());
+    QVERIFY2(dhcp->toolTip().contains(QString::fromLatin1(now(5).ipv4Address)), qPrintable(dhcp->toolTip()));
+    QVERIFY(!dhcp->toolTip().contains(QString::fromLatin1(now(4).ipv4Address)));
+    QTest::mouseClick(dhcp, Qt::LeftButton);
+    QVERIFY(!dhcp->isChecked());
+    QTRY_COMPARE(QToolTip::text(), dhcp->toolTip());
+    QToolTip::hideText();
+
+    // Alone, the device shows it has no DHCP; the other one is offered it.
+    select({5});
+    QVERIFY(!find<QCheckBox>("m_checkBoxDHCP")->isEnabled());
+    QVERIFY(!find<QCheckBox>("m_checkBoxDHCP")->toolTip().isEmpty());
+    select({4});
+    QVERIFY(find<QCheckBox>("m_checkBoxDHCP")->isEnabled());
+    QVERIFY(m_lab->changeDevice(serial, [](vornlab::VirtualDevice &d) { d.capabilityFlags = 0x07; }));
 }
 
 QTEST_MAIN(TestModifyPageLab)

@@ -3,6 +3,7 @@
 #include "DeviceFixtures.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
+#include "HiddenDevicesQuestion.h"
 #include "UnbundPollexDialog.h"
 
 #include "KoraGUIToolkit/CTableView.h"
@@ -64,6 +65,7 @@ private slots:
     void cleanup();
 
     void arrivalsAndDepartures();
+    void newsOfListedDeviceShown();
     void sameMacIsOneDevice();
     void departureOfUnlistedDeviceChangesNothing();
     void identityChangeShowsOnTheRow();
@@ -89,6 +91,13 @@ private slots:
     void filterMatchesFields();
     void typingFiltersAfterPause();
     void ticksSurviveFilter();
+    void selectedCountTellsHiddenTicks_data();
+    void selectedCountTellsHiddenTicks();
+    void deviceThatLeavesTheFilterIsUnticked_data();
+    void deviceThatLeavesTheFilterIsUnticked();
+    void headerBoxFollowsShownRows();
+    void hiddenTicksAskBeforeExportAndUnbund_data();
+    void hiddenTicksAskBeforeExportAndUnbund();
     void filteredRowsFollowDepartures();
     void rowMenuActsOnModelRow();
 
@@ -116,6 +125,16 @@ private:
     QString countText() const
     {
         return m_page->findChild<QLabel *>(QStringLiteral("m_labelDeviceCountValue"))->text();
+    }
+    QString selectedText() const
+    {
+        return m_page->findChild<QLabel *>(QStringLiteral("m_labelSelectedCount"))->text();
+    }
+    Qt::CheckState headerBox() const
+    {
+        return Qt::CheckState(
+            model()->headerData(model()->columnIndex(DeviceInfoModel::FieldCheck), Qt::Horizontal, Qt::CheckStateRole)
+                .toInt());
     }
     void tick(int row, bool on = true)
     {
@@ -189,6 +208,20 @@ void TestDeviceDisplayPage::arrivalsAndDepartures()
     QCOMPARE(VornDeviceInfoManager::Instance()->indexOf(serialOf(makeDevice(2)), macOf(makeDevice(2))), -1);
     QCOMPARE(model()->fieldText(1, DeviceInfoModel::FieldId), QStringLiteral("002"));
     QCOMPARE(model()->fieldText(1, DeviceInfoModel::FieldMac), macOf(makeDevice(3)));
+}
+
+// The library hands on a listed device's answer only when it brings news (a change whose
+// announcement was lost, the answer to a device asked after a call timed out): the row shows it.
+void TestDeviceDisplayPage::newsOfListedDeviceShown()
+{
+    m_page->onDeviceLogin(makeDevice(1));
+    m_page->onDeviceLogin(makeDevice(1, QStringLiteral("10.9.9.9")));
+    QCOMPARE(model()->rowCount(), 1);
+    QCOMPARE(model()->fieldText(0, DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.9.9.9"));
+    VornDeviceInfo stored;
+    const VornDeviceInfo device = makeDevice(1);
+    QVERIFY(VornDeviceInfoManager::Instance()->getDeviceInfo(serialOf(device), macOf(device), stored));
+    QCOMPARE(QByteArray(fieldText(stored.ipv4Address)), QByteArray("10.9.9.9"));
 }
 
 void TestDeviceDisplayPage::sameMacIsOneDevice()
@@ -267,8 +300,14 @@ void TestDeviceDisplayPage::updateRewritesRowAndRegistry()
     VornDeviceInfo stored;
     QVERIFY(VornDeviceInfoManager::Instance()->getDeviceInfo(serialOf(changed), macOf(changed), stored));
     QCOMPARE(QByteArray(fieldText(stored.ipv4Address)), QByteArray("10.1.2.3"));
-    QCOMPARE(m_selection->count(), announcements);
     QCOMPARE(countText(), QStringLiteral("2"));
+    // The panel follows the ticked device: it is announced again, now as a device to activate.
+    QCOMPARE(m_selection->count(), announcements + 1);
+    QCOMPARE(int(m_selection->last().at(0).value<ModifyPage>()), int(SingleActivate));
+    QCOMPARE(m_selection->last().at(1).value<QVector<DeviceInfo>>().first().ipv4Address, QStringLiteral("10.1.2.3"));
+    // A device nobody ticked changes nothing on the panel.
+    m_page->onDeviceUpdate(makeDevice(1, QStringLiteral("10.1.2.4")));
+    QCOMPARE(m_selection->count(), announcements + 1);
 }
 
 void TestDeviceDisplayPage::burstKeepsOrder()
@@ -770,6 +809,169 @@ void TestDeviceDisplayPage::ticksSurviveFilter()
     QCOMPARE(m_selection->last().at(1).value<QVector<DeviceInfo>>().size(), 2);
     setFilter(QString());
     QCOMPARE(m_page->checkedRows(), QVector<int>({0, 2}));
+}
+
+void TestDeviceDisplayPage::selectedCountTellsHiddenTicks_data()
+{
+    QTest::addColumn<QVector<int>>("ticked");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("nothing ticked") << QVector<int>{} << QString() << 0 << "0 selected";
+    QTest::newRow("all shown") << QVector<int>{0, 1} << QString() << 0 << "2 selected";
+    QTest::newRow("one hidden by the search") << QVector<int>{0, 1} << "cam2" << 0
+                                              << "2 selected (1 hidden by the filter)";
+    QTest::newRow("all hidden by the state") << QVector<int>{0, 1} << QString() << 2
+                                             << "2 selected (2 hidden by the filter)";
+    QTest::newRow("only unticked rows hidden") << QVector<int>{1} << "cam2" << 0 << "1 selected";
+    QTest::newRow("nothing shown, nothing ticked") << QVector<int>{} << "zz-none" << 0 << "0 selected";
+}
+
+void TestDeviceDisplayPage::selectedCountTellsHiddenTicks()
+{
+    QFETCH(QVector<int>, ticked);
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(QString, selected);
+
+    loginFilterFixture();
+    QCOMPARE(selectedText(), QStringLiteral("0 selected"));
+    for (int row : ticked)
+        tick(row);
+    setFilter(text, state);
+    QCOMPARE(selectedText(), selected);
+    // Ticking and unticking behind the filter is counted too.
+    tick(2);
+    tick(2, false);
+    QCOMPARE(selectedText(), selected);
+    setFilter(QString());
+    QCOMPARE(selectedText(), QStringLiteral("%1 selected").arg(ticked.size()));
+}
+
+void TestDeviceDisplayPage::deviceThatLeavesTheFilterIsUnticked_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("record from discovery") << "discovery";
+    QTest::newRow("activation result") << "activation";
+    QTest::newRow("modify result") << "modify";
+}
+
+void TestDeviceDisplayPage::deviceThatLeavesTheFilterIsUnticked()
+{
+    QFETCH(QString, how);
+
+    loginFilterFixture();
+    tick(0);
+    tick(2);
+    // Device 1 is ticked but hidden by the operator's own filter: it stays ticked.
+    setFilter(QString(), 2);
+    QCOMPARE(selectedText(), QStringLiteral("2 selected (1 hidden by the filter)"));
+    m_selection->clear();
+
+    VornDeviceInfo third = makeDevice(3);
+    third.activationState = 0;
+    DeviceInfo result;
+    result.serialNumber = serialOf(third);
+    result.mac = macOf(third);
+    result.modifyResult = QStringLiteral("Succeed");
+    result.modifyOutcome = DeviceOutcome::Succeeded;
+    if (how == QLatin1String("discovery")) {
+        m_page->onDeviceUpdate(third);
+    } else {
+        VornDeviceInfoManager::Instance()->updateDevice(third);
+        if (how == QLatin1String("activation"))
+            m_page->onDevicesActiveResult({result});
+        else
+            m_page->onDevicesModifyResult({result});
+    }
+
+    // The activated device left the "Not activated" rows: its tick went with it.
+    QCOMPARE(shownSerials(), QStringList{});
+    QCOMPARE(m_page->checkedRows(), QVector<int>{0});
+    QCOMPARE(selectedText(), QStringLiteral("1 selected (1 hidden by the filter)"));
+    QVERIFY(!m_selection->isEmpty());
+    QCOMPARE(int(m_selection->last().at(0).value<ModifyPage>()), int(SingleModify));
+    const QVector<DeviceInfo> announced = m_selection->last().at(1).value<QVector<DeviceInfo>>();
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first().serialNumber, QStringLiteral("VC-CAM1-SN000001"));
+}
+
+void TestDeviceDisplayPage::headerBoxFollowsShownRows()
+{
+    loginFilterFixture();
+    KoraGUIToolkit::CTableView *table = m_page->tableView();
+    const int checkColumn = model()->columnIndex(DeviceInfoModel::FieldCheck);
+    // Nothing shown: the box cannot tick anything and stays clear.
+    setFilter(QStringLiteral("zz-none"));
+    table->SetAllRowsCheckState(checkColumn, Qt::Checked);
+    QCOMPARE(headerBox(), Qt::Unchecked);
+    QVERIFY(m_page->checkedRows().isEmpty());
+    QCOMPARE(selectedText(), QStringLiteral("0 selected"));
+
+    // It tells what the shown rows are, whatever the hidden ones are.
+    setFilter(QStringLiteral("vc-cam"), 1);
+    table->SetAllRowsCheckState(checkColumn, Qt::Checked);
+    QCOMPARE(headerBox(), Qt::Checked);
+    QCOMPARE(m_page->checkedRows(), QVector<int>({0, 1}));
+    setFilter(QStringLiteral("cam3"));
+    QTRY_COMPARE(headerBox(), Qt::Unchecked);
+    setFilter(QString());
+    QTRY_COMPARE(headerBox(), Qt::PartiallyChecked);
+    QVERIFY(!model()->headerData(checkColumn, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+void TestDeviceDisplayPage::hiddenTicksAskBeforeExportAndUnbund_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("goOn");
+
+    QTest::newRow("export, declined") << "m_btnExportDeviceInfo" << "VornTool::DevicesInfoSavePage" << false;
+    QTest::newRow("export, accepted") << "m_btnExportDeviceInfo" << "VornTool::DevicesInfoSavePage" << true;
+    QTest::newRow("unbund, declined") << "m_btnUnbundPollex" << "VornTool::UnbundPollexDialog" << false;
+    QTest::newRow("unbund, accepted") << "m_btnUnbundPollex" << "VornTool::UnbundPollexDialog" << true;
+}
+
+void TestDeviceDisplayPage::hiddenTicksAskBeforeExportAndUnbund()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(bool, goOn);
+
+    loginFilterFixture();
+    tick(0);
+    if (button == QLatin1String("m_btnExportDeviceInfo"))
+        tick(1);
+    setFilter(QStringLiteral("cam2"));
+
+    QStringList opened;
+    QStringList named;
+    aptui::Interaction::setDialogHandler([&](QDialog *shown) {
+        opened.append(QString::fromLatin1(shown->metaObject()->className()));
+        if (auto *question = qobject_cast<VornTool::HiddenDevicesQuestion *>(shown)) {
+            named = question->deviceLines();
+            return int(goOn ? QDialog::Accepted : QDialog::Rejected);
+        }
+        return int(QDialog::Rejected);
+    });
+    QSignalSpy cover(m_page.get(), &DeviceDisplayPage::signalCoverMainPage);
+    QTest::mouseClick(m_page->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QStringList expected{QStringLiteral("VornTool::HiddenDevicesQuestion")};
+    if (goOn)
+        expected.append(dialog);
+    QCOMPARE(opened, expected);
+    QCOMPARE(named.size(), 1);
+    QVERIFY(named.first().startsWith(QStringLiteral("VC-CAM1-SN000001")));
+    QCOMPARE(cover.count(), opened.size());
+
+    // Nothing hidden: nothing asked.
+    opened.clear();
+    setFilter(QString());
+    QTest::mouseClick(m_page->findChild<QPushButton *>(button), Qt::LeftButton);
+    QCOMPARE(opened, QStringList{dialog});
 }
 
 void TestDeviceDisplayPage::filteredRowsFollowDepartures()

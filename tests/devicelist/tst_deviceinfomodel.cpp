@@ -83,6 +83,8 @@ private slots:
     void sameKeyTwiceFindsTopRow();
 
     void columnMapFromFile();
+    void columnFileFromBeforeTheIdentityColumn();
+    void identityColumnShowsVerification();
     void columnFileFallback_data();
     void columnFileFallback();
     void moveColumnRewritesFile_data();
@@ -460,7 +462,7 @@ void TestDeviceInfoModel::columnMapFromFile()
     QVERIFY(model->columnMapFromFile());
     QCOMPARE(model->columnIndex(DeviceInfoModel::FieldSerialNumber), 2);
     QCOMPARE(model->columnIndex(-1), -1);
-    QCOMPARE(model->columnIndex(25), -1);
+    QCOMPARE(model->columnIndex(DeviceInfoModel::FieldCount), -1);
     QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Serial Number"));
     QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Device Type"));
 
@@ -470,17 +472,64 @@ void TestDeviceInfoModel::columnMapFromFile()
     QVERIFY(model->rowOf(model->item(0, 2)->text(), QStringLiteral("00-1a-2b-00-00-01")) == 0);
 }
 
+// A device no trusted maker certified is marked in the identity column (icon, fingerprint in the
+// tooltip); a later certified record of it clears the mark, and the identity-changed mark of the
+// row leaves that tooltip alone.
+void TestDeviceInfoModel::identityColumnShowsVerification()
+{
+    VornDeviceInfo device = makeDevice(3);
+    device.unverified = 1;
+    m_model->addDevice(device);
+    const QStandardItem *cell = m_model->fieldItem(0, DeviceInfoModel::FieldIdentity);
+    QCOMPARE(cell->text(), QStringLiteral("Unverified"));
+    QVERIFY(m_model->unverified(0));
+    QVERIFY(!cell->data(Qt::DecorationRole).isNull());
+    QCOMPARE(m_model->keyFingerprint(0), QStringLiteral("AAAA AAAA AAAA AAAA"));
+    QVERIFY(cell->toolTip().contains(QStringLiteral("AAAA AAAA AAAA AAAA")));
+
+    device.identityChanged = 1;
+    m_model->markIdentity(device);
+    device.identityChanged = 0;
+    m_model->markIdentity(device);
+    QVERIFY(cell->toolTip().contains(QStringLiteral("AAAA AAAA AAAA AAAA")));
+
+    device.unverified = 0;
+    device.keyFingerprint[0] = 0xff;
+    m_model->updateDevice(device);
+    QCOMPARE(cell->text(), QStringLiteral("Certified"));
+    QVERIFY(!m_model->unverified(0));
+    QVERIFY(cell->data(Qt::DecorationRole).isNull());
+    QCOMPARE(m_model->keyFingerprint(0), QStringLiteral("74AA AAAA AAAA AAAA"));
+}
+
+// A column file written before the identity column keeps its order; that column comes last.
+void TestDeviceInfoModel::columnFileFromBeforeTheIdentityColumn()
+{
+    QList<int> values = naturalOrder().mid(0, DeviceInfoModel::kFieldsBeforeIdentity);
+    values[2] = 10;
+    values[10] = 2;
+    QVERIFY(writeFile(m_columnFile, columnFileXml(values).toUtf8()));
+    auto model = makeModel();
+    QVERIFY(model->columnMapFromFile());
+    QCOMPARE(model->columnIndex(DeviceInfoModel::FieldSerialNumber), 2);
+    QCOMPARE(model->columnIndex(DeviceInfoModel::FieldIdentity), int(DeviceInfoModel::FieldIdentity));
+    QCOMPARE(model->headerData(DeviceInfoModel::FieldIdentity, Qt::Horizontal).toString(), QStringLiteral("Identity"));
+}
+
 void TestDeviceInfoModel::columnFileFallback_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("create");
 
-    QList<int> short24 = naturalOrder();
-    short24.removeLast();
+    // One entry short of the layout from before the identity column.
+    QList<int> short24 = naturalOrder().mid(0, DeviceInfoModel::kFieldsBeforeIdentity - 1);
     QList<int> duplicate = naturalOrder();
     duplicate[5] = 4;
     QList<int> tooHigh = naturalOrder();
-    tooHigh[24] = 25;
+    tooHigh[24] = DeviceInfoModel::FieldCount;
+    // A file from before the identity column that already names that column for another field.
+    QList<int> oldClaimsNewColumn = naturalOrder().mid(0, DeviceInfoModel::kFieldsBeforeIdentity);
+    oldClaimsNewColumn[3] = DeviceInfoModel::FieldIdentity;
     QList<int> negative = naturalOrder();
     negative[0] = -1;
 
@@ -490,6 +539,7 @@ void TestDeviceInfoModel::columnFileFallback_data()
     QTest::newRow("24 entries") << columnFileXml(short24).toUtf8() << true;
     QTest::newRow("duplicate") << columnFileXml(duplicate).toUtf8() << true;
     QTest::newRow("out of range") << columnFileXml(tooHigh).toUtf8() << true;
+    QTest::newRow("old layout naming the new column") << columnFileXml(oldClaimsNewColumn).toUtf8() << true;
     QTest::newRow("negative") << columnFileXml(negative).toUtf8() << true;
     QTest::newRow("not a number") << QByteArray(columnFileXml(naturalOrder()).replace(">7<", ">seven<").toUtf8()) << true;
 }
@@ -554,7 +604,7 @@ void TestDeviceInfoModel::moveColumnKeepsWhatIsNotOurs_data()
     custom[5] = 4;
     QString extra = columnFileXml(custom);
     extra.replace(QStringLiteral("</ColumnConfig>"),
-                  QStringLiteral("<Column><Field>25</Field><IndexValue>3</IndexValue><Note>mine</Note></Column>"
+                  QStringLiteral("<Column><Field>26</Field><IndexValue>3</IndexValue><Note>mine</Note></Column>"
                                  "</ColumnConfig>"));
     QString commented = columnFileXml(custom);
     commented.replace(QStringLiteral("<?xml version=\"1.0\"?>"),

@@ -1,19 +1,40 @@
 #include "DeviceDisplayPage.h"
+#include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
+#include "ErrorMessages.h"
+#include "Interaction.h"
+#include "UnverifiedDeviceQuestion.h"
 
 #include "DeviceGenerator.h"
 #include "Lab.h"
+#include "Maker.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 #include "SettingsFiles.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStandardItem>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
 using VornTool::DeviceDisplayPage;
+
+namespace {
+
+bool labMakerTrusted()
+{
+    const vornwire::PublicKey maker = vornlab::Maker::makerPublicKey();
+    return QByteArray(VORN_TRUSTED_MAKER_KEYS)
+        .toLower()
+        .contains(QByteArray(reinterpret_cast<const char *>(maker.data()), int(maker.size())).toHex());
+}
+
+} // namespace
+
 using VornTool::DeviceInfoModel;
 
 // The list page against 200 simulated devices on loopback, through the real discovery library.
@@ -25,6 +46,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void listsEveryDevice();
+    void uncertifiedDevicesMarkedUnverified();
+    void passwordToUnverifiedDeviceAsksFirst();
     void changedDeviceIsRewrittenInPlace();
     void stoppedDeviceDisappears();
     void refreshEmptiesAndRefills();
@@ -84,6 +107,79 @@ void TestDeviceListLab::listsEveryDevice()
         QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldActivate),
                  device.activated() ? QStringLiteral("Activated") : QStringLiteral("Not activated"));
     }
+}
+
+// The lab certifies its own devices; the others (another maker's) show "Unverified", with an icon
+// and the key's fingerprint in the tooltip, and the search lists them by that word.
+void TestDeviceListLab::uncertifiedDevicesMarkedUnverified()
+{
+    if (!labMakerTrusted())
+        QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+    int unverified = 0;
+    for (const vornlab::VirtualDevice &device : std::as_const(m_devices)) {
+        const int row = rowOf(device);
+        QVERIFY(row >= 0);
+        const QStandardItem *cell = model()->fieldItem(row, DeviceInfoModel::FieldIdentity);
+        QCOMPARE(cell->text(), device.certified ? QStringLiteral("Certified") : QStringLiteral("Unverified"));
+        QCOMPARE(model()->unverified(row), !device.certified);
+        QCOMPARE(cell->data(Qt::DecorationRole).isNull(), device.certified);
+        QVERIFY(cell->toolTip().contains(vornlab::Maker::fingerprint(device.publicKey)));
+        unverified += device.certified ? 0 : 1;
+    }
+    QVERIFY(unverified > 0 && unverified < m_devices.size());
+    auto *search = m_page->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"));
+    QTest::keyClicks(search, QStringLiteral("unverified"));
+    QTRY_COMPARE(m_page->filterModel()->rowCount(), unverified);
+    QCOMPARE(countText(), QStringLiteral("%1 of 200").arg(unverified));
+    search->selectAll();
+    QTest::keyClick(search, Qt::Key_Backspace);
+    QTRY_COMPARE(countText(), QStringLiteral("200"));
+}
+
+// Every call that carries a password to an unverified device asks first, showing the fingerprint;
+// a no sends nothing, a yes is remembered for that device, and a certified device is not asked.
+void TestDeviceListLab::passwordToUnverifiedDeviceAsksFirst()
+{
+    if (!labMakerTrusted())
+        QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+    const auto uncertified = std::find_if(m_devices.cbegin(), m_devices.cend(),
+                                          [](const vornlab::VirtualDevice &d) { return !d.certified; });
+    const auto certified = std::find_if(m_devices.cbegin(), m_devices.cend(),
+                                        [](const vornlab::VirtualDevice &d) { return d.certified; });
+    QVERIFY(uncertified != m_devices.cend() && certified != m_devices.cend());
+    VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
+    handler->setUnverifiedQuestion([page = m_page.get()](const VornDeviceInfo &device) {
+        return page->confirmUnverifiedDevice(device);
+    });
+    QStringList shown;
+    int answer = QDialog::Rejected;
+    aptui::Interaction::setDialogHandler([&](QDialog *dialog) {
+        if (auto *question = qobject_cast<VornTool::UnverifiedDeviceQuestion *>(dialog))
+            shown << question->fingerprint();
+        return answer;
+    });
+    const QString serial = QString::fromLatin1(uncertified->serialNumber);
+    const QString mac = QString::fromLatin1(uncertified->mac);
+    const quint64 before = m_lab->stats().commands;
+
+    QVERIFY(!handler->activateDevice(serial, QStringLiteral("Abcd1234!")));
+    QCOMPARE(handler->lastError(), VORN::kErrorUnverifiedDeclined);
+    QVERIFY(!handler->wifiParamCheck(mac, QStringLiteral("net"), QStringLiteral("passphrase")));
+    QCOMPARE(shown, QStringList(2, vornlab::Maker::fingerprint(uncertified->publicKey)));
+    QTest::qWait(500);
+    QCOMPARE(m_lab->stats().commands, before);
+
+    answer = QDialog::Accepted;
+    handler->wifiParamCheck(mac, QStringLiteral("net"), QStringLiteral("passphrase"));
+    QCOMPARE(shown.size(), 3);
+    QTRY_COMPARE(m_lab->stats().commands, before + 1);
+    handler->wifiParamCheck(mac, QStringLiteral("net"), QStringLiteral("passphrase"));
+    handler->wifiParamCheck(QString::fromLatin1(certified->mac), QStringLiteral("net"), QStringLiteral("passphrase"));
+    QCOMPARE(shown.size(), 3);
+    QTRY_COMPARE(m_lab->stats().commands, before + 3);
+
+    handler->setUnverifiedQuestion(nullptr);
+    aptui::Interaction::resetHandlers();
 }
 
 void TestDeviceListLab::changedDeviceIsRewrittenInPlace()

@@ -216,8 +216,12 @@ void TestDevicesInfoSavePage::readsBackIntoTheSameCells()
 
     for (int i = 0; i < rows.size(); ++i) {
         QStringList expected;
-        for (int column = 1; column < m_model->columnCount(); ++column)
-            expected.append(m_model->item(rows.at(i), column)->text());
+        // Every column but the tick box and the identity mark, which the file has never had.
+        const int identity = m_model->columnIndex(VornTool::DeviceInfoModel::FieldIdentity);
+        for (int column = 1; column < m_model->columnCount(); ++column) {
+            if (column != identity)
+                expected.append(m_model->item(rows.at(i), column)->text());
+        }
         QStringList read;
         for (const QJsonValue &cell : table.at(i + 1).toArray())
             read.append(cell.toString());

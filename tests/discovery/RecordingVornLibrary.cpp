@@ -122,6 +122,15 @@ int VORN_AskDevice(const char *serialNumber)
     return RecordingVorn::record(Call{"VORN_AskDevice", {text(serialNumber)}});
 }
 
+int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished)
+{
+    if (roundsSent)
+        *roundsSent = 8;
+    if (finished)
+        *finished = 1;
+    return RecordingVorn::record(Call{"VORN_GetInquiryProgress"});
+}
+
 int VORN_SetRefreshInterval(uint32_t intervalMs)
 {
     return RecordingVorn::record(Call{"VORN_SetRefreshInterval", {}, {qint64(intervalMs)}});
@@ -168,6 +177,13 @@ int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode)
 {
     return RecordingVorn::record(
         Call{"VORN_ResetDefaultPasswd", {text(serialNumber), text(securityCode)}});
+}
+
+int VORN_ResetDefaultPasswd_V40(const char *serialNumber, const char *securityCode, void *outBuffer,
+                                uint32_t outSize)
+{
+    Call call{"VORN_ResetDefaultPasswd_V40", {text(serialNumber), text(securityCode)}, {outSize}, {}, outBuffer};
+    return RecordingVorn::record(call, outBuffer, outSize);
 }
 
 int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo)

@@ -1,11 +1,12 @@
+#include "ErrorMessages.h"
 #include "RecordText.h"
 #include "RecordingVornLibrary.h"
+#include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 #include "VornNetParam.h"
 
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -42,19 +43,6 @@ QByteArray commandRecord(int size, const QList<QPair<int, QByteArray>> &pieces)
     return record;
 }
 
-class ContextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
-    {
-        return QByteArray(context) == "VORN::VornHandler"
-                   ? QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText))
-                   : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 class TestVornHandler : public QObject
@@ -86,9 +74,9 @@ private slots:
     void commandWithoutOutBuffer();
     void failuresAreLogged();
 
-    void errorText_data();
-    void errorText();
-    void errorTextIsTranslatedInHandlerContext();
+    void errorTextIsTheOperatorsMessage();
+    void secretsToUnverifiedDeviceAskFirst_data();
+    void secretsToUnverifiedDeviceAskFirst();
 
 private:
     VornHandler *m_handler = nullptr;
@@ -317,7 +305,7 @@ void TestVornHandler::successRules_data()
         {"setFilterRule", "VORN_SetDeviceFilterRule", false},
         {"modifyNetParam", "VORN_ModifyDeviceNetParam_V40", false},
         {"activateDevice", "VORN_ActivateDevice", false},
-        {"resetDefaultPassword", "VORN_ResetDefaultPasswd", false},
+        {"resetDefaultPassword", "VORN_ResetDefaultPasswd_V40", false},
         {"resetPassword", "VORN_ResetPasswd_V40", false},
         {"getDeviceConfig", "VORN_GetDeviceConfig", false},
         {"setDeviceConfig", "VORN_SetDeviceConfig", false},
@@ -398,8 +386,8 @@ void TestVornHandler::argumentsReachTheLibrary_data()
     QTest::newRow("activateDevice") << "activateDevice" << QByteArray("VORN_ActivateDevice")
                                     << QList<QByteArray>{"SN\xe9", "p\xc3\xa4ss"} << QList<qint64>{};
     QTest::newRow("resetDefaultPassword")
-        << "resetDefaultPassword" << QByteArray("VORN_ResetDefaultPasswd")
-        << QList<QByteArray>{"SN\xe9", "c0de"} << QList<qint64>{};
+        << "resetDefaultPassword" << QByteArray("VORN_ResetDefaultPasswd_V40")
+        << QList<QByteArray>{"SN\xe9", "c0de"} << QList<qint64>{0};
     QTest::newRow("getDeviceConfig") << "getDeviceConfig" << QByteArray("VORN_GetDeviceConfig")
                                      << QList<QByteArray>{"SN\xe9"} << QList<qint64>{42, 6, 64};
     QTest::newRow("setDeviceConfig") << "setDeviceConfig" << QByteArray("VORN_SetDeviceConfig")
@@ -569,50 +557,98 @@ void TestVornHandler::failuresAreLogged()
     QVERIFY(!m_handler->setChannelDefaultPassword("SN", "admin", "channel"));
 }
 
-void TestVornHandler::errorText_data()
+// The handler's texts are the shared table's, so every screen that asks it says the same.
+// Every call that carries a password, code, answer or passphrase to a device no trusted maker
+// certified asks first: a no sends nothing, a yes is remembered for the device's key. A read that
+// sends nothing, and a certified device, pass without a question.
+void TestVornHandler::secretsToUnverifiedDeviceAskFirst_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("2005") << 2005 << "Incorrect parameters.";
-    QTest::newRow("2007") << 2007 << "Sending the data failed.";
-    QTest::newRow("2009") << 2009 << "Device rejected.";
-    QTest::newRow("2011") << 2011 << "Time out.";
-    QTest::newRow("2015") << 2015 << "Sending failed.";
-    QTest::newRow("2016") << 2016 << "Receiving failed.";
-    QTest::newRow("2018") << 2018 << "Device is locked.";
-    QTest::newRow("2022") << 2022 << "The encrypted string is required.";
-    QTest::newRow("2023") << 2023 << "The exported file is expired.";
-    QTest::newRow("2024") << 2024 << "Wrong password.";
-    QTest::newRow("2026") << 2026 << "Invalid GUID.";
-    QTest::newRow("2027") << 2027 << "Incorrect answer.";
-    QTest::newRow("2028") << 2028 << "Setting the number of security questions failed.";
-    QTest::newRow("2033") << 2033 << "Invalid verification code.";
-    QTest::newRow("2041") << 2041
-                          << "The device's identity has changed. Accept its new identity in the device list first.";
-    QTest::newRow("2006") << 2006 << "Error2006:others";
-    QTest::newRow("2021") << 2021 << "Error2021:others";
-    QTest::newRow("0") << 0 << "Error0:others";
-    QTest::newRow("negative") << -7 << "Error-7:others";
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("unverified");
+    QTest::addColumn<bool>("asks");
+    const char *const gated[] = {"modifyNetParam", "activateDevice", "resetDefaultPassword", "resetPassword",
+                                 "getDeviceConfig with input", "setDeviceConfig", "cloudEnable", "wifiRegion",
+                                 "channelPassword", "wifiParamCfg", "wifiParamCfg with admin", "wifiParamCheck"};
+    for (const char *operation : gated)
+        QTest::newRow(operation) << operation << true << true;
+    QTest::newRow("getDeviceConfig, nothing sent") << "getDeviceConfig" << true << false;
+    QTest::newRow("certified device") << "activateDevice" << false << false;
 }
 
-void TestVornHandler::errorText()
+void TestVornHandler::secretsToUnverifiedDeviceAskFirst()
 {
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    QCOMPARE(m_handler->errorText(code), text);
+    QFETCH(QString, operation);
+    QFETCH(bool, unverified);
+    QFETCH(bool, asks);
+    static quint8 rowKey = 0; // each row's device has a key of its own, so no earlier yes applies
+    VornDeviceInfo device;
+    std::memset(&device, 0, sizeof device);
+    copyTextField(device.serialNumber, "SN-UNVERIFIED");
+    copyTextField(device.mac, "02:56:4f:00:00:09");
+    device.unverified = unverified ? 1 : 0;
+    device.keyFingerprint[0] = ++rowKey;
+    VornDeviceInfoManager::Instance()->addDevice(device);
+    int asked = 0;
+    bool yes = false;
+    m_handler->setUnverifiedQuestion([&](const VornDeviceInfo &d) {
+        ++asked;
+        return fieldText(d.serialNumber) == "SN-UNVERIFIED" && yes;
+    });
+    const QString serial = QStringLiteral("SN-UNVERIFIED");
+    const QString mac = QStringLiteral("02:56:4f:00:00:09");
+    auto call = [&] {
+        char in[6] = {1, 2, 3, 4, 5, 6};
+        char out[256] = {};
+        VornNetParam param{};
+        if (operation == "modifyNetParam")
+            return m_handler->modifyNetParam(mac, "pw", param, out, 128);
+        if (operation == "activateDevice")
+            return m_handler->activateDevice(serial, "pw");
+        if (operation == "resetDefaultPassword")
+            return m_handler->resetDefaultPassword(serial, "c0de");
+        if (operation == "resetPassword") {
+            const QByteArray request(VORN_RESET_REQUEST_SIZE, '\0');
+            return m_handler->resetPassword(serial, request.constData(), out);
+        }
+        if (operation == "getDeviceConfig with input")
+            return m_handler->getDeviceConfig(serial, 5, in, sizeof in, out, 64);
+        if (operation == "getDeviceConfig")
+            return m_handler->getDeviceConfig(serial, 6, nullptr, 0, out, 64);
+        if (operation == "setDeviceConfig")
+            return m_handler->setDeviceConfig(serial, 7, in, sizeof in, out, 64);
+        if (operation == "cloudEnable")
+            return m_handler->setCloudEnable(serial, true, "pw", out);
+        if (operation == "wifiRegion")
+            return m_handler->setWifiRegion(serial, 2, "pw", out);
+        if (operation == "channelPassword")
+            return m_handler->setChannelDefaultPassword(serial, "pw", "channel");
+        if (operation == "wifiParamCfg")
+            return m_handler->wifiParamCfg(mac, "net", "passphrase");
+        if (operation == "wifiParamCfg with admin")
+            return m_handler->wifiParamCfg(mac, "net", "passphrase", "pw");
+        return m_handler->wifiParamCheck(mac, "net", "passphrase");
+    };
+
+    const bool first = call();
+    QCOMPARE(asked, asks ? 1 : 0);
+    QCOMPARE(first, !asks);
+    QCOMPARE(RecordingVorn::calls().size(), asks ? 0 : 1);
+    if (asks) {
+        QCOMPARE(m_handler->lastError(), VORN::kErrorUnverifiedDeclined);
+        yes = true;
+        QVERIFY(call());
+        QVERIFY(call());
+        QCOMPARE(asked, 2);
+        QCOMPARE(RecordingVorn::calls().size(), 2);
+    }
+    m_handler->setUnverifiedQuestion(nullptr);
+    VornDeviceInfoManager::Instance()->clear();
 }
 
-void TestVornHandler::errorTextIsTranslatedInHandlerContext()
+void TestVornHandler::errorTextIsTheOperatorsMessage()
 {
-    ContextTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    const QString known = m_handler->errorText(2024);
-    const QString other = m_handler->errorText(2006);
-    QCoreApplication::removeTranslator(&translator);
-
-    QCOMPARE(known, QStringLiteral("<Wrong password.>"));
-    QCOMPARE(other, QStringLiteral("<Error%1:others>").arg(2006));
+    for (int code : {2005, 2024, 2041, 2006, 0})
+        QCOMPARE(m_handler->errorText(code), VORN::ErrorMessages::discovery(code));
 }
 
 QTEST_GUILESS_MAIN(TestVornHandler)

@@ -22,6 +22,15 @@ int32_t recordEvent(const QByteArray &record)
     return event;
 }
 
+QByteArray withoutLibraryMarks(QByteArray delivered)
+{
+    if (delivered.size() >= VORN_RECORD_KEY_FINGERPRINT + VORN_KEY_FINGERPRINT_SIZE) {
+        delivered[VORN_RECORD_UNVERIFIED] = 0;
+        std::memset(delivered.data() + VORN_RECORD_KEY_FINGERPRINT, 0, VORN_KEY_FINGERPRINT_SIZE);
+    }
+    return delivered;
+}
+
 QByteArray recordText(const QByteArray &record, int offset, int width)
 {
     QByteArray field = record.mid(offset, width);

@@ -17,6 +17,9 @@ namespace labtest {
 int32_t recordEvent(const QByteArray &record);
 QByteArray recordText(const QByteArray &record, int offset, int width);
 inline QByteArray recordSerial(const QByteArray &record) { return recordText(record, 12, 48); }
+// A delivered record as its device sent it: without the marks the library adds (unverified, the
+// key's fingerprint).
+QByteArray withoutLibraryMarks(QByteArray delivered);
 
 class RecordCollector
 {

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <cstring>
+
 using namespace vornlab;
 using namespace labtest;
 
@@ -315,7 +317,7 @@ void TestLabCommands::configurationCommands()
     // What the record shows reaches the library as a change.
     if (error == 0 && field != "channelDefaultPassword") {
         QTRY_COMPARE(m_session->records().of(serial, EventChanged).size(), 1);
-        QCOMPARE(m_session->records().of(serial, EventChanged).first(), m_lab->record(serial, EventChanged));
+        QCOMPARE(withoutLibraryMarks(m_session->records().of(serial, EventChanged).first()), m_lab->record(serial, EventChanged));
     }
 }
 
@@ -324,6 +326,13 @@ void TestLabCommands::resetDefaultPassword()
     discover(m_lab->port());
     QCOMPARE(VORN_ResetDefaultPasswd(kActiveSerial.constData(), "NOTTHECODE"), 0);
     QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WRONG_PASSWORD));
+    // The answer tells how many codes the device still takes before it locks.
+    char answer[128];
+    std::memset(answer, 0x7f, sizeof answer);
+    QCOMPARE(VORN_ResetDefaultPasswd_V40(kActiveSerial.constData(), "NOTTHECODE", answer, sizeof answer), 0);
+    QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WRONG_PASSWORD));
+    QCOMPARE(int(answer[0]), 5);
+    QCOMPARE(int(answer[1]), 0);
     QVERIFY(m_lab->device(kActiveSerial)->activated());
     QCOMPARE(VORN_ResetDefaultPasswd(kActiveSerial.constData(), kSecurityCode.constData()), 1);
     QVERIFY(!m_lab->device(kActiveSerial)->activated());

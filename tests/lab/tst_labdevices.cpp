@@ -4,6 +4,7 @@
 #include "DeviceCommands.h"
 #include "DeviceRecord.h"
 #include "Lab.h"
+#include "LabSecret.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sodium.h>
 
 using namespace vornlab;
 
@@ -26,6 +29,8 @@ private slots:
     void badFiles();
     void stateFileIsPrivateAndReadOnlyStaysAlone();
     void sampleFixture();
+    void madeUpSecretsNeedTheLabSecret_data();
+    void madeUpSecretsNeedTheLabSecret();
 };
 
 void TestLabDevices::generationIsReproducible()
@@ -94,8 +99,10 @@ void TestLabDevices::stateRoundTrip()
     QString error;
     QVERIFY2(saveDevices(path, devices, &error), qPrintable(error));
     QVector<VirtualDevice> loaded;
-    QVERIFY2(loadDevices(path, loaded, &error), qPrintable(error));
+    QByteArray secret;
+    QVERIFY2(loadDevices(path, loaded, &error, &secret), qPrintable(error));
     QCOMPARE(loaded, devices);
+    QCOMPARE(secret, labSecret());
     QCOMPARE(deviceRecord(loaded[3], EventOnline), deviceRecord(d, EventOnline));
 }
 
@@ -196,11 +203,56 @@ void TestLabDevices::sampleFixture()
     QString error;
     QVERIFY2(loadDevices(QStringLiteral(VORN_LAB_FIXTURE), devices, &error), qPrintable(error));
     QCOMPARE(devices.size(), 12);
-    // Loading twice gives the same identities: keys and security codes come from the serial numbers.
+    // Loading twice gives the same identities: keys and security codes come from the serial numbers
+    // and the lab's secret.
     QVector<VirtualDevice> again;
     QVERIFY(loadDevices(QStringLiteral(VORN_LAB_FIXTURE), again, &error));
     QCOMPARE(again, devices);
     QCOMPARE(devices.first().securityCode, QByteArray("K7PQ2M9XW4RT8ZCV"));
+}
+
+void TestLabDevices::madeUpSecretsNeedTheLabSecret_data()
+{
+    QTest::addColumn<bool>("fixture");
+    QTest::newRow("fixture without keys") << true;
+    QTest::newRow("generated devices") << false;
+}
+
+// The keys and security codes the lab makes up follow from public data (the serial number, the
+// generator's seed) only together with the lab's secret: the same secret gives the same devices,
+// another secret other keys and codes, and neither is what the public data alone gives.
+void TestLabDevices::madeUpSecretsNeedTheLabSecret()
+{
+    QFETCH(bool, fixture);
+    const QByteArray before = labSecret();
+    auto devicesUnder = [fixture](const QByteArray &secret) {
+        setLabSecret(secret);
+        QVector<VirtualDevice> devices;
+        if (fixture)
+            loadDevices(QStringLiteral(VORN_LAB_FIXTURE), devices, nullptr);
+        else
+            devices = generateDevices(12, 5);
+        return devices;
+    };
+    const QByteArray first(kLabSecretSize, 'a'), second(kLabSecretSize, 'b');
+    const QVector<VirtualDevice> a = devicesUnder(first), again = devicesUnder(first), b = devicesUnder(second);
+    setLabSecret(before);
+    QCOMPARE(a.size(), 12);
+    QCOMPARE(again, a);
+    for (int i = 0; i < a.size(); ++i) {
+        QVERIFY(a[i].publicKey != b[i].publicKey);
+        // The fixture names one security code itself.
+        if (!(fixture && a[i].securityCode == "K7PQ2M9XW4RT8ZCV"))
+            QVERIFY(a[i].securityCode != b[i].securityCode);
+        VirtualDevice publicOnly = a[i];
+        unsigned char seed[32];
+        const QByteArray label = fixture ? "fixture:" + a[i].serialNumber + ':' + a[i].mac : "5:" + QByteArray::number(i);
+        crypto_generichash(seed, sizeof seed, reinterpret_cast<const unsigned char *>(label.constData()),
+                           size_t(label.size()), nullptr, 0);
+        publicOnly.keySeed = QByteArray(reinterpret_cast<const char *>(seed), sizeof seed);
+        QVERIFY(derivePublicKey(publicOnly));
+        QVERIFY(publicOnly.publicKey != a[i].publicKey);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLabDevices)

@@ -2,6 +2,7 @@
 #include "DeviceGenerator.h"
 #include "DeviceJson.h"
 #include "DeviceRecord.h"
+#include "Maker.h"
 #include "Lab.h"
 #include "LabTestSupport.h"
 #include "VornSDK.h"
@@ -51,7 +52,9 @@ private slots:
     void filterRule_data();
     void filterRule();
     void hostileDatagramsToTheLibraryAreIgnored();
+    void otherKeyLeavesThePinnedIdentityAlone();
     void inquiriesAskForSpreadAnswers();
+    void labDevicesCertifiedOthersUnverified();
 
 private:
     std::unique_ptr<Lab> m_lab;
@@ -82,7 +85,7 @@ void TestLabDiscovery::everyDeviceDeliveredOnceWithItsRecord()
         const QByteArray serial = recordSerial(r);
         QVERIFY2(!serials.contains(serial), serial.constData());
         serials.insert(serial);
-        QCOMPARE(r, m_lab->record(serial, EventOnline));
+        QCOMPARE(withoutLibraryMarks(r), m_lab->record(serial, EventOnline));
     }
     QCOMPARE(serials.size(), 500);
 }
@@ -137,7 +140,7 @@ void TestLabDiscovery::changeIsAnnounced()
     QTRY_COMPARE(session.records().of(serial, EventChanged).size(), 1);
     const QByteArray after = session.records().of(serial, EventChanged).first();
     QVERIFY(after != before);
-    QCOMPARE(after, m_lab->record(serial, EventChanged));
+    QCOMPARE(withoutLibraryMarks(after), m_lab->record(serial, EventChanged));
 }
 
 void TestLabDiscovery::departureIsAnnounced_data()
@@ -165,7 +168,7 @@ void TestLabDiscovery::departureIsAnnounced()
     else
         m_lab->stop();
     QTRY_COMPARE(session.records().of(serial, EventOffline).size(), 1);
-    QCOMPARE(session.records().of(serial, EventOffline).first(), expected);
+    QCOMPARE(withoutLibraryMarks(session.records().of(serial, EventOffline).first()), expected);
 }
 
 void TestLabDiscovery::offlineDeviceStaysQuietUntilItRejoins()
@@ -216,7 +219,7 @@ void TestLabDiscovery::restartedDeviceComesBackByItself()
     QTRY_COMPARE(session.records().of(restarted, EventOffline).size(), 1);
     if (back) {
         QTRY_COMPARE_WITH_TIMEOUT(session.records().of(restarted, EventOnline).size(), 2, 5000);
-        QCOMPARE(session.records().of(restarted).last(), m_lab->record(restarted, EventOnline));
+        QCOMPARE(withoutLibraryMarks(session.records().of(restarted).last()), m_lab->record(restarted, EventOnline));
         QTest::qWait(2500); // more refreshes: every device is present now, none answers
         QCOMPARE(m_lab->stats().answers, answersBefore + 1);
     } else {
@@ -247,7 +250,7 @@ void TestLabDiscovery::askedDeviceAloneAnswers()
     const quint64 answersBefore = m_lab->stats().answers;
     QVERIFY(VORN_AskDevice(serial.constData()));
     QTRY_COMPARE(session.records().of(serial).size(), 2);
-    QCOMPARE(session.records().of(serial).last(), m_lab->record(serial, EventOnline));
+    QCOMPARE(withoutLibraryMarks(session.records().of(serial).last()), m_lab->record(serial, EventOnline));
     QCOMPARE(m_lab->stats().answers, answersBefore + 1);
 
     QVERIFY(!VORN_AskDevice("NOSUCHDEVICE"));
@@ -320,7 +323,64 @@ void TestLabDiscovery::hostileDatagramsToTheLibraryAreIgnored()
     VORN_SendInquiry();
     QTRY_COMPARE(session.records().count(), 60);
     for (const QByteArray &r : session.records().all())
-        QCOMPARE(r, m_lab->record(recordSerial(r), EventOnline));
+        QCOMPARE(withoutLibraryMarks(r), m_lab->record(recordSerial(r), EventOnline));
+}
+
+// A record under another key is delivered marked and kept apart: it resets nothing of what is
+// known of the remembered identity, so an old genuine record replayed after it is still refused
+// (it would show an old address, unmarked, and draw commands to the replayer).
+void TestLabDiscovery::otherKeyLeavesThePinnedIdentityAlone()
+{
+    QVERIFY(VORN_SetRefreshInterval(0));
+    const QByteArray serial = "VC1W24IW20250102CCWR100000005";
+    // A device without a certificate: under another key, a certified one's records are refused
+    // outright (the discovery library's own tests show that).
+    QVector<VirtualDevice> devices = sampleDevices();
+    for (VirtualDevice &d : devices)
+        d.certified = d.serialNumber != serial;
+    QVERIFY(m_lab->start(devices));
+    UdpRelay relay(m_lab->port());
+    DiscoverySession session(relay.port());
+    VORN_SendInquiry();
+    QTRY_COMPARE(session.records().count(), 12);
+    uint32_t finished = 0;
+    QTRY_VERIFY(VORN_GetInquiryProgress(nullptr, &finished) && finished); // nothing else arrives now
+    QByteArray oldAnswer;
+    vornwire::DeviceRecordMessage message;
+    for (const QByteArray &d : relay.datagrams()) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(d.constData());
+        if (d.size() > 5 && d.at(5) == char(vornwire::MessageType::Answer)
+            && vornwire::decodeDeviceRecordUnverified(bytes, size_t(d.size()), message) == vornwire::Error::None
+            && recordSerial(QByteArray(reinterpret_cast<const char *>(message.record.data()), 560)) == serial) {
+            oldAnswer = d;
+            break;
+        }
+    }
+    QVERIFY(!oldAnswer.isEmpty());
+    QVERIFY(m_lab->changeDevice(serial, [](VirtualDevice &d) { d.ipv4Address = "192.168.1.99"; }));
+    QTRY_COMPARE(session.records().of(serial, EventChanged).size(), 1);
+
+    std::array<uint8_t, 32> otherSeed{};
+    otherSeed.fill(0x5a);
+    vornwire::DeviceRecordMessage impostor = message;
+    impostor.type = vornwire::MessageType::Announce;
+    impostor.requestId = 0;
+    impostor.sequence = 1;
+    const vornwire::Bytes forged = vornwire::encodeDeviceRecord(impostor, vornwire::DeviceKeys::fromSeed(otherSeed));
+    relay.sendToClient(QByteArray(reinterpret_cast<const char *>(forged.data()), int(forged.size())));
+    QTRY_COMPARE(session.records().of(serial).size(), 3);
+    QCOMPARE(int(session.records().of(serial).last().at(VORN_RECORD_IDENTITY_CHANGED)), 1);
+
+    relay.sendToClient(oldAnswer);
+    QTest::qWait(500);
+    QCOMPARE(session.records().of(serial).size(), 3);
+
+    // The genuine device, asked again, answers with its present record and clears the mark.
+    VORN_SendInquiry();
+    QTRY_VERIFY(session.records().of(serial).size() > 3);
+    const QByteArray back = session.records().of(serial).last();
+    QCOMPARE(int(back.at(VORN_RECORD_IDENTITY_CHANGED)), 0);
+    QCOMPARE(recordText(back, 80, 16), QByteArray("192.168.1.99"));
 }
 
 // The library asks devices to spread their answers, also before it knows how many there are, and
@@ -353,4 +413,30 @@ void TestLabDiscovery::inquiriesAskForSpreadAnswers()
 }
 
 QTEST_GUILESS_MAIN(TestLabDiscovery)
+// The lab certifies its own devices as their maker; other makers' devices come without a
+// certificate. The library delivers the first as verified and marks the others, each with its key's
+// fingerprint, the one the lab prints for the device's label.
+void TestLabDiscovery::labDevicesCertifiedOthersUnverified()
+{
+    const vornwire::PublicKey maker = Maker::makerPublicKey();
+    if (!QByteArray(VORN_TRUSTED_MAKER_KEYS).toLower().contains(
+            QByteArray(reinterpret_cast<const char *>(maker.data()), int(maker.size())).toHex()))
+        QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+    const QVector<VirtualDevice> devices = generateDevices(60, 5);
+    QString error;
+    QVERIFY2(m_lab->start(devices, 0, &error), qPrintable(error));
+    DiscoverySession session(m_lab->port());
+    QVERIFY(VORN_SendInquiry() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), devices.size(), 10000);
+    int certified = 0;
+    for (const VirtualDevice &d : m_lab->devices()) {
+        const QByteArray r = session.records().of(d.serialNumber).last();
+        QCOMPARE(int(r.at(VORN_RECORD_UNVERIFIED)), d.certified ? 0 : 1);
+        const auto *fingerprint = reinterpret_cast<const uint8_t *>(r.constData() + VORN_RECORD_KEY_FINGERPRINT);
+        QCOMPARE(QString::fromStdString(vornwire::fingerprintText(fingerprint)), Maker::fingerprint(d.publicKey));
+        certified += d.certified ? 1 : 0;
+    }
+    QVERIFY(certified > 0 && certified < devices.size());
+}
+
 #include "tst_labdiscovery.moc"

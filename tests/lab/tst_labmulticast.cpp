@@ -66,7 +66,7 @@ void TestLabMulticast::discoveryThroughTheGroup()
     const QByteArray serial = devices.first().serialNumber;
     lab.changeDevice(serial, [](VirtualDevice &d) { d.ipv4Address = "127.0.7.7"; });
     QTRY_COMPARE(records.of(serial, EventChanged).size(), 1);
-    QCOMPARE(records.of(serial, EventChanged).first(), lab.record(serial, EventChanged));
+    QCOMPARE(withoutLibraryMarks(records.of(serial, EventChanged).first()), lab.record(serial, EventChanged));
     VORN_Stop();
 }
 

@@ -55,8 +55,10 @@ void TestLabProgram::runsUntilTerminated()
 
     QVector<VirtualDevice> saved;
     QString error;
-    QVERIFY2(loadDevices(state, saved, &error), qPrintable(error));
+    QByteArray secret;
+    QVERIFY2(loadDevices(state, saved, &error, &secret), qPrintable(error));
     QCOMPARE(saved.size(), 7);
+    QCOMPARE(secret.size(), 32); // the lab's secret, made at random on its first run
     bool found = false;
     for (const VirtualDevice &d : saved)
         found = found || (d.serialNumber == serial && d.ipv4Address == "127.0.8.8");
@@ -74,6 +76,11 @@ void TestLabProgram::refusesABadCommandLine()
 {
     QFETCH(QStringList, arguments);
     QProcess lab;
+    // Without a state file the lab keeps its secret in the user's data folder: a scratch one here.
+    QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    lab.setProcessEnvironment(environment);
     lab.start(QStringLiteral(VORN_LAB_PROGRAM), arguments);
     QVERIFY(lab.waitForFinished(10000));
     QVERIFY(lab.exitCode() != 0);

@@ -83,7 +83,7 @@ void TestLabState::changesSurviveARestart()
     VORN_SendInquiry();
     QTRY_COMPARE(session.records().count(EventOnline), 12);
     const QByteArray after = session.records().of(kNewSerial, EventOnline).first();
-    QCOMPARE(after, recordBefore);
+    QCOMPARE(withoutLibraryMarks(after), recordBefore);
     QCOMPARE(recordText(after, 80, 16), QByteArray("127.0.33.44"));
     QCOMPARE(int(after.at(459)), 0);
     QCOMPARE(VORN_ActivateDevice(kNewSerial.constData(), "Other2024x"), 0);

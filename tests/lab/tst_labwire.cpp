@@ -27,13 +27,18 @@ namespace {
 class WireClient
 {
 public:
-    explicit WireClient(quint16 labPort) : m_labPort(labPort)
+    // address: where on loopback it sends from (127.0.0.2 stands for another host).
+    explicit WireClient(quint16 labPort, uint32_t address = INADDR_LOOPBACK) : m_labPort(labPort)
     {
         m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_in local{};
         local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        local.sin_addr.s_addr = htonl(address);
         ::bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof local);
+        // Room for the answers of a hundred devices sent at once.
+        int size = 1 << 20;
+        if (::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) != 0)
+            ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
     }
     ~WireClient() { ::close(m_socket); }
 
@@ -80,7 +85,12 @@ private slots:
     void droppedCommands_data();
     void droppedCommands();
     void replayAfterSessionsFlushed();
+    void junkCommandsMoveNothing_data();
+    void junkCommandsMoveNothing();
     void inquiryFloodIsRateLimited();
+    void inquiryFloodSharedFairly_data();
+    void inquiryFloodSharedFairly();
+    void pushedOutInquirerHearsChanges();
     void knownDevicesDoNotAnswer();
     void commandForAnotherDeviceIsRefused();
     void lateAndPacedAnswers();
@@ -323,22 +333,108 @@ void TestLabWire::droppedCommands()
     QVERIFY(!m_lab->device(m_target.serialNumber)->activated());
 }
 
-// Capture a command, make the device forget every client it knew (a fresh key per command is
-// all it takes), send the capture again: it must not run a second time.
+// Capture a command that ran, try to make the device forget every client it knew (a fresh key per
+// command), send the capture again: it must not run a second time. A refused command moves
+// nothing, so it is judged again when it comes again, and refused again.
 void TestLabWire::replayAfterSessionsFlushed()
 {
-    const vornwire::Bytes captured = seal(activation(1, "12"));
-    m_client->send(captured);
+    const vornwire::Bytes refused = seal(activation(1, "12"));
+    m_client->send(refused);
     QCOMPARE(openReply(m_client->receive()).status, uint32_t(VORN_ERR_WEAK_PASSWORD));
-    QCOMPARE(m_lab->stats().commands, quint64(1));
+    const vornwire::Bytes captured = seal(activation(2, "Wire2024x"));
+    m_client->send(captured);
+    QCOMPARE(openReply(m_client->receive()).status, 0u);
+    QCOMPARE(m_lab->stats().commands, quint64(2));
     for (int i = 0; i < 300; ++i) {
         const vornwire::ClientKeys stranger = vornwire::ClientKeys::generate();
         QVERIFY(deviceCounter(stranger) > 0);
     }
     m_client->send(captured);
-    const vornwire::Reply replayed = openReply(m_client->receive());
+    vornwire::Reply replayed = openReply(m_client->receive());
+    QVERIFY(replayed.status == 0 || replayed.status == VORN_ERR_STALE_COMMAND); // its cached reply, or stale
+    m_client->send(refused);
+    replayed = openReply(m_client->receive());
     QCOMPARE(replayed.status, uint32_t(VORN_ERR_STALE_COMMAND));
-    QCOMPARE(m_lab->stats().commands, quint64(1));
+    QCOMPARE(m_lab->stats().commands, quint64(2));
+    QCOMPARE(m_lab->device(m_target.serialNumber)->adminPassword, QByteArray("Wire2024x"));
+}
+
+void TestLabWire::junkCommandsMoveNothing_data()
+{
+    QTest::addColumn<QString>("junk");
+    QTest::newRow("addressed to nobody") << "nobody";
+    QTest::newRow("wrong admin password") << "password";
+    QTest::newRow("key request (no credential)") << "key request";
+    QTest::newRow("question list (no credential)") << "questions";
+    QTest::newRow("Wi-Fi check with the passphrase") << "wifi check";
+}
+
+// Anyone can seal commands to a device's public key, each under a fresh client key and with a
+// counter just inside the device clock's lead (above the operator's). Those that pass no credential
+// check, refused or not, must neither make the operator's next command stale nor push the
+// operator's session out (a retransmission of the operator's command still gets its cached reply).
+void TestLabWire::junkCommandsMoveNothing()
+{
+    QFETCH(QString, junk);
+    m_lab->changeDevice(m_target.serialNumber, [](VirtualDevice &d) {
+        d.capabilityFlags |= 0x40;
+        d.capabilityFlags2 |= 0x08;
+        d.capabilityFlags3 |= 0x04;
+        d.wifiNetworkName = "lab-net";
+        d.wifiPassphrase = "lab-passphrase";
+    });
+    const vornwire::Bytes operatorCommand = seal(activation(1, "Wire2024x"));
+    m_client->send(operatorCommand);
+    const vornwire::Bytes operatorReply = m_client->receive();
+    QCOMPARE(openReply(operatorReply).status, 0u);
+
+    vornwire::PublicKey key{};
+    std::memcpy(key.data(), m_target.publicKey.constData(), key.size());
+    const quint64 commandsBefore = m_lab->stats().commands;
+    const int count = 300;
+    for (int i = 0; i < count; ++i) {
+        vornwire::Command c;
+        c.requestId = 100 + uint64_t(i);
+        c.counter = uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count())
+            + 999'900;
+        c.outCapacity = 1024;
+        if (junk == "nobody") {
+            c.op = vornwire::Op::Activate;
+            c.serialNumber = "NOBODY";
+            c.secret = "Junk2024x";
+        } else if (junk == "password") {
+            c.op = vornwire::Op::ModifyNetParam;
+            c.mac = m_target.mac.toStdString();
+            c.secret = "Wrong2024x";
+            c.data.assign(316, 0);
+        } else if (junk == "wifi check") {
+            c.op = vornwire::Op::WifiCheck;
+            c.mac = m_target.mac.toStdString();
+            c.networkName = "lab-net";
+            c.secret = "lab-passphrase";
+        } else {
+            c.op = vornwire::Op::GetConfig;
+            c.serialNumber = m_target.serialNumber.toStdString();
+            c.configCommand = junk == "key request" ? 1 : 6;
+        }
+        vornwire::Bytes bytes;
+        QCOMPARE(vornwire::encodeCommand(c, key, vornwire::ClientKeys::generate(), bytes), vornwire::Error::None);
+        m_client->send(bytes);
+        // Answered (sealed to the stranger's key: only the request id can be read here).
+        const vornwire::Bytes answer = m_client->receive();
+        QVERIFY(answer.size() >= vornwire::kHeaderSize);
+        QCOMPARE(vornwire::readU64(answer.data() + 8), c.requestId);
+    }
+    QCOMPARE(m_lab->stats().commands, commandsBefore + quint64(count));
+
+    m_client->send(seal(activation(2, "Other2024x")));
+    const vornwire::Reply next = openReply(m_client->receive());
+    QCOMPARE(next.requestId, 2u);
+    QCOMPARE(next.status, uint32_t(VORN_ERR_ALREADY_ACTIVATED));
+    m_client->send(operatorCommand);
+    QVERIFY(m_client->receive() == operatorReply);
 }
 
 // One inquirer sending as fast as it can gets a few answers a second; another inquirer is
@@ -358,6 +454,101 @@ void TestLabWire::inquiryFloodIsRateLimited()
         ++flooderAnswers;
     QVERIFY2(flooderAnswers <= 2 * 5 * m_devices.size(), qPrintable(QString::number(flooderAnswers)));
     QVERIFY(m_lab->stats().dropped >= 1900);
+}
+
+void TestLabWire::inquiryFloodSharedFairly_data()
+{
+    QTest::addColumn<uint32_t>("floodAddress");
+    QTest::addColumn<int>("turnsBefore"); // the most inquiries answered before the client's, after the flood was in
+    QTest::newRow("flood from the client's address") << uint32_t(INADDR_LOOPBACK) << 64;
+    QTest::newRow("flood from another address") << uint32_t(INADDR_LOOPBACK + 1) << 1;
+}
+
+// 10,000 inquiries from 64 ports, then one from a client: the client's inquiry waits for at most
+// one of each flooding endpoint (one at all when they share another address), and the lab sends no
+// more than its answer rate allows, whatever arrives.
+void TestLabWire::inquiryFloodSharedFairly()
+{
+    QFETCH(uint32_t, floodAddress);
+    QFETCH(int, turnsBefore);
+    constexpr int kDevices = 100, kPorts = 64, kInquiries = 10000;
+    m_client.reset();
+    m_lab = std::make_unique<Lab>();
+    QVERIFY(m_lab->start(generateDevices(kDevices, 79)));
+    m_client = std::make_unique<WireClient>(m_lab->port());
+    std::vector<std::unique_ptr<WireClient>> flooders;
+    for (int i = 0; i < kPorts; ++i)
+        flooders.push_back(std::make_unique<WireClient>(m_lab->port(), floodAddress));
+
+    QElapsedTimer timer;
+    timer.start();
+    for (uint64_t i = 0; i < kInquiries; ++i)
+        flooders[i % kPorts]->send(vornwire::encodeInquiry({i + 1, 0}));
+    // Once the lab has read the whole flood (what the kernel kept of it), the client asks.
+    for (quint64 read = 0; read != m_lab->stats().inquiries;) {
+        read = m_lab->stats().inquiries;
+        QTest::qWait(200);
+    }
+    const quint64 answersAtArrival = m_lab->stats().answers;
+    m_client->send(vornwire::encodeInquiry({1, 0}));
+    QSet<QByteArray> listed;
+    quint64 answersBefore = 0;
+    for (vornwire::Bytes bytes = m_client->receive(10000); !bytes.empty(); bytes = m_client->receive(1000)) {
+        if (listed.isEmpty())
+            answersBefore = m_lab->stats().answers - answersAtArrival;
+        vornwire::DeviceRecordMessage m;
+        QCOMPARE(vornwire::decodeDeviceRecord(bytes.data(), bytes.size(), m), vornwire::Error::None);
+        listed << QByteArray(reinterpret_cast<const char *>(m.record.data()) + 12);
+        if (listed.size() == kDevices)
+            break;
+    }
+    QCOMPARE(listed.size(), kDevices);
+    // The turns of those queued before the client, and the one under way when it asked.
+    QVERIFY2(answersBefore <= quint64(turnsBefore + 1) * kDevices,
+             qPrintable(QStringLiteral("%1 answers before the client's").arg(answersBefore)));
+    // Whatever is still queued leaves at the lab's rate: at most 10 + 50 per second, each answered by
+    // every device.
+    QTest::qWait(1000);
+    const LabStats stats = m_lab->stats();
+    const quint64 cap = (10 + quint64(50 * timer.elapsed() / 1000) + 1) * kDevices;
+    QVERIFY2(stats.answers <= cap, qPrintable(QStringLiteral("%1 answers, at most %2").arg(stats.answers).arg(cap)));
+    QVERIFY(stats.bytesSent >= stats.answers * (vornwire::kHeaderSize + 664));
+}
+
+// An inquirer pushed out of the lab's table of inquirers (more than 1,024 others inquired since)
+// hears no announcement; its next inquiry brings the devices that announced a change meanwhile,
+// though its filter names them as known.
+void TestLabWire::pushedOutInquirerHearsChanges()
+{
+    vornwire::Inquiry inquiry{1, 0};
+    inquiry.knownSalt = 7;
+    inquiry.knownFilter.assign(vornwire::knownFilterSizeFor(size_t(m_devices.size())), 0);
+    for (const VirtualDevice &d : m_devices) {
+        vornwire::PublicKey key{};
+        std::memcpy(key.data(), d.publicKey.constData(), key.size());
+        vornwire::addToKnownFilter(inquiry.knownFilter, inquiry.knownSalt, key);
+    }
+    m_client->send(vornwire::encodeInquiry({1, 0}));
+    for (int i = 0; i < m_devices.size(); ++i)
+        QVERIFY(!m_client->receive().empty());
+    for (int i = 0; i < 1100; ++i)
+        WireClient(m_lab->port(), INADDR_LOOPBACK + 1).send(vornwire::encodeInquiry({1, 0}));
+    QTRY_COMPARE(m_lab->stats().inquiries, quint64(1101));
+    QVERIFY(m_lab->changeDevice(m_target.serialNumber, [](VirtualDevice &d) { d.ipv4Address = "192.168.1.250"; }));
+    QVERIFY2(m_client->receive(300).empty(), "the client is still in the table");
+
+    // Its filter names every device; the one that changed answers all the same, the others do not.
+    inquiry.requestId = 2;
+    m_client->send(vornwire::encodeInquiry(inquiry));
+    const vornwire::Bytes bytes = m_client->receive();
+    vornwire::DeviceRecordMessage m;
+    QCOMPARE(vornwire::decodeDeviceRecord(bytes.data(), bytes.size(), m), vornwire::Error::None);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(m.record.data()) + 12), m_target.serialNumber);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(m.record.data()) + 80), QByteArray("192.168.1.250"));
+    QVERIFY(m_client->receive(300).empty());
+    // Back in the table, it hears the next change as it happens.
+    QVERIFY(m_lab->changeDevice(m_target.serialNumber, [](VirtualDevice &d) { d.ipv4Address = "192.168.1.251"; }));
+    QVERIFY(!m_client->receive().empty());
 }
 
 void TestLabWire::knownDevicesDoNotAnswer()
@@ -425,10 +616,12 @@ void TestLabWire::lateAndPacedAnswers()
 void TestLabWire::answerSpread_data()
 {
     QTest::addColumn<int>("spreadMs");
+    QTest::addColumn<bool>("ignoreWindow");
     QTest::addColumn<bool>("inHostingOrder");
     QTest::addColumn<int>("lastNoSoonerMs");
-    QTest::newRow("window 0: at once") << 0 << true << 0;
-    QTest::newRow("window 600 ms") << 600 << false << 400;
+    QTest::newRow("window 0: at once") << 0 << false << true << 0;
+    QTest::newRow("window 600 ms") << 600 << false << false << 400;
+    QTest::newRow("window 600 ms, ignored: at once") << 600 << true << true << 0;
 }
 
 void TestLabWire::answerSpread()
@@ -437,10 +630,12 @@ void TestLabWire::answerSpread()
     // (40 of them in hosting order by chance: 1 in 40!). The last of 40 moments drawn within 600 ms
     // falls before 400 ms once in ten million; a loaded machine only makes answers later.
     QFETCH(int, spreadMs);
+    QFETCH(bool, ignoreWindow);
     QFETCH(bool, inHostingOrder);
     QFETCH(int, lastNoSoonerMs);
     m_client.reset();
     m_lab = std::make_unique<Lab>();
+    m_lab->setIgnoreSpreadWindow(ignoreWindow);
     QVERIFY(m_lab->start(generateDevices(40, 78)));
     m_client = std::make_unique<WireClient>(m_lab->port());
     QList<QByteArray> hosted;

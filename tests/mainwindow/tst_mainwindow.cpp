@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -84,6 +85,7 @@ private slots:
     void pagesDimTheWindow();
     void selectionReachesConfigurationPage_data();
     void selectionReachesConfigurationPage();
+    void callOnHiddenDeviceAsksUnderCover();
     void helpOpensManual_data();
     void helpOpensManual();
     void licenceFolder();
@@ -309,6 +311,25 @@ void TestMainWindow::selectionReachesConfigurationPage()
     QVERIFY(!modifyFrame->isHidden());
     QVERIFY(activationFrame->isHidden());
     QVERIFY(!configuration->findChild<QPushButton *>(QStringLiteral("m_btnModify"))->isEnabled());
+}
+
+void TestMainWindow::callOnHiddenDeviceAsksUnderCover()
+{
+    VornTool::DeviceDisplayPage *list = m_window->deviceDisplayPage();
+    list->onDeviceLogin(device(1, 0));
+    list->model()->fieldItem(0, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+    list->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"))->setText(QStringLiteral("no such device"));
+    list->applyFilter();
+    recordDialogs();
+    m_answer = QDialog::Rejected;
+    VornTool::DeviceModifyPage *configuration = m_window->deviceModifyPage();
+    QTest::mouseClick(configuration->findChild<QPushButton *>(QStringLiteral("m_btnLostPassword")), Qt::LeftButton);
+    // The configuration page's call is put to the operator by the list, which knows what it hides;
+    // declined, no recovery dialog opens.
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown.first().objectName, QStringLiteral("HiddenDevicesQuestion"));
+    QVERIFY(m_shown.first().coveredWhileShown);
+    QVERIFY(!m_window->isCovered());
 }
 
 void TestMainWindow::helpOpensManual_data()

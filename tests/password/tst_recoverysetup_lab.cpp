@@ -1,5 +1,6 @@
 // Recovery data set up after activation (GUID export, security questions, reserved e-mail) and
 // the restore of the default password, through the dialogs against lab devices.
+#include "ErrorMessages.h"
 #include "GuidAndQustionDialog.h"
 #include "RecoveryLab.h"
 #include "ResetPasswordDialog.h"
@@ -281,8 +282,9 @@ void TestRecoverySetupLab::reservedEmail_data()
     QTest::newRow("address") << " owner@mail.lab " << "Set reserved email successed." << "successed."
                              << QByteArray("owner@mail.lab");
     QTest::newRow("only spaces") << "   " << "The Email cannot be empty." << "Not Set" << QByteArray();
-    QTest::newRow("not an address") << "owner.mail.lab" << "Set reserved email failed." << "failed.2005"
-                                    << QByteArray();
+    QTest::newRow("not an address") << "owner.mail.lab"
+                                    << "Set reserved email failed. " + VORN::ErrorMessages::discovery(2005)
+                                    << VORN::ErrorMessages::discovery(2005) << QByteArray();
 }
 
 void TestRecoverySetupLab::reservedEmail()
@@ -308,6 +310,7 @@ void TestRecoverySetupLab::onlyOneModeDisablesTheSelector()
     auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("m_cmbSecurityMode"));
     QCOMPARE(combo->count(), 1);
     QVERIFY(!combo->isEnabled());
+    QVERIFY(!combo->toolTip().isEmpty());
     QCOMPARE(dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
     QCOMPARE(dialog.size(), QSize(460, 400));
 }
@@ -382,9 +385,12 @@ void TestRecoverySetupLab::restoreDefaultPassword()
     QTest::mouseClick(code, Qt::LeftButton);
     QCOMPARE(code->lineEditState(), aptui::MultiStateLineEdit::NORMAL);
 
+    // A wrong code is called a wrong code, with the tries the device still takes.
     code->setText(QStringLiteral(" "));
     dialog.confirmButton()->click();
-    QCOMPARE(lastMessage(), QStringLiteral("Restore password failed."));
+    QCOMPARE(lastMessage(), QStringLiteral("Restore password failed. ")
+                                + VORN::ErrorMessages::discovery(2024, VORN::ErrorMessages::Counters::fromBytes(6, 0),
+                                                                 VORN::ErrorMessages::Secret::SecurityCode));
     code->setText(QStringLiteral("RESTORE0CODE0042"));
     dialog.confirmButton()->click();
     QCOMPARE(lastMessage(), QStringLiteral("Restore password succeed."));

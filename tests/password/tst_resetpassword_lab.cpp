@@ -1,6 +1,7 @@
 // Password recovery through the reset dialog, against lab devices that check every proof: each
 // way end to end, the wrong proofs and the lock, and a capture of all the traffic that must never
 // show a password, answer, code, key or GUID in clear.
+#include "ErrorMessages.h"
 #include "Maker.h"
 #include "LabControl.h"
 #include "QrDecoder.h"
@@ -46,8 +47,17 @@ enum Device {
     WrongCodeDevice,
     LockDevice,
     RefusingDevice,
+    QrAfterExportDevice,
     DeviceCount
 };
+
+// The dialog's message for a refused reset: the device's reason with the counters of its answer.
+QString failed(int code, int attemptsLeft, int lockMinutes = 0)
+{
+    return QStringLiteral("Reset password failed. ")
+        + VORN::ErrorMessages::discovery(code, VORN::ErrorMessages::Counters::fromBytes(quint8(attemptsLeft),
+                                                                                        quint8(lockMinutes)));
+}
 
 } // namespace
 
@@ -61,6 +71,7 @@ private slots:
     void cleanup();
     void keyFile();
     void keyText();
+    void keyQrFollowsExport();
     void guidFile();
     void questions();
     void questionsNotSetUp();
@@ -237,7 +248,8 @@ void TestResetPasswordLab::keyFile()
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QVERIFY(foldersSeen.first() & QFileDevice::ExeOwner);
     QCOMPARE(foldersSeen.first() & others, QFileDevice::Permissions());
-    QCOMPARE(lastMessage(), QStringLiteral("Reset password failed,error id:2023"));
+    // The key answers an earlier request: the message says so and what to do, not just the number.
+    QCOMPARE(lastMessage(), failed(2023, 0));
     QVERIFY(again->isVisible() || again->result() != QDialog::Accepted);
     QVERIFY(QDir(privateTemp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     QCOMPARE(devicePassword(KeyFileDevice), QByteArray("KeyFile2026x"));
@@ -265,6 +277,62 @@ void TestResetPasswordLab::keyText()
     dialog->confirmButton()->click();
     QCOMPARE(lastMessage(), QStringLiteral("Reset password Succeed."));
     QCOMPARE(devicePassword(KeyTextDevice), QByteArray("KeyText2026x"));
+}
+
+void TestResetPasswordLab::keyQrFollowsExport()
+{
+    const QByteArray serialNumber = m_devices.at(QrAfterExportDevice).serialNumber;
+    auto dialog = open(QrAfterExportDevice);
+    auto *code = child<QLabel>(dialog.get(), "m_labelQcCode");
+    const auto shownRequest = [code] {
+        QString error;
+        const QString payload = QrDecoder::decodeImage(code->pixmap().toImage(), &error);
+        if (!error.isEmpty())
+            qWarning("%s", qPrintable(error));
+        return payload;
+    };
+    child<QPushButton>(dialog.get(), "m_btnQRcode")->click();
+    const QString first = shownRequest();
+    QVERIFY(!first.isEmpty());
+
+    // An export the device answers too late may still have replaced the request: no code is
+    // better than one whose key the device would refuse.
+    const QString exportDir = m_temp.filePath(QStringLiteral("qr-export"));
+    QVERIFY(QDir().mkpath(exportDir));
+    m_lab.nextDirectory = exportDir;
+    QVERIFY(m_lab.lab.setFailure(serialNumber, vornlab::FailureMode{0, 3600, false}));
+    child<QPushButton>(dialog.get(), "m_btnExport")->click();
+    QVERIFY(lastMessage().startsWith(QStringLiteral("Get key error.")));
+    QVERIFY(code->pixmap().isNull());
+    QVERIFY(m_lab.lab.setFailure(serialNumber, vornlab::FailureMode()));
+    child<QPushButton>(dialog.get(), "m_btnQRcode")->click();
+    QVERIFY(!shownRequest().isEmpty());
+
+    // Every export hands out a new request that replaces the last: the code follows it, and is
+    // the request of the exported file.
+    QDir(exportDir).removeRecursively();
+    QVERIFY(QDir().mkpath(exportDir));
+    child<QPushButton>(dialog.get(), "m_btnExport")->click();
+    QCOMPARE(lastMessage(), QStringLiteral("Exported."));
+    const QString shown = shownRequest();
+    const QByteArray nonce = m_lab.lab.device(serialNumber)->keyNonce;
+    QCOMPARE(shown.toLatin1(), vornlab::Maker::keyRequestQr(serialNumber, nonce));
+    QVERIFY(shown != first);
+    const QStringList files = exportedFiles(exportDir);
+    QCOMPARE(files.size(), 1);
+    QFile exported(QDir(exportDir).filePath(files.first()));
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), shown.toLatin1());
+
+    // The key the maker gives for the code shown is the one the device takes.
+    const QString key = vornlab::runControlCommand(m_lab.lab, QStringLiteral("keytext ") + shown);
+    QCOMPARE(key.size(), 32);
+    m_secrets << key.toLatin1();
+    child<QLineEdit>(dialog.get(), "m_lineEditFilePath")->setText(key);
+    setPasswords(*dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", QStringLiteral("QrExport2026x"));
+    dialog->confirmButton()->click();
+    QCOMPARE(lastMessage(), QStringLiteral("Reset password Succeed."));
+    QCOMPARE(devicePassword(QrAfterExportDevice), QByteArray("QrExport2026x"));
 }
 
 void TestResetPasswordLab::guidFile()
@@ -390,14 +458,11 @@ void TestResetPasswordLab::wrongProofsCountDown_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("GUID") << int(WrongGuidDevice) << int(ResetPasswordDialog::GuidMode)
-                          << "Reset password failed,invalid guid, retry times:6"
-                          << "Reset password failed,invalid guid, retry times:5";
+                          << failed(2026, 6) << failed(2026, 5);
     QTest::newRow("answers") << int(WrongAnswerDevice) << int(ResetPasswordDialog::QuestionMode)
-                             << "Reset password failed,answer error,retry times:6"
-                             << "Reset password failed,answer error,retry times:5";
+                             << failed(2027, 6) << failed(2027, 5);
     QTest::newRow("e-mail code") << int(WrongCodeDevice) << int(ResetPasswordDialog::EmailMode)
-                                 << "Reset password failed,invalid verification code, retry times:6"
-                                 << "Reset password failed,invalid verification code, retry times:5";
+                                 << failed(2033, 6) << failed(2033, 5);
 }
 
 void TestResetPasswordLab::wrongProofsCountDown()
@@ -443,17 +508,17 @@ void TestResetPasswordLab::lockAfterTheLastAttempt()
     setPasswords(*dialog, "questionPwdEdit", "questionConfirmPasswordEdit", QStringLiteral("Wrong2026x"));
     for (int left = 6; left >= 1; --left) {
         dialog->confirmButton()->click();
-        QCOMPARE(lastMessage(), QStringLiteral("Reset password failed,answer error,retry times:%1").arg(left));
+        QCOMPARE(lastMessage(), failed(2027, left));
     }
     dialog->confirmButton()->click();
-    QCOMPARE(lastMessage(), QStringLiteral("Reset password failed,device locked,lock time:30minutes"));
+    QCOMPARE(lastMessage(), failed(2018, 0, 30));
     // Locked: even the right answers are refused until the lock runs out.
     child<QLineEdit>(dialog.get(), "m_lineEditAnswer1")->setText(QStringLiteral("one"));
     child<QLineEdit>(dialog.get(), "m_lineEditAnswer2")->setText(QStringLiteral("two"));
     child<QLineEdit>(dialog.get(), "m_lineEditAnswer3")->setText(QStringLiteral("three"));
     m_secrets << "three";
     dialog->confirmButton()->click();
-    QVERIFY(lastMessage().startsWith(QStringLiteral("Reset password failed,device locked,lock time:")));
+    QVERIFY(lastMessage().startsWith(QStringLiteral("Reset password failed. The device is locked")));
     QCOMPARE(devicePassword(LockDevice), kOldPassword);
     m_lab.lab.advanceClock(31 * 60 * 1000);
     dialog->confirmButton()->click();
@@ -466,10 +531,10 @@ void TestResetPasswordLab::refusals_data()
     QTest::addColumn<uint>("code");
     QTest::addColumn<bool>("silent");
     QTest::addColumn<QString>("message");
-    QTest::newRow("device deny") << 2009u << false << "Reset password failed,device deny.";
-    QTest::newRow("locked, no time given") << 2018u << false << "Reset password failed,device locked.";
-    QTest::newRow("any other code") << 2030u << false << "Reset password failed,error id:2030";
-    QTest::newRow("no answer") << 0u << true << "Reset password failed,time out.";
+    QTest::newRow("device deny") << 2009u << false << failed(2009, 0);
+    QTest::newRow("locked, no time given") << 2018u << false << failed(2018, 0, 0);
+    QTest::newRow("weak password") << 2030u << false << failed(2030, 0);
+    QTest::newRow("no answer") << 0u << true << QStringLiteral("Reset password failed. ") + VORN::ErrorMessages::discovery(2011);
 }
 
 void TestResetPasswordLab::refusals()

@@ -26,6 +26,7 @@ private slots:
     void boxIsPlacedAndSizedAsAsked();
     void closesItselfOnItsTimer();
     void closeButtonClosesAndAnnounces();
+    void longMessageFitsAndStaysToBeRead();
     void centredOverItsReporter();
 };
 
@@ -142,6 +143,25 @@ void TestWarningDialog::closeButtonClosesAndAnnounces()
     QVERIFY(!box.isVisible());
     QCOMPARE(closed.count(), 1);
     QCOMPARE(box.closeTimerId(), 0);
+}
+
+// A message that says what happened and what to do is longer than "Saved.": it must fit in the box
+// and stay up long enough to be read.
+void TestWarningDialog::longMessageFitsAndStaysToBeRead()
+{
+    const QString text = QStringLiteral("Wrong administrator password. Attempts left before the device locks: 3. "
+                                        "Check the password and retry.");
+    WarningDialog box(WarningDialog::Error, text, nullptr);
+    box.show();
+    auto *label = box.findChild<QLabel *>(QStringLiteral("m_labelWarnText"));
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(box.height() <= 180);
+    QVERIFY(WarningDialog::autoCloseMs(text) > 2 * WarningDialog::AutoCloseMs);
+    QCOMPARE(WarningDialog::autoCloseMs(QStringLiteral("Saved.")), WarningDialog::AutoCloseMs);
+    QCOMPARE(WarningDialog::autoCloseMs(text.repeated(20)), WarningDialog::LongestAutoCloseMs);
+    // The same message in Chinese has fewer characters, and needs as long.
+    const QString chinese = QStringLiteral("管理员密码错误。设备锁定前剩余尝试次数：3。请核对密码后重试。");
+    QVERIFY(WarningDialog::autoCloseMs(chinese) > 2 * WarningDialog::AutoCloseMs);
 }
 
 void TestWarningDialog::centredOverItsReporter()

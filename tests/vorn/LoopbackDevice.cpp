@@ -96,6 +96,12 @@ void LoopbackDevice::adoptClient(const LoopbackDevice &from)
     m_hasClient = true;
 }
 
+void LoopbackDevice::setCertificate(size_t unit, const Certificate &certificate)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_units.at(unit).certificate = certificate;
+}
+
 Bytes LoopbackDevice::recordDatagram(size_t unit, MessageType type, int32_t event, uint64_t requestId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -106,6 +112,9 @@ Bytes LoopbackDevice::recordDatagram(size_t unit, MessageType type, int32_t even
     m.requestId = requestId;
     m.sequence = ++u.sequence;
     m.record = u.record;
+    m.hasCertificate = u.certificate.has_value();
+    if (u.certificate)
+        m.certificate = *u.certificate;
     return encodeDeviceRecord(m, u.keys);
 }
 

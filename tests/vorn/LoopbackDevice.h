@@ -22,6 +22,7 @@ public:
         vornwire::DeviceKeys keys;
         std::array<uint8_t, vornwire::kRecordSize> record{};
         uint64_t sequence = 1000;
+        std::optional<vornwire::Certificate> certificate; // sent with every record when set
     };
     using CommandHandler = std::function<std::optional<vornwire::Reply>(const vornwire::Command &)>;
 
@@ -42,6 +43,7 @@ public:
      * moved to another address would be. */
     size_t adoptUnit(const LoopbackDevice &from, size_t unit);
     void setText(size_t unit, size_t offset, size_t width, const std::string &text);
+    void setCertificate(size_t unit, const vornwire::Certificate &certificate);
     /* Talks to the client the other device knows. */
     void adoptClient(const LoopbackDevice &from);
 

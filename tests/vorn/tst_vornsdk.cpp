@@ -14,6 +14,7 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -73,6 +74,41 @@ void setAge(const QString &path, qint64 seconds)
     utime(QFile::encodeName(path).constData(), &times);
 }
 
+// The lab's test maker, and whether this build trusts it (scripts/build.sh names it).
+MakerKeys labMaker()
+{
+    const QByteArray seed = QByteArray::fromHex(VORN_TEST_MAKER_SEED);
+    std::array<uint8_t, 32> bytes{};
+    std::memcpy(bytes.data(), seed.constData(), bytes.size());
+    return MakerKeys::fromSeed(bytes);
+}
+
+bool labMakerTrusted()
+{
+    const MakerKeys maker = labMaker();
+    char hex[2 * kPublicKeySize + 1];
+    for (size_t i = 0; i < kPublicKeySize; ++i)
+        std::snprintf(hex + 2 * i, 3, "%02x", maker.signPublic[i]);
+    return QByteArray(VORN_TRUSTED_MAKER_KEYS).toLower().contains(hex);
+}
+
+Fingerprint deliveredFingerprint(const Record &r)
+{
+    Fingerprint f{};
+    std::memcpy(f.data(), r.data() + VORN_RECORD_KEY_FINGERPRINT, f.size());
+    return f;
+}
+
+// What the library delivers of a record a device sent without a certificate: the same bytes, with
+// its marks (unverified, the key's fingerprint) in the library record.
+Record uncertifiedAsDelivered(Record sent, const PublicKey &key)
+{
+    sent[VORN_RECORD_UNVERIFIED] = 1;
+    const Fingerprint f = fingerprintOf(key);
+    std::memcpy(sent.data() + VORN_RECORD_KEY_FINGERPRINT, f.data(), f.size());
+    return sent;
+}
+
 const char kSerial[] = "VC-LAB-0001";
 const char kMac[] = "a4-14-37-00-00-01";
 
@@ -123,7 +159,7 @@ private slots:
         m_device->addUnit(kSerial, kMac);
         startAndLearn(1);
         const Record got = m_collector->at(0);
-        QVERIFY(got == m_device->record(0));
+        QVERIFY(got == uncertifiedAsDelivered(m_device->record(0), m_device->publicKey(0)));
         QCOMPARE(eventOf(got), 1);
         QCOMPARE(m_device->inquiries().size(), size_t(1));
         QCOMPARE(m_device->inquiries().at(0).filterFamily, 0u);
@@ -707,9 +743,94 @@ private slots:
         const Bytes genuine = m_device->recordDatagram(0, MessageType::Announce, 1);
         m_device->sendToClient(genuine);
         QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
-        QVERIFY(m_collector->at(0) == m_device->record(0));
+        QVERIFY(m_collector->at(0) == uncertifiedAsDelivered(m_device->record(0), m_device->publicKey(0)));
         QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
         QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("bad record signature"), 2000);
+    }
+
+    // What a record's certificate makes of it: listed verified, listed unverified, or refused.
+    void certificates_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<int>("unverified"); // -1: refused
+        QTest::newRow("none (old firmware)") << "none" << 1;
+        QTest::newRow("lab maker, this device") << "valid" << 0;
+        QTest::newRow("lab maker, another serial") << "otherSerial" << -1;
+        QTest::newRow("lab maker, another MAC") << "otherMac" << -1;
+        QTest::newRow("lab maker, another key") << "otherKey" << -1;
+        QTest::newRow("a maker this build does not trust") << "untrusted" << 1;
+    }
+    void certificates()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(int, unverified);
+        if (!labMakerTrusted())
+            QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+        QTemporaryDir data;
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        const size_t unit = m_device->addUnit(kSerial, kMac);
+        const PublicKey key = m_device->publicKey(unit);
+        if (certificate == "valid")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", key));
+        else if (certificate == "otherSerial")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), "VC-LAB-0002", kMac, "VC-LAB-1", key));
+        else if (certificate == "otherMac")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, "a4-14-37-00-00-02", "VC-LAB-1", key));
+        else if (certificate == "otherKey")
+            m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", DeviceKeys::generate().signPublic));
+        else if (certificate == "untrusted")
+            m_device->setCertificate(unit, certifyDevice(MakerKeys::fromSeed({7}), kSerial, kMac, "VC-LAB-1", key));
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        if (unverified < 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("certificate does not hold"), 5000);
+            QCOMPARE(m_collector->count(), size_t(0));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
+            QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), unverified);
+            QVERIFY(deliveredFingerprint(m_collector->at(0)) == fingerprintOf(key));
+        }
+        VORN_SetKnownDevicesFile(nullptr);
+    }
+
+    // An impostor that answers first for a device the maker certified, under a key of its own:
+    // listed unverified only until the device answers; then the certified key is the device's,
+    // commands go to it, and the impostor's further records are refused.
+    void certifiedDeviceWinsTheFirstAnswerRace()
+    {
+        if (!labMakerTrusted())
+            QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+        QTemporaryDir data;
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        const size_t unit = m_device->addUnit(kSerial, kMac);
+        m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", m_device->publicKey(unit)));
+        m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        m_device->setAnswering(false);
+        QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
+        QVERIFY(VORN_SendInquiry());
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->hasClient(), 5000);
+
+        LoopbackDevice impostor;
+        impostor.addUnit(kSerial, kMac);
+        impostor.setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
+        impostor.adoptClient(*m_device);
+        impostor.sendToClient(impostor.recordDatagram(0, MessageType::Answer, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
+        QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), 1);
+
+        m_device->sendToClient(m_device->recordDatagram(unit, MessageType::Announce, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+        QCOMPARE(int(m_collector->at(1)[VORN_RECORD_UNVERIFIED]), 0);
+        QCOMPARE(int(m_collector->at(1)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QVERIFY(deliveredFingerprint(m_collector->at(1)) == fingerprintOf(m_device->publicKey(unit)));
+
+        impostor.sendToClient(impostor.recordDatagram(0, MessageType::Announce, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("maker certified another key"), 5000);
+        QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
+        QCOMPARE(m_device->commands().size(), size_t(1));
+        QVERIFY(impostor.commands().empty());
+        QCOMPARE(m_collector->count(), size_t(2));
+        VORN_SetKnownDevicesFile(nullptr);
     }
 
     // Someone forwards fresh genuine records of the device from endpoints of their own (more of
@@ -780,6 +901,121 @@ private slots:
             marked += m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED];
         QVERIFY(marked >= 1);
         VORN_SetKnownDevicesFile(nullptr);
+    }
+
+    // A known-devices file filled to the brim (by a flood of made-up devices, say) still takes new
+    // devices: the entry not seen for the longest time goes. Files written before entries had a
+    // time still load; their entries count as older than any with a time.
+    void knownDevicesAgeOut_data()
+    {
+        QTest::addColumn<bool>("withTimes");
+        QTest::addColumn<bool>("deviceIsOldest"); // the file's oldest entry is the first device's, seen again
+        QTest::addColumn<QStringList>("forgotten");
+        QTest::newRow("file without times") << false << false << QStringList{"FLOOD-0", "FLOOD-1"};
+        QTest::newRow("oldest entry mid-file") << true << false << QStringList{"FLOOD-30000", "FLOOD-0"};
+        QTest::newRow("oldest device seen again") << true << true << QStringList{"FLOOD-0"};
+    }
+
+    void knownDevicesAgeOut()
+    {
+        QFETCH(bool, withTimes);
+        QFETCH(bool, deviceIsOldest);
+        QFETCH(QStringList, forgotten);
+        m_device->addUnit(kSerial, kMac);
+        m_device->addUnit("VC-LAB-0002", "a4-14-37-00-00-02");
+        auto hex = [](const QByteArray &bytes) { return bytes.toHex(); };
+        const PublicKey key = m_device->publicKey(0);
+        const QByteArray deviceKey = hex(QByteArray(reinterpret_cast<const char *>(key.data()), int(key.size())));
+
+        QTemporaryDir data;
+        const QString path = data.filePath("known_devices");
+        QByteArray text;
+        for (int i = 0; i < 65536; ++i) {
+            QByteArray line;
+            if (deviceIsOldest && i == 30000)
+                line = hex(kSerial) + ' ' + hex(kMac) + ' ' + deviceKey;
+            else
+                line = hex("FLOOD-" + QByteArray::number(i)) + ' ' + hex("02-ff-" + QByteArray::number(i)) + ' '
+                    + hex(QByteArray(32, char(i % 251 + 1)));
+            if (withTimes)
+                line += ' ' + QByteArray::number(i == 30000 ? 1'600'000'000 : 1'700'000'000 + i);
+            text += line + '\n';
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(path).constData()));
+        startAndLearn(2);
+        for (size_t i = 0; i < 2; ++i)
+            QCOMPARE(int(m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QVERIFY(VORN_Stop());
+        VORN_SetKnownDevicesFile(nullptr);
+
+        QSet<QByteArray> serials;
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 4)
+                serials << QByteArray::fromHex(words[0]);
+        }
+        QCOMPARE(serials.size(), 65536);
+        QVERIFY(serials.contains(kSerial));
+        QVERIFY(serials.contains("VC-LAB-0002"));
+        for (const QString &serial : forgotten)
+            QVERIFY2(!serials.contains(serial.toLatin1()), qPrintable(serial));
+        QVERIFY(serials.contains(deviceIsOldest ? "FLOOD-1" : "FLOOD-2"));
+    }
+
+    // The known-devices file is read only when it is a regular file of this user's, closed to
+    // others' writing and of a bounded size; anything else is not read (nor waited on, as a FIFO
+    // would be). The file pins the device to another key, so whether it was read shows in the mark.
+    void knownDevicesFileChecked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("private regular file") << "regular" << true;
+        QTest::newRow("link to a private file") << "link" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("writable by others") << "open" << false;
+        QTest::newRow("over 16 MiB") << "large" << false;
+        QTest::newRow("owned by another user") << "foreign" << false;
+    }
+
+    void knownDevicesFileChecked()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        if (kind == "foreign" && ::geteuid() != 0)
+            QSKIP("giving a file to another user takes root");
+        m_device->addUnit(kSerial, kMac);
+        QTemporaryDir data;
+        const QString path = data.filePath("known_devices");
+        const QString pinned = kind == "link" ? data.filePath("elsewhere") : path;
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(pinned);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(kSerial).toHex() + ' ' + QByteArray(kMac).toHex() + ' ' + QByteArray(32, 'k').toHex()
+                       + '\n');
+            if (kind == "large")
+                QVERIFY(file.resize((16 << 20) + 1));
+            file.close();
+            QVERIFY(file.setPermissions(kind == "open" ? QFile::Permissions(0x6666) : QFile::ReadOwner | QFile::WriteOwner));
+            if (kind == "link")
+                QVERIFY(QFile::link(pinned, path));
+            if (kind == "foreign")
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(path).constData()));
+        startAndLearn(1);
+        VORN_SetKnownDevicesFile(nullptr);
+        QCOMPARE(int(m_collector->at(0)[VORN_RECORD_IDENTITY_CHANGED]), read ? 1 : 0);
+        if (!read)
+            QVERIFY(readAll(newestLog(m_logDir.path())).contains("known devices file " + QFile::encodeName(path) + " not read"));
     }
 
     // The library learns no more than its limit, at most three quarters of it from one source,

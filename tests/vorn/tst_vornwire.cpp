@@ -229,6 +229,63 @@ private slots:
         QVERIFY(out.record == m.record);
     }
 
+    // A record carries its maker's certificate or none (the body of devices from before
+    // certificates); the certificate holds only for the serial number, MAC, model and key it names.
+    void certificate_data()
+    {
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("as certified") << "" << true;
+        QTest::newRow("another serial number") << "serial" << false;
+        QTest::newRow("another MAC") << "mac" << false;
+        QTest::newRow("another model") << "model" << false;
+        QTest::newRow("another device key") << "key" << false;
+        QTest::newRow("serial number too long for its field") << "long" << false;
+    }
+    void certificate()
+    {
+        QFETCH(QString, checked);
+        QFETCH(bool, holds);
+        std::array<uint8_t, 32> seed{};
+        seed[0] = 3;
+        const MakerKeys maker = MakerKeys::fromSeed(seed);
+        const std::string serial = "VC2120FI20240312CCWR1", mac = "02-56-4f-10-00-01", model = "VC-2120F-I";
+        DeviceRecordMessage m;
+        m.record = sampleRecord();
+        m.hasCertificate = true;
+        m.certificate = certifyDevice(maker, serial, mac, model, m_device.signPublic);
+        const Bytes b = encodeDeviceRecord(m, m_device);
+        QCOMPARE(b.size(), kHeaderSize + kCertifiedRecordBodySize);
+        DeviceRecordMessage out;
+        QCOMPARE(decodeDeviceRecord(b.data(), b.size(), out), Error::None);
+        QVERIFY(out.hasCertificate);
+        QVERIFY(out.certificate.makerKey == maker.signPublic);
+        QVERIFY(out.record == m.record);
+        const bool verdict = verifyCertificate(
+            out.certificate,
+            checked == "serial" ? "VC2120FI20240312CCWR2" : checked == "long" ? std::string(48, 'A') : serial,
+            checked == "mac" ? "02-56-4f-10-00-02" : mac, checked == "model" ? "VC-2120F-IS" : model,
+            checked == "key" ? m_otherDevice.signPublic : out.devicePublicKey);
+        QCOMPARE(verdict, holds);
+
+        m.hasCertificate = false;
+        const Bytes plain = encodeDeviceRecord(m, m_device);
+        QCOMPARE(plain.size(), kHeaderSize + kDeviceRecordBodySize);
+        QCOMPARE(decodeDeviceRecord(plain.data(), plain.size(), out), Error::None);
+        QVERIFY(!out.hasCertificate);
+    }
+
+    void fingerprintReadsInGroups()
+    {
+        const Fingerprint f = fingerprintOf(m_device.signPublic);
+        const std::string text = fingerprintText(f.data());
+        QCOMPARE(text.size(), size_t(19));
+        QCOMPARE(QString::fromStdString(text).split(' ').size(), 4);
+        QVERIFY(fingerprintOf(m_otherDevice.signPublic) != f);
+        const Fingerprint zero{};
+        QCOMPARE(fingerprintText(zero.data()), std::string("AAAA AAAA AAAA AAAA"));
+    }
+
     void recordFromSeedKeepsIdentity()
     {
         std::array<uint8_t, 32> seed{};
@@ -428,15 +485,18 @@ private slots:
         QTest::newRow("record") << 1;
         QTest::newRow("command") << 2;
         QTest::newRow("reply") << 3;
+        QTest::newRow("record with certificate") << 4;
     }
 
     void everyTamperedByteRejected()
     {
         QFETCH(int, kind);
         Bytes full;
-        if (kind == 1) {
+        if (kind == 1 || kind == 4) {
             DeviceRecordMessage m;
             m.record = sampleRecord();
+            m.hasCertificate = kind == 4;
+            m.certificate.makerKey[0] = 0x42;
             full = encodeDeviceRecord(m, m_device);
         } else if (kind == 2) {
             QCOMPARE(encodeCommand(command(Op::Activate), m_device.signPublic, m_client, full), Error::None);
@@ -456,7 +516,7 @@ private slots:
             Command cmd;
             PublicKey pk;
             Reply r;
-            const Error e = kind == 1   ? decodeDeviceRecord(b.data(), b.size(), m)
+            const Error e = kind == 1 || kind == 4 ? decodeDeviceRecord(b.data(), b.size(), m)
                             : kind == 2 ? openCommand(b.data(), b.size(), m_device, cmd, pk)
                                         : openReply(b.data(), b.size(), m_device.signPublic, m_client, r);
             QVERIFY2(e != Error::None, qPrintable(QStringLiteral("byte %1 changed unnoticed").arg(i)));

@@ -55,7 +55,9 @@ long frameSize(const uint8_t *data, size_t size)
 
 bool decodeFrame(const uint8_t *data, size_t size, Frame &out)
 {
-    if (frameSize(data, size) != long(size))
+    // frameSize() says 0 both for "incomplete" and, so, for an empty input: neither is a frame.
+    const long whole = frameSize(data, size);
+    if (whole <= 0 || whole != long(size))
         return false;
     const uint8_t type = data[4];
     if (type < uint8_t(Type::Hello) || type > uint8_t(Type::Logout))

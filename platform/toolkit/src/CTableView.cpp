@@ -110,11 +110,16 @@ void CTableView::SetAllRowsCheckState(int section, Qt::CheckState state)
         }
     }
     m_bulkUpdate = false;
-    if (m->headerData(section, Qt::Horizontal, Qt::CheckStateRole).toInt() != state
+    // The box tells what the shown rows are: with none shown (or none checkable) it stays clear.
+    bool anyCheckable = false;
+    for (int r = 0; r < rows && !anyCheckable; ++r)
+        anyCheckable = m->flags(m->index(r, 0, root)) & Qt::ItemIsUserCheckable;
+    const Qt::CheckState shown = anyCheckable ? state : Qt::Unchecked;
+    if (m->headerData(section, Qt::Horizontal, Qt::CheckStateRole).toInt() != shown
         || !m->headerData(section, Qt::Horizontal, Qt::CheckStateRole).isValid())
-        m->setHeaderData(section, Qt::Horizontal, state, Qt::CheckStateRole);
+        m->setHeaderData(section, Qt::Horizontal, shown, Qt::CheckStateRole);
     m_header->viewport()->update();
-    emit SignalHeaderCheckStateChanged(section, state);
+    emit SignalHeaderCheckStateChanged(section, shown);
 }
 
 // Rows arrive one by one while devices answer; deciding from the new rows alone keeps that

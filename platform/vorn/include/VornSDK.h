@@ -46,6 +46,14 @@ extern "C" {
  * remembered for its serial number or MAC (a factory reset, or an impostor). Commands to it
  * fail with VORN_ERR_IDENTITY_CHANGED until VORN_AcceptDeviceIdentity. */
 #define VORN_RECORD_IDENTITY_CHANGED   501
+/* uint8, set by the library: 1 when no maker this build trusts certified the device's key (no
+ * certificate, another maker's, or none trusted at all). Ask the operator to compare the key's
+ * fingerprint with the device's label before sending it a password. */
+#define VORN_RECORD_UNVERIFIED         502
+/* byte[VORN_KEY_FINGERPRINT_SIZE], set by the library: the fingerprint of the device's key, the
+ * first bytes of its BLAKE2b hash; shown as base32 in groups of four, as on the device's label. */
+#define VORN_RECORD_KEY_FINGERPRINT    503
+#define VORN_KEY_FINGERPRINT_SIZE      10
 
 /* Sizes of the records of VORN_ResetPasswd_V40. */
 #define VORN_RESET_REQUEST_SIZE        14256
@@ -109,6 +117,10 @@ VORN_API int VORN_AskDevice(const char *serialNumber);
  * record was not a goodbye), so only devices that came back unheard, or were never heard, answer.
  * 0 turns it off; the default is VORN_DEFAULT_REFRESH_MS. */
 VORN_API int VORN_SetRefreshInterval(uint32_t intervalMs);
+/* How far the rounds of the last VORN_SendInquiry are: *roundsSent (or null) and *finished (or
+ * null), 1 once they are over (two rounds in a row found no device, three when answers were seen
+ * lost, or all eight were sent), 0 while they run or before any inquiry. */
+VORN_API int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished);
 #define VORN_DEFAULT_REFRESH_MS        30000
 VORN_API int VORN_Clearup(void);
 /* Levels: 0 off, 1 errors, 2 warnings, 3 information, 4 every datagram. A null
@@ -137,6 +149,10 @@ VORN_API int VORN_ModifyDeviceNetParam_V40(const char *mac, const char *password
                                            uint32_t outSize);
 VORN_API int VORN_ActivateDevice(const char *serialNumber, const char *password);
 VORN_API int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode);
+/* The same, keeping the device's answer: outBuffer (outSize bytes, or null with 0) is zeroed
+ * first; after a refusal byte 0 holds the attempts left, byte 1 the lock minutes. */
+VORN_API int VORN_ResetDefaultPasswd_V40(const char *serialNumber, const char *securityCode,
+                                         void *outBuffer, uint32_t outSize);
 /* request: VORN_RESET_REQUEST_SIZE bytes; outInfo: VORN_RESET_RESPONSE_SIZE
  * bytes (or null), zeroed first, byte 0 attempts left, byte 1 lock minutes. */
 VORN_API int VORN_ResetPasswd_V40(const char *serialNumber, const void *request, void *outInfo);

@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 #include "Targets.h"
+#include "TrustedMakers.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -32,6 +33,10 @@ constexpr size_t kTakePerSource = 64;
 // Every round is sent: one that finds nothing may only have lost its own inquiry, and each costs
 // one datagram plus the answers of the devices still missing.
 constexpr int kRounds = 8;
+// The rounds end early once this many rounds in a row found no device, or kQuietRoundsAfterLoss
+// when a later round found devices (so answers are being lost) or fewer than last time answered.
+constexpr int kQuietRounds = 2;
+constexpr int kQuietRoundsAfterLoss = 3;
 constexpr int kRoundGapMs = 250;
 constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
@@ -67,6 +72,17 @@ const char *dropName(int reason)
 uint16_t spreadFor(size_t answers)
 {
     return uint16_t(std::min<size_t>(kMaxSpreadMs, (answers * kSpreadUsPerAnswer + 999) / 1000));
+}
+
+// Bytes waiting in the socket's receive buffer.
+uint64_t kernelBacklog(int fd)
+{
+    uint32_t info[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof info;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_MEMINFO, info, &length) != 0
+        || length <= SK_MEMINFO_RMEM_ALLOC * sizeof info[0])
+        return 0;
+    return info[SK_MEMINFO_RMEM_ALLOC];
 }
 
 // Datagrams the kernel dropped for want of room in the socket's receive buffer, so far.
@@ -207,7 +223,6 @@ uint32_t Engine::start()
         return VORN_ERR_SOCKET;
     }
     enlargeReceiveBuffer(m_socket);
-    m_known.open();
     if (!m_targetsMode && !openGroupSocket())
         VORN_LOG(LogLevel::Warning, "group announcements will not be heard");
 
@@ -372,6 +387,9 @@ void Engine::drain(int fd)
 
 void Engine::processLoop()
 {
+    // Read here rather than in start(), which a window calls before it shows: a large file would
+    // hold it up. Nothing is checked against it before it is read.
+    m_known.open();
     std::vector<Inbox::Datagram> work;
     std::vector<Record> batch;
     batch.reserve(kBatch);
@@ -384,10 +402,26 @@ void Engine::processLoop()
                 until = std::min(until, m_nextRound);
         }
         m_inbox.take(work, kTakePerSource, until);
+        // Cheap checks in arrival order, the signatures of what passed them on every core, then
+        // the records taken in arrival order again.
+        std::vector<Candidate> candidates;
+        candidates.reserve(work.size());
         for (const Inbox::Datagram &d : work) {
             if (m_stopping)
                 break;
-            handleDatagram(d.bytes.data(), d.bytes.size(), d.from, batch);
+            handleDatagram(d.bytes.data(), d.bytes.size(), d.from, candidates);
+        }
+        m_checks.run(candidates.size(), [&candidates](size_t i) {
+            Candidate &c = candidates[i];
+            c.signatureValid = vornwire::verifyDeviceRecord(c.data, c.size, c.message.devicePublicKey);
+            // Only what the device's key signed is worth checking the maker's word for.
+            if (c.signatureValid && c.certificate == CertificateVerdict::Unchecked)
+                c.certificate = checkCertificate(c);
+        });
+        for (const Candidate &c : candidates) {
+            if (m_stopping)
+                break;
+            acceptRecord(c, batch);
             if (batch.size() >= kBatch)
                 deliver(batch);
         }
@@ -402,7 +436,7 @@ void Engine::processLoop()
     }
 }
 
-void Engine::handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Record> &batch)
+void Engine::handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates)
 {
     vornwire::Header header;
     const vornwire::Error e = vornwire::decodeHeader(data, size, header);
@@ -413,7 +447,7 @@ void Engine::handleDatagram(const uint8_t *data, size_t size, const sockaddr_in 
     switch (header.type) {
     case vornwire::MessageType::Answer:
     case vornwire::MessageType::Announce:
-        handleRecord(data, size, from, batch);
+        screenRecord(data, size, from, candidates);
         break;
     case vornwire::MessageType::Reply:
         handleReply(data, size, from);
@@ -425,25 +459,24 @@ void Engine::handleDatagram(const uint8_t *data, size_t size, const sockaddr_in 
     }
 }
 
-void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Record> &batch)
+void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates)
 {
-    vornwire::DeviceRecordMessage message;
-    const vornwire::Error e = vornwire::decodeDeviceRecordUnverified(data, size, message);
+    Candidate c;
+    const vornwire::Error e = vornwire::decodeDeviceRecordUnverified(data, size, c.message);
     if (e != vornwire::Error::None) {
         drop(Drop::Malformed, from, vornwire::errorName(e));
         return;
     }
-    const uint8_t *record = message.record.data();
+    const uint8_t *record = c.message.record.data();
     if (!vornwire::isTerminated(record + vornwire::rec::kSerialNumber, vornwire::rec::kSerialNumberSize)
         || !vornwire::isTerminated(record + vornwire::rec::kMac, vornwire::rec::kMacSize)) {
         drop(Drop::Malformed, from, "unterminated serial number or MAC");
         return;
     }
-    const std::string serial = vornwire::readText(record + vornwire::rec::kSerialNumber,
-                                                  vornwire::rec::kSerialNumberSize);
-    const std::string mac = vornwire::readText(record + vornwire::rec::kMac, vornwire::rec::kMacSize);
+    c.serial = vornwire::readText(record + vornwire::rec::kSerialNumber, vornwire::rec::kSerialNumberSize);
+    c.mac = vornwire::readText(record + vornwire::rec::kMac, vornwire::rec::kMacSize);
     // Commands address a device by one or the other, and the list keys its rows by MAC.
-    if (serial.empty() || mac.empty()) {
+    if (c.serial.empty() || c.mac.empty()) {
         drop(Drop::Malformed, from, "record without serial number or MAC");
         return;
     }
@@ -452,56 +485,133 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         ++m_drops[size_t(Drop::Filtered)];
         return;
     }
-    const int32_t event = int32_t(vornwire::readU32(record + vornwire::rec::kEvent));
-    const uint64_t source = Inbox::sourceOf(from);
+    c.event = int32_t(vornwire::readU32(record + vornwire::rec::kEvent));
+    c.source = Inbox::sourceOf(from);
+    c.from = from;
+    c.data = data;
+    c.size = size;
 
-    // Cheap checks first, under the lock; the signature after them, without it.
-    auto findDevice = [&]() -> std::shared_ptr<Device> {
-        auto s = m_bySerial.find(serial);
-        if (s != m_bySerial.end())
-            return s->second;
-        auto m = m_byMac.find(mac);
-        return m != m_byMac.end() ? m->second : nullptr;
-    };
+    // The same datagram twice in one take (an announcement heard on the group and unicast, or
+    // replayed): its signature is checked once.
+    for (const Candidate &earlier : candidates) {
+        if (earlier.message.sequence == c.message.sequence && earlier.message.devicePublicKey == c.message.devicePublicKey) {
+            drop(Drop::Replayed, from, "record repeated");
+            return;
+        }
+    }
+    c.model = vornwire::readText(record + vornwire::rec::kDeviceDescription, vornwire::rec::kDeviceDescriptionSize);
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
-        std::shared_ptr<Device> device = findDevice();
-        if (device && device->key == message.devicePublicKey) {
-            if (message.sequence <= device->sequence) {
+        std::shared_ptr<Device> device = findDeviceLocked(c.serial, c.mac);
+        if (device && device->key == c.message.devicePublicKey) {
+            if (c.message.sequence <= device->sequence) {
+                drop(Drop::Replayed, from, "record sequence not above the last one");
+                return;
+            }
+            // The same certificate for the same texts under the same key: its verdict stands.
+            const vornwire::Certificate &carried = c.message.certificate;
+            if (device->certificateVerdict != CertificateVerdict::Unchecked
+                && device->hadCertificate == c.message.hasCertificate && device->serial == c.serial
+                && device->mac == c.mac && device->model == c.model
+                && device->certificate.makerKey == carried.makerKey
+                && device->certificate.signature == carried.signature)
+                c.certificate = device->certificateVerdict;
+        } else if (device && device->pendingKey == c.message.devicePublicKey) {
+            if (c.message.sequence <= device->pendingSequence) {
                 drop(Drop::Replayed, from, "record sequence not above the last one");
                 return;
             }
         } else if (!device) {
-            if (event == 3) {
+            if (c.event == 3) {
                 drop(Drop::Unexpected, from, "gone, for a device never seen");
                 return;
             }
-            const size_t limit = g_deviceLimit.load();
-            const size_t fromSource = m_devicesPerSource.count(source) ? m_devicesPerSource[source] : 0;
-            if (m_deviceCount >= limit || fromSource >= limit - limit / 4) {
-                if (!m_limitLogged)
-                    VORN_LOG(LogLevel::Warning, "device limit reached (%zu devices, %zu from %s; limit %zu): "
-                             "records of further devices are dropped", m_deviceCount, fromSource,
-                             describe(from).c_str(), limit);
-                m_limitLogged = true;
-                ++m_drops[size_t(Drop::Overflow)];
+            if (!roomForNewDeviceLocked(c.source, from))
                 return;
-            }
         }
     }
+    candidates.push_back(std::move(c));
+}
+
+std::shared_ptr<Engine::Device> Engine::findDeviceLocked(const std::string &serial, const std::string &mac) const
+{
+    auto s = m_bySerial.find(serial);
+    if (s != m_bySerial.end())
+        return s->second;
+    auto m = m_byMac.find(mac);
+    return m != m_byMac.end() ? m->second : nullptr;
+}
+
+bool Engine::roomForNewDeviceLocked(uint64_t source, const sockaddr_in &from)
+{
+    const size_t limit = g_deviceLimit.load();
+    auto counted = m_devicesPerSource.find(source);
+    const size_t fromSource = counted != m_devicesPerSource.end() ? counted->second : 0;
+    if (m_deviceCount < limit && fromSource < limit - limit / 4)
+        return true;
+    if (!m_limitLogged)
+        VORN_LOG(LogLevel::Warning, "device limit reached (%zu devices, %zu from %s; limit %zu): "
+                 "records of further devices are dropped", m_deviceCount, fromSource, describe(from).c_str(), limit);
+    m_limitLogged = true;
+    ++m_drops[size_t(Drop::Overflow)];
+    return false;
+}
+
+Engine::CertificateVerdict Engine::checkCertificate(const Candidate &c)
+{
+    if (!c.message.hasCertificate)
+        return CertificateVerdict::Absent;
+    if (!TrustedMakers::trusts(c.message.certificate.makerKey))
+        return CertificateVerdict::Untrusted;
+    return vornwire::verifyCertificate(c.message.certificate, c.serial, c.mac, c.model, c.message.devicePublicKey)
+        ? CertificateVerdict::Valid : CertificateVerdict::Invalid;
+}
+
+void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
+{
     // Every record, the first of a device included: a record that copies a device's key
     // without its signature is a forgery.
-    if (!vornwire::verifyDeviceRecord(data, size, message.devicePublicKey)) {
-        drop(Drop::Forged, from, "bad record signature");
+    if (!c.signatureValid) {
+        drop(Drop::Forged, c.from, "bad record signature");
         return;
     }
-
-    const KnownDevices::Verdict verdict = m_known.check(serial, mac, message.devicePublicKey);
-    if (verdict == KnownDevices::Verdict::New && !m_known.remember(serial, mac, message.devicePublicKey))
-        VORN_LOG(LogLevel::Warning, "known devices file full; %s is not remembered", serial.c_str());
+    // A trusted maker's certificate that does not hold names another device (serial number, MAC,
+    // model) or another key: a device never sends one, an impostor with a copied certificate does.
+    if (c.certificate == CertificateVerdict::Invalid) {
+        drop(Drop::Forged, c.from, "device certificate does not hold for this serial number, MAC, model and key");
+        return;
+    }
+    const bool certified = c.certificate == CertificateVerdict::Valid;
+    const std::string &serial = c.serial;
+    const std::string &mac = c.mac;
+    const vornwire::PublicKey &key = c.message.devicePublicKey;
+    const sockaddr_in &from = c.from;
+    {
+        // A device whose maker vouched for its key in this session is not displaced, nor marked
+        // changed, by a key nobody vouches for.
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        std::shared_ptr<Device> device = findDeviceLocked(serial, mac);
+        if (!certified && device && device->certificateVerdict == CertificateVerdict::Valid && device->key != key) {
+            drop(Drop::Forged, from, "uncertified record for a device whose maker certified another key");
+            return;
+        }
+    }
+    KnownDevices::Verdict verdict = m_known.check(serial, mac, key);
+    if (certified && verdict == KnownDevices::Verdict::Changed) {
+        // The maker's word outweighs a key remembered without it (the first answer of an
+        // uncertified impostor, or the device's key before a reset that the maker certified again).
+        VORN_LOG(LogLevel::Warning, "%s / %s: its maker certifies another key than the one remembered; "
+                 "the certified key is taken", serial.c_str(), mac.c_str());
+        verdict = KnownDevices::Verdict::New;
+    }
+    if (verdict == KnownDevices::Verdict::New)
+        m_known.remember(serial, mac, key);
     const bool identityChanged = verdict == KnownDevices::Verdict::Changed;
-    Record delivered = message.record;
+    Record delivered = c.message.record;
     delivered[VORN_RECORD_IDENTITY_CHANGED] = identityChanged ? 1 : 0;
+    delivered[VORN_RECORD_UNVERIFIED] = certified ? 0 : 1;
+    const vornwire::Fingerprint fingerprint = vornwire::fingerprintOf(key);
+    std::memcpy(delivered.data() + VORN_RECORD_KEY_FINGERPRINT, fingerprint.data(), fingerprint.size());
     bool deliver = true;
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
@@ -513,7 +623,7 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         std::shared_ptr<Device> device = bySerial ? bySerial : byMac;
         if (bySerial && byMac && bySerial != byMac) {
             // The serial number and the MAC now name one device: the record's key says which.
-            std::shared_ptr<Device> other = byMac->key == message.devicePublicKey ? bySerial : byMac;
+            std::shared_ptr<Device> other = byMac->key == key ? bySerial : byMac;
             device = other == bySerial ? byMac : bySerial;
             eraseIf(m_bySerial, other->serial, other);
             eraseIf(m_byMac, other->mac, other);
@@ -522,21 +632,49 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
                 --m_devicesPerSource[other->source];
         }
         if (!device) {
+            // Several records of one new device may have passed the cheap checks in one take.
+            if (!roomForNewDeviceLocked(c.source, from))
+                return;
             device = std::make_shared<Device>();
-            device->source = source;
+            device->source = c.source;
             ++m_deviceCount;
-            ++m_devicesPerSource[source];
+            ++m_devicesPerSource[c.source];
         }
-        if (device->key != message.devicePublicKey) {
-            // Another key: another device as far as sequences, counters and endpoints go.
-            device->key = message.devicePublicKey;
-            device->sequence = 0;
-            device->counter = 0;
-            device->endpoints.clear();
-            device->deliveredHash = 0;
-        } else if (message.sequence <= device->sequence) {
-            drop(Drop::Replayed, from, "record sequence not above the last one");
-            return;
+        if (identityChanged) {
+            // Another key than the remembered one: kept apart until the operator accepts it, so
+            // nothing it sends resets what is known of the remembered identity (its sequence and
+            // endpoints), and an old record of that identity replayed meanwhile is still refused.
+            if (device->pendingKey != key) {
+                device->pendingKey = key;
+                device->pendingSequence = 0;
+                device->pendingEndpoints.clear();
+            } else if (c.message.sequence <= device->pendingSequence) {
+                drop(Drop::Replayed, from, "record sequence not above the last one");
+                return;
+            }
+            device->pendingSequence = c.message.sequence;
+            remember(device->pendingEndpoints, from, kEndpointsPerDevice);
+            device->lastRecord = std::make_shared<Record>(delivered);
+        } else {
+            if (device->key != key) {
+                // A key nothing is pinned to in this session yet (a new device, or the remembered
+                // identity heard after only another key was): its own sequence and endpoints.
+                device->key = key;
+                device->sequence = 0;
+                device->counter = 0;
+                device->endpoints.clear();
+                device->deliveredHash = 0;
+            } else if (c.message.sequence <= device->sequence) {
+                drop(Drop::Replayed, from, "record sequence not above the last one");
+                return;
+            }
+            device->sequence = c.message.sequence;
+            remember(device->endpoints, from, kEndpointsPerDevice);
+            device->lastRecord.reset();
+            device->certificateVerdict = c.certificate;
+            device->hadCertificate = c.message.hasCertificate;
+            device->certificate = c.message.certificate;
+            device->model = c.model;
         }
         if (device->serial != serial) {
             eraseIf(m_bySerial, device->serial, device);
@@ -548,28 +686,23 @@ void Engine::handleRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         }
         m_bySerial[serial] = device;
         m_byMac[mac] = device;
-        device->sequence = message.sequence;
         device->identityChanged = identityChanged;
-        device->present = event != 3;
+        device->present = c.event != 3;
         m_lastLearnt = Clock::now();
-        remember(device->endpoints, from, kEndpointsPerDevice);
-        if (identityChanged)
-            device->lastRecord = std::make_shared<Record>(delivered);
-        else
-            device->lastRecord.reset();
         // Repeated inquiry rounds bring the same answer again: the caller hears it once.
         const uint64_t hash = recordHash(delivered.data(), delivered.size());
-        deliver = !(message.type == vornwire::MessageType::Answer && hash == device->deliveredHash
+        deliver = !(c.message.type == vornwire::MessageType::Answer && hash == device->deliveredHash
                     && device->deliveredSeries == m_inquirySeries);
         device->deliveredHash = hash;
         device->deliveredSeries = m_inquirySeries;
     }
     if (identityChanged)
-        drop(Drop::Forged, from, "a known device answers under another key (identity changed)");
+        VORN_LOG(LogLevel::Warning, "%s / %s answers under another key than the one remembered for it; delivered "
+                 "marked, commands refused until the operator accepts it", serial.c_str(), mac.c_str());
     if (deliver)
         batch.push_back(delivered);
     if (Logger::instance().enabled(LogLevel::Debug))
-        VORN_LOG(LogLevel::Debug, "record of %s / %s, event %d, from %s%s", serial.c_str(), mac.c_str(), event,
+        VORN_LOG(LogLevel::Debug, "record of %s / %s, event %d, from %s%s", serial.c_str(), mac.c_str(), c.event,
                  describe(from).c_str(), deliver ? "" : " (already delivered)");
 }
 
@@ -688,6 +821,9 @@ uint32_t Engine::sendInquiry()
         ++m_inquirySeries;
         m_roundsActive = true;
         m_roundsSent = 1;
+        m_quietRounds = 0;
+        m_lossSeen = false;
+        m_countAtLastRound = m_deviceCount;
         m_expectedAnswers = std::max(m_deviceCount, m_heardLastTime);
         m_lostSeen = lostSoFar();
         spread = m_expectedAnswers ? spreadFor(m_expectedAnswers) : uint16_t(kFirstSpreadMs);
@@ -696,6 +832,13 @@ uint32_t Engine::sendInquiry()
     }
     // The first round asks everyone: a caller's inquiry has always been answered by every device.
     return sendInquiryRound(false, spread);
+}
+
+void Engine::inquiryProgress(uint32_t &roundsSent, bool &finished)
+{
+    std::lock_guard<std::mutex> lock(m_devicesMutex);
+    roundsSent = uint32_t(m_roundsSent);
+    finished = m_inquirySeries > 0 && !m_roundsActive;
 }
 
 uint64_t Engine::lostSoFar() const
@@ -711,12 +854,22 @@ void Engine::inquiryRoundIfDue()
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         if (!m_roundsActive || now < m_nextRound)
             return;
-        // Devices still coming in: ask again once they stop, so the filter holds them all.
-        if (now - m_lastLearnt < std::chrono::milliseconds(kQuietMs) && now < m_roundDeadline) {
+        // Devices still coming in, or answers received and not checked yet: ask again once they
+        // stop and are checked, so that the filter holds them all and none is asked again.
+        const bool backlog = m_inbox.size() > 0 || kernelBacklog(m_socket) > 0;
+        if ((backlog || now - m_lastLearnt < std::chrono::milliseconds(kQuietMs)) && now < m_roundDeadline) {
             m_nextRound = now + std::chrono::milliseconds(kQuietMs / 4);
             return;
         }
-        if (m_roundsSent >= kRounds) {
+        // A round after the first that still finds devices shows answers (or inquiries) lost on
+        // the way: from then on it takes one more round that finds nothing to end.
+        const bool foundNothing = m_deviceCount == m_countAtLastRound;
+        if (!foundNothing && m_roundsSent >= 2)
+            m_lossSeen = true;
+        m_quietRounds = foundNothing ? m_quietRounds + 1 : 0;
+        const bool fewerThanLastTime = m_expectedAnswers > m_deviceCount;
+        const int quietNeeded = m_lossSeen || fewerThanLastTime ? kQuietRoundsAfterLoss : kQuietRounds;
+        if (m_roundsSent >= kRounds || m_quietRounds >= quietNeeded) {
             m_roundsActive = false;
             m_heardLastTime = m_deviceCount;
             VORN_LOG(LogLevel::Info, "inquiry rounds done: %d sent, %zu device(s) known", m_roundsSent,
@@ -724,6 +877,7 @@ void Engine::inquiryRoundIfDue()
             return;
         }
         ++m_roundsSent;
+        m_countAtLastRound = m_deviceCount;
         const uint64_t lost = lostSoFar();
         const size_t missing = m_expectedAnswers > m_deviceCount ? m_expectedAnswers - m_deviceCount : 0;
         // Nothing heard yet (the first inquiry lost, say): as unknown as before the first round.
@@ -1011,6 +1165,15 @@ uint32_t Engine::acceptIdentity(const std::string &serialNumber)
         Device &device = *it->second;
         if (!device.identityChanged)
             return 0;
+        if (device.pendingKey != vornwire::PublicKey{}) {
+            device.key = device.pendingKey;
+            device.sequence = device.pendingSequence;
+            device.endpoints = device.pendingEndpoints;
+            device.counter = 0;
+            device.pendingKey = {};
+            device.pendingSequence = 0;
+            device.pendingEndpoints.clear();
+        }
         m_known.remember(device.serial, device.mac, device.key);
         device.identityChanged = false;
         last.swap(device.lastRecord);

@@ -1,4 +1,5 @@
 #pragma once
+#include "CheckPool.h"
 #include "Inbox.h"
 #include "KnownDevices.h"
 #include "VornSDK.h"
@@ -52,6 +53,8 @@ public:
      * asking inquiry, sent at most every kAskGapMs to the device's endpoints and the usual inquiry
      * destinations, whose known-device filter holds every other present device. */
     uint32_t askDevice(const std::string &serialNumber);
+    /* Rounds of the last sendInquiry() sent so far, and whether they are over. */
+    void inquiryProgress(uint32_t &roundsSent, bool &finished);
 
     /* Sends the command to the device it names (by MAC for MAC-addressed operations, else by serial
      * number) and waits for its reply. Returns the device's status (0 success) or a library code;
@@ -78,6 +81,9 @@ public:
 
 private:
     using Record = std::array<uint8_t, vornwire::kRecordSize>;
+    /* What a record's certificate says of its key: none, a maker this build does not trust, or
+     * the maker's word for this serial number, MAC and model (Valid) or against it (Invalid). */
+    enum class CertificateVerdict { Unchecked, Absent, Untrusted, Valid, Invalid };
     struct Device {
         std::string serial;
         std::string mac;
@@ -89,8 +95,16 @@ private:
         uint64_t deliveredSeries = 0;       // during which series of inquiry rounds
         uint64_t source = 0;                // endpoint that introduced the device
         bool identityChanged = false;       // answers under another key than the remembered one
+        vornwire::PublicKey pendingKey{};   // that other key, kept apart until accepted
+        uint64_t pendingSequence = 0;
+        std::vector<sockaddr_in> pendingEndpoints;
         bool present = true;                // its last record was not a goodbye
         std::shared_ptr<Record> lastRecord; // while identityChanged: delivered again once accepted
+        // The certificate last seen with `key` and its verdict, so it is checked once per key.
+        CertificateVerdict certificateVerdict = CertificateVerdict::Unchecked;
+        bool hadCertificate = false;
+        vornwire::Certificate certificate;
+        std::string model;
     };
     struct Pending {
         uint64_t requestId = 0;
@@ -108,8 +122,26 @@ private:
     void processLoop();
     void callbackLoop();
     void drain(int fd);
-    void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Record> &batch);
-    void handleRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Record> &batch);
+    /* A record that passed the cheap checks, its signature to be checked. */
+    struct Candidate {
+        vornwire::DeviceRecordMessage message;
+        std::string serial;
+        std::string mac;
+        int32_t event = 0;
+        uint64_t source = 0;
+        sockaddr_in from{};
+        const uint8_t *data = nullptr;
+        size_t size = 0;
+        bool signatureValid = false;
+        std::string model;
+        CertificateVerdict certificate = CertificateVerdict::Unchecked; // Unchecked: to check
+    };
+    static CertificateVerdict checkCertificate(const Candidate &candidate);
+    void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
+    void screenRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
+    void acceptRecord(const Candidate &candidate, std::vector<Record> &batch);
+    std::shared_ptr<Device> findDeviceLocked(const std::string &serial, const std::string &mac) const;
+    bool roomForNewDeviceLocked(uint64_t source, const sockaddr_in &from);
     void handleReply(const uint8_t *data, size_t size, const sockaddr_in &from);
     void deliver(std::vector<Record> &batch);
     void drop(Drop reason, const sockaddr_in &from, const char *detail);
@@ -142,6 +174,7 @@ private:
     std::atomic<uint64_t> m_nextRequestId{1};
     std::atomic<uint64_t> m_nextInquiryId{1};
     Inbox m_inbox;
+    CheckPool m_checks;
     KnownDevices m_known;
 
     std::mutex m_devicesMutex;
@@ -160,6 +193,9 @@ private:
     uint64_t m_inquirySeries = 0;
     size_t m_expectedAnswers = 0; // to this series' first round
     size_t m_heardLastTime = 0;   // devices learnt by the last series (or before the last Clearup)
+    size_t m_countAtLastRound = 0; // devices learnt when the last round went out
+    int m_quietRounds = 0;         // rounds in a row that found no device
+    bool m_lossSeen = false;       // a round after the first found devices
     uint64_t m_lostSeen = 0;      // lostSoFar() when the last round went out
 
     /* Asking and refreshing inquiries: guarded by m_devicesMutex. */

@@ -59,4 +59,10 @@ void Inbox::close()
     m_wake.notify_all();
 }
 
+size_t Inbox::size() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_count;
+}
+
 } // namespace vornsdk

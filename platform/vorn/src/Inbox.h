@@ -33,6 +33,8 @@ public:
      * perSource datagrams of each source into out. */
     void take(std::vector<Datagram> &out, size_t perSource, Clock::time_point until);
     void close();
+    /* Datagrams queued and not yet taken. */
+    size_t size() const;
 
     static uint64_t sourceOf(const sockaddr_in &from);
 

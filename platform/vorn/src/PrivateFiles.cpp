@@ -75,27 +75,101 @@ bool makePrivateDirectory(const std::string &path, std::string *error)
 
 FILE *openPrivateAppend(const std::string &path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+        || ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
     FILE *file = ::fdopen(fd, "a");
     if (!file)
         ::close(fd);
     return file;
 }
 
-bool readPrivateFile(const std::string &path, std::string &text)
+namespace {
+
+ReadVerdict readOpenFile(int fd, bool privateOnly, size_t maxBytes, std::string &text)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return ReadVerdict::Failed;
+    if (!S_ISREG(st.st_mode))
+        return ReadVerdict::NotRegular;
+    if (privateOnly && st.st_uid != ::geteuid())
+        return ReadVerdict::NotOwned;
+    if (privateOnly && (st.st_mode & 022))
+        return ReadVerdict::OpenToOthers;
+    if (st.st_size < 0 || uint64_t(st.st_size) > maxBytes)
+        return ReadVerdict::TooLarge;
+    // One byte more than allowed tells a file that grew after fstat.
+    text.assign(size_t(st.st_size) + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, &text[got], text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return ReadVerdict::Failed;
+        if (n == 0)
+            break;
+        got += size_t(n);
+        if (got > maxBytes)
+            return ReadVerdict::TooLarge;
+        if (got == text.size())
+            text.resize(text.size() + 4096, '\0');
+    }
+    text.resize(got);
+    return ReadVerdict::Read;
+}
+
+ReadVerdict readFile(const std::string &path, bool privateOnly, size_t maxBytes, std::string &text)
+{
     text.clear();
-    char buffer[65536];
-    ssize_t got;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(got));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (privateOnly ? O_NOFOLLOW : 0));
+    if (fd < 0)
+        return errno == ENOENT ? ReadVerdict::Missing : errno == ELOOP ? ReadVerdict::NotRegular : ReadVerdict::Failed;
+    const ReadVerdict verdict = readOpenFile(fd, privateOnly, maxBytes, text);
     ::close(fd);
-    return got == 0;
+    if (verdict != ReadVerdict::Read)
+        text.clear();
+    return verdict;
+}
+
+} // namespace
+
+const char *readVerdictText(ReadVerdict verdict)
+{
+    switch (verdict) {
+    case ReadVerdict::Read:
+        return "read";
+    case ReadVerdict::Missing:
+        return "missing";
+    case ReadVerdict::NotRegular:
+        return "not a regular file (a link, a FIFO or a device)";
+    case ReadVerdict::NotOwned:
+        return "owned by another user";
+    case ReadVerdict::OpenToOthers:
+        return "writable by others";
+    case ReadVerdict::TooLarge:
+        return "too large";
+    case ReadVerdict::Failed:
+        break;
+    }
+    return "unreadable";
+}
+
+ReadVerdict readPrivateFile(const std::string &path, size_t maxBytes, std::string &text)
+{
+    return readFile(path, true, maxBytes, text);
+}
+
+ReadVerdict readChosenFile(const std::string &path, size_t maxBytes, std::string &text)
+{
+    return readFile(path, false, maxBytes, text);
 }
 
 bool writePrivateFile(const std::string &path, const std::string &text, std::string *error)

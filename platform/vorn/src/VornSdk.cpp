@@ -3,12 +3,12 @@
 #include "Engine.h"
 #include "KnownDevices.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 #include "VornWire.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -139,6 +139,21 @@ int VORN_AskDevice(const char *serialNumber)
     return code == 0 ? succeed() : fail(code);
 }
 
+int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished)
+{
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    uint32_t rounds = 0;
+    bool over = false;
+    engine->inquiryProgress(rounds, over);
+    if (roundsSent)
+        *roundsSent = rounds;
+    if (finished)
+        *finished = over ? 1 : 0;
+    return succeed();
+}
+
 int VORN_SetRefreshInterval(uint32_t intervalMs)
 {
     Engine::setRefreshInterval(intervalMs);
@@ -210,12 +225,21 @@ int VORN_ActivateDevice(const char *serialNumber, const char *password)
 
 int VORN_ResetDefaultPasswd(const char *serialNumber, const char *securityCode)
 {
+    return VORN_ResetDefaultPasswd_V40(serialNumber, securityCode, nullptr, 0);
+}
+
+int VORN_ResetDefaultPasswd_V40(const char *serialNumber, const char *securityCode, void *outBuffer,
+                                uint32_t outSize)
+{
     vornwire::Command c;
     c.op = vornwire::Op::ResetDefaultPassword;
     if (!textArgument(serialNumber, rec::kSerialNumberSize, false, c.serialNumber)
-        || !textArgument(securityCode, vornwire::kMaxTextSize + 1, false, c.secret))
+        || !textArgument(securityCode, vornwire::kMaxTextSize + 1, false, c.secret) || (!outBuffer && outSize))
         return fail(VORN_ERR_PARAMETER);
-    return run(c, nullptr, 0);
+    if (outBuffer)
+        std::memset(outBuffer, 0, outSize);
+    c.outCapacity = std::min<uint32_t>(outSize, vornwire::kMaxConfigSize);
+    return run(c, outBuffer, outSize);
 }
 
 namespace {
@@ -236,16 +260,10 @@ bool takeKeyFile(vornwire::Command &c)
         return false;
     const std::string path(first, end);
     std::fill(first, last, uint8_t(0));
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
+    std::string content;
     static_assert(VORN_RESET_KEY_FILE_MAX_SIZE <= vornwire::kMaxTextSize, "a key file travels as one text");
-    std::string content(VORN_RESET_KEY_FILE_MAX_SIZE + 1, '\0');
-    file.read(&content[0], std::streamsize(content.size()));
-    const std::streamsize n = file.gcount();
-    if (file.bad() || n <= 0 || size_t(n) > VORN_RESET_KEY_FILE_MAX_SIZE)
+    if (readChosenFile(path, VORN_RESET_KEY_FILE_MAX_SIZE, content) != ReadVerdict::Read || content.empty())
         return false;
-    content.resize(size_t(n));
     c.secret = std::move(content);
     return true;
 }

@@ -234,6 +234,99 @@ DeviceKeys DeviceKeys::fromSeed(const std::array<uint8_t, 32> &seed)
     return k;
 }
 
+MakerKeys MakerKeys::fromSeed(const std::array<uint8_t, 32> &seed)
+{
+    MakerKeys k;
+    crypto_sign_seed_keypair(k.signPublic.data(), k.signSecret.data(), seed.data());
+    return k;
+}
+
+namespace {
+
+// What a certificate signs: a tag that keeps it from being taken for any other signature, the
+// texts at their record widths (so no two different triples sign the same bytes) and the key.
+constexpr char kCertificateTag[] = "VORN device certificate 1";
+
+Bytes certificateMessage(const std::string &serial, const std::string &mac, const std::string &model,
+                         const PublicKey &deviceKey)
+{
+    Bytes m(sizeof kCertificateTag + rec::kSerialNumberSize + rec::kMacSize + rec::kDeviceDescriptionSize
+            + kPublicKeySize, 0);
+    uint8_t *p = m.data();
+    std::memcpy(p, kCertificateTag, sizeof kCertificateTag);
+    p += sizeof kCertificateTag;
+    writeText(p, rec::kSerialNumberSize, serial);
+    p += rec::kSerialNumberSize;
+    writeText(p, rec::kMacSize, mac);
+    p += rec::kMacSize;
+    writeText(p, rec::kDeviceDescriptionSize, model);
+    p += rec::kDeviceDescriptionSize;
+    std::memcpy(p, deviceKey.data(), kPublicKeySize);
+    return m;
+}
+
+} // namespace
+
+Certificate certifyDevice(const MakerKeys &maker, const std::string &serial, const std::string &mac,
+                          const std::string &model, const PublicKey &deviceKey)
+{
+    Certificate c;
+    c.makerKey = maker.signPublic;
+    const Bytes m = certificateMessage(serial, mac, model, deviceKey);
+    crypto_sign_detached(c.signature.data(), nullptr, m.data(), m.size(), maker.signSecret.data());
+    return c;
+}
+
+bool verifyCertificate(const Certificate &certificate, const std::string &serial, const std::string &mac,
+                       const std::string &model, const PublicKey &deviceKey)
+{
+    // A text too long for its field would be cut by writeText and could then match another one.
+    if (serial.size() >= rec::kSerialNumberSize || mac.size() >= rec::kMacSize
+        || model.size() >= rec::kDeviceDescriptionSize)
+        return false;
+    const Bytes m = certificateMessage(serial, mac, model, deviceKey);
+    return crypto_sign_verify_detached(certificate.signature.data(), m.data(), m.size(),
+                                       certificate.makerKey.data()) == 0;
+}
+
+Fingerprint fingerprintOf(const PublicKey &key)
+{
+    Fingerprint f{};
+    std::array<uint8_t, 32> hash{};
+    crypto_generichash(hash.data(), hash.size(), key.data(), key.size(), nullptr, 0);
+    std::memcpy(f.data(), hash.data(), f.size());
+    return f;
+}
+
+std::string fingerprintText(const uint8_t *fingerprint)
+{
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+    std::string text;
+    uint32_t buffer = 0;
+    int bits = 0;
+    int written = 0;
+    for (size_t i = 0; i < kFingerprintSize; ++i) {
+        buffer = (buffer << 8) | fingerprint[i];
+        bits += 8;
+        while (bits >= 5) {
+            if (written > 0 && written % 4 == 0)
+                text += ' ';
+            ++written;
+            text += kAlphabet[(buffer >> (bits - 5)) & 31];
+            bits -= 5;
+        }
+    }
+    return text;
+}
+
+bool parsePublicKey(const std::string &hex, PublicKey &out)
+{
+    size_t used = 0;
+    return hex.size() == 2 * kPublicKeySize
+        && sodium_hex2bin(out.data(), out.size(), hex.data(), hex.size(), nullptr, &used, nullptr) == 0
+        && used == kPublicKeySize;
+}
+
 ClientKeys ClientKeys::generate()
 {
     ClientKeys k;
@@ -330,12 +423,17 @@ Error decodeInquiry(const uint8_t *data, size_t size, Inquiry &out)
 Bytes encodeDeviceRecord(const DeviceRecordMessage &message, const DeviceKeys &keys)
 {
     Bytes b;
-    b.reserve(kHeaderSize + kDeviceRecordBodySize);
+    const size_t bodySize = message.hasCertificate ? kCertifiedRecordBodySize : kDeviceRecordBodySize;
+    b.reserve(kHeaderSize + bodySize);
     MessageType type = message.type == MessageType::Announce ? MessageType::Announce : MessageType::Answer;
-    putHeader(b, type, message.requestId, kDeviceRecordBodySize);
+    putHeader(b, type, message.requestId, uint32_t(bodySize));
     putU64(b, message.sequence);
     b.insert(b.end(), keys.signPublic.begin(), keys.signPublic.end());
     b.insert(b.end(), message.record.begin(), message.record.end());
+    if (message.hasCertificate) {
+        b.insert(b.end(), message.certificate.makerKey.begin(), message.certificate.makerKey.end());
+        b.insert(b.end(), message.certificate.signature.begin(), message.certificate.signature.end());
+    }
     size_t signedSize = b.size();
     b.resize(signedSize + kSignatureSize);
     crypto_sign_detached(b.data() + signedSize, nullptr, b.data(), signedSize, keys.signSecret.data());
@@ -350,7 +448,7 @@ Error decodeDeviceRecordUnverified(const uint8_t *data, size_t size, DeviceRecor
         return e;
     if (h.type != MessageType::Answer && h.type != MessageType::Announce)
         return Error::BadType;
-    if (h.bodyLength != kDeviceRecordBodySize)
+    if (h.bodyLength != kDeviceRecordBodySize && h.bodyLength != kCertifiedRecordBodySize)
         return Error::BadLength;
     const uint8_t *body = data + kHeaderSize;
     out.type = h.type;
@@ -358,12 +456,20 @@ Error decodeDeviceRecordUnverified(const uint8_t *data, size_t size, DeviceRecor
     out.sequence = readU64(body);
     std::memcpy(out.devicePublicKey.data(), body + 8, kPublicKeySize);
     std::memcpy(out.record.data(), body + 8 + kPublicKeySize, kRecordSize);
+    out.hasCertificate = h.bodyLength == kCertifiedRecordBodySize;
+    if (out.hasCertificate) {
+        const uint8_t *certificate = body + 8 + kPublicKeySize + kRecordSize;
+        std::memcpy(out.certificate.makerKey.data(), certificate, kPublicKeySize);
+        std::memcpy(out.certificate.signature.data(), certificate + kPublicKeySize, kSignatureSize);
+    } else {
+        out.certificate = Certificate{};
+    }
     return Error::None;
 }
 
 bool verifyDeviceRecord(const uint8_t *data, size_t size, const PublicKey &publicKey)
 {
-    if (!data || size != kHeaderSize + kDeviceRecordBodySize)
+    if (!data || (size != kHeaderSize + kDeviceRecordBodySize && size != kHeaderSize + kCertifiedRecordBodySize))
         return false;
     const uint8_t *carried = data + kHeaderSize + 8;
     if (std::memcmp(carried, publicKey.data(), kPublicKeySize) != 0)

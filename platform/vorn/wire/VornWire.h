@@ -40,6 +40,11 @@ constexpr size_t kBoxOverhead = 16;
 
 constexpr size_t kInquiryBodySize = 8;
 constexpr size_t kDeviceRecordBodySize = 8 + kPublicKeySize + kRecordSize + kSignatureSize; // 664
+/* A maker's certificate of a device: the maker's public key and its signature. */
+constexpr size_t kCertificateSize = kPublicKeySize + kSignatureSize;                    // 96
+constexpr size_t kCertifiedRecordBodySize = kDeviceRecordBodySize + kCertificateSize;   // 760
+/* A key fingerprint: the first bytes of the key's BLAKE2b hash, written as base32 for reading. */
+constexpr size_t kFingerprintSize = 10;
 /* Known-device filter of an inquiry: a power of two of bytes in this range, kKnownHashes bits per key. */
 constexpr size_t kMinKnownFilterSize = 64;
 constexpr size_t kMaxKnownFilterSize = 32768;
@@ -130,6 +135,37 @@ struct DeviceKeys {
     static DeviceKeys fromSeed(const std::array<uint8_t, 32> &seed);
 };
 
+/* A maker's Ed25519 key pair, which certifies its devices' keys. */
+struct MakerKeys {
+    PublicKey signPublic{};
+    std::array<uint8_t, kSignSecretKeySize> signSecret{};
+
+    static MakerKeys fromSeed(const std::array<uint8_t, 32> &seed);
+};
+
+/*
+ * A maker's word that the device with this serial number, MAC and model holds this public key:
+ * the maker's Ed25519 signature over a fixed tag, the three texts NUL-padded to their record
+ * widths, and the device key (see PROTOCOL.md, Certificate).
+ */
+struct Certificate {
+    PublicKey makerKey{};
+    std::array<uint8_t, kSignatureSize> signature{};
+};
+Certificate certifyDevice(const MakerKeys &maker, const std::string &serial, const std::string &mac,
+                          const std::string &model, const PublicKey &deviceKey);
+/* True when the certificate's signature holds for these texts and key under its maker key (which
+ * key the caller trusts is its own decision). */
+bool verifyCertificate(const Certificate &certificate, const std::string &serial, const std::string &mac,
+                       const std::string &model, const PublicKey &deviceKey);
+
+using Fingerprint = std::array<uint8_t, kFingerprintSize>;
+Fingerprint fingerprintOf(const PublicKey &key);
+/* 16 base32 characters in groups of four, e.g. "K7QD 2MXA 9..."; what a device's label shows. */
+std::string fingerprintText(const uint8_t *fingerprint);
+/* Parses 64 hex digits. */
+bool parsePublicKey(const std::string &hex, PublicKey &out);
+
 /* The client's X25519 key pair for one session. */
 struct ClientKeys {
     PublicKey boxPublic{};
@@ -176,6 +212,9 @@ struct DeviceRecordMessage {
     uint64_t sequence = 0;
     PublicKey devicePublicKey{};
     std::array<uint8_t, kRecordSize> record{};
+    /* A record of a device without a certificate (another maker's, old firmware) has none. */
+    bool hasCertificate = false;
+    Certificate certificate;
 };
 /* Signs with the device's key; devicePublicKey of the message is taken from keys. */
 Bytes encodeDeviceRecord(const DeviceRecordMessage &message, const DeviceKeys &keys);
