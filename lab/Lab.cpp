@@ -38,6 +38,10 @@ constexpr qint64 kSessionMemoryMs = 600'000;
 // nobody can push the counter to its end; a device starts its counter there, above any
 // counter it could have executed before it restarted.
 constexpr uint64_t kCounterLeadUs = 1'000'000;
+// A command sealed longer ago than this by the device's own clock never runs: the library gives up
+// on a command after 3 s, so one held back by someone on the way must not run after the operator
+// was told it timed out.
+constexpr uint64_t kCommandFreshnessUs = 5'000'000;
 constexpr size_t kCachedReplies = 64;
 // Inquiries taken per second and inquirer endpoint; the others are dropped unanswered.
 constexpr int kInquiriesPerSecond = 5;
@@ -70,6 +74,18 @@ uint64_t wallUs()
     return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count());
+}
+
+// The lab's clock as the devices read it: the wall clock when the lab came up, advanced by the
+// monotonic clock, so a step of the host's clock does not make commands stale or fresh.
+uint64_t monotonicWallUs()
+{
+    static const uint64_t wallAtStart = wallUs();
+    static const auto steadyAtStart = std::chrono::steady_clock::now();
+    return wallAtStart
+        + uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
+                                                                          - steadyAtStart)
+                       .count());
 }
 
 qint64 steadyMs()
@@ -124,9 +140,16 @@ struct Hosted
     vornwire::Certificate certificate; // the maker's, sent while dev.certified
     uint64_t sequence = 0;
     uint64_t commandCounter = 0; // the highest counter executed (or the start value)
+    int64_t clockOffsetUs = 0;   // how far the device's clock is from the lab's (a device set wrong)
     qint64 bootMs = 0;           // since a restart it announces only to inquirers heard since
     qint64 newsMs = -1;          // when it last announced a change or its return (steady clock); -1: never
 };
+
+// The device's own clock (microseconds), which judges the counters of the commands it is sent.
+static uint64_t deviceClockUs(const Hosted &h)
+{
+    return uint64_t(int64_t(monotonicWallUs()) + h.clockOffsetUs);
+}
 
 struct Inquirer
 {
@@ -288,7 +311,7 @@ bool Lab::Server::addLocked(const VirtualDevice &device, QString *error)
         return false;
     }
     h->sequence = wallUs();
-    h->commandCounter = wallUs() + kCounterLeadUs;
+    h->commandCounter = deviceClockUs(*h) + kCounterLeadUs;
     m_bySerial.insert(h->dev.serialNumber, h.get());
     m_byMac.insert(h->dev.mac.toLower(), h.get());
     m_byKey[h->keys.signPublic] = h.get();
@@ -777,10 +800,13 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
     reply.requestId = command.requestId;
     reply.op = command.op;
     vornwire::Bytes bytes;
-    if (command.counter <= h.commandCounter || command.counter > wallUs() + kCounterLeadUs) {
+    const uint64_t now = deviceClockUs(h);
+    if (command.counter <= h.commandCounter || command.counter > now + kCounterLeadUs
+        || command.counter + kCommandFreshnessUs < now) {
         reply.status = VORN_ERR_STALE_COMMAND;
-        reply.out.resize(8);
+        reply.out.resize(16);
         vornwire::writeU64(reply.out.data(), h.commandCounter);
+        vornwire::writeU64(reply.out.data() + 8, now);
         if (vornwire::encodeReply(reply, h.keys, clientKey, bytes) == vornwire::Error::None)
             sendDatagram(from, bytes);
         return;
@@ -1124,6 +1150,16 @@ bool Lab::setFailure(const QByteArray &serialNumber, const FailureMode &failure)
     return true;
 }
 
+bool Lab::setClockOffset(const QByteArray &serialNumber, qint64 offsetMs)
+{
+    std::lock_guard<std::mutex> lock(d->m_mutex);
+    Hosted *h = d->findLocked(serialNumber);
+    if (!h)
+        return false;
+    h->clockOffsetUs = int64_t(offsetMs) * 1000;
+    return true;
+}
+
 bool Lab::setOnline(const QByteArray &serialNumber, bool online)
 {
     std::lock_guard<std::mutex> lock(d->m_mutex);
@@ -1151,6 +1187,8 @@ bool Lab::restartDevice(const QByteArray &serialNumber)
     if (heard)
         d->announceLocked(*h, EventOffline);
     h->bootMs = steadyMs() + 1;
+    // It has forgotten its counter: it starts again at its clock, as when it first came up.
+    h->commandCounter = deviceClockUs(*h) + kCounterLeadUs;
     h->dev.online = true;
     if (!h->dev.failure.silent)
         d->announceLocked(*h, EventRejoined);

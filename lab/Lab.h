@@ -64,6 +64,9 @@ public:
     // they were.
     bool changeDevice(const QByteArray &serialNumber, const std::function<void(VirtualDevice &)> &change);
     bool setFailure(const QByteArray &serialNumber, const FailureMode &failure);
+    // Sets the device's clock this far from the lab's: it judges the counters of the commands it is
+    // sent by that clock. A device whose clock was wrong when it came up is this and a restart.
+    bool setClockOffset(const QByteArray &serialNumber, qint64 offsetMs);
     // false: announces event 3 and then answers nothing; true: back, announced with event 4.
     bool setOnline(const QByteArray &serialNumber, bool online);
     // Goes away (event 3) and comes back at once having forgotten who asked it before, as a

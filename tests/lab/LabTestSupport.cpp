@@ -141,6 +141,28 @@ void UdpRelay::sendToClient(const QByteArray &bytes)
     ::sendto(m_socket, bytes.constData(), size_t(bytes.size()), 0, reinterpret_cast<sockaddr *>(&to), sizeof to);
 }
 
+int UdpRelay::heldCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_held.size();
+}
+
+void UdpRelay::releaseHeld()
+{
+    QList<QByteArray> held;
+    {
+        QMutexLocker lock(&m_mutex);
+        held.swap(m_held);
+    }
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(m_labPort);
+    for (const QByteArray &datagram : held)
+        ::sendto(m_socket, datagram.constData(), size_t(datagram.size()), 0, reinterpret_cast<sockaddr *>(&to),
+                 sizeof to);
+}
+
 void UdpRelay::run()
 {
     QByteArray buffer(70000, '\0');
@@ -157,14 +179,21 @@ void UdpRelay::run()
         if (n < 0)
             continue;
         const QByteArray datagram = buffer.left(int(n));
+        const bool fromLab = ntohs(from.sin_port) == m_labPort;
+        const bool isCommand = datagram.size() > 5 && datagram.at(5) == 4;
         {
             QMutexLocker lock(&m_mutex);
             m_datagrams.append(datagram);
+            if (!fromLab && isCommand && m_holding) {
+                m_clientPort = ntohs(from.sin_port);
+                m_held.append(datagram);
+                continue;
+            }
         }
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (ntohs(from.sin_port) == m_labPort) {
+        if (fromLab) {
             if (!m_clientPort)
                 continue;
             to.sin_port = htons(quint16(m_clientPort.load()));

@@ -63,6 +63,11 @@ public:
     QList<QByteArray> datagrams() const;
     // Sends raw bytes to the client from the relay's own address (where the client expects devices).
     void sendToClient(const QByteArray &bytes);
+    // While on, commands from the client are kept instead of forwarded, as by someone on the way
+    // who receives them in the device's place; releaseHeld() sends them on to the lab.
+    void setHoldingCommands(bool on) { m_holding = on; }
+    int heldCount() const;
+    void releaseHeld();
 
 private:
     void run();
@@ -72,6 +77,8 @@ private:
     quint16 m_port = 0;
     quint16 m_labPort = 0;
     std::atomic<int> m_clientPort{0};
+    std::atomic<bool> m_holding{false};
+    QList<QByteArray> m_held;
     mutable QMutex m_mutex;
     QList<QByteArray> m_datagrams;
     std::thread m_thread;

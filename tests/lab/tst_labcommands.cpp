@@ -109,6 +109,8 @@ private slots:
     void wrongPasswordsCountDownThenLock();
     void silentDeviceTimesOut();
     void lateReplyDoesNotRunTheCommandTwice();
+    void withheldCommandNeverRuns_data();
+    void withheldCommandNeverRuns();
     void configurationCommands_data();
     void configurationCommands();
     void resetDefaultPassword();
@@ -258,6 +260,53 @@ void TestLabCommands::lateReplyDoesNotRunTheCommandTwice()
     QCOMPARE(VORN_ActivateDevice(kNewSerial.constData(), "Fresh2024x"), 1);
     QVERIFY(timer.elapsed() >= 1000);
     QCOMPARE(m_lab->stats().commands, quint64(1));
+}
+
+void TestLabCommands::withheldCommandNeverRuns_data()
+{
+    QTest::addColumn<qint64>("clockOffsetMs");
+    QTest::newRow("clocks in step") << qint64(0);
+    QTest::newRow("device clock an hour ahead") << qint64(3'600'000);
+    QTest::newRow("device clock an hour behind") << qint64(-3'600'000);
+}
+
+// Someone on the way receives a command in the device's place and sends it on after the library
+// gave up on it: it must not run then, whatever the device's clock says.
+void TestLabCommands::withheldCommandNeverRuns()
+{
+    QFETCH(qint64, clockOffsetMs);
+    QVERIFY(m_lab->setClockOffset(kNewSerial, clockOffsetMs));
+    QVERIFY(m_lab->restartDevice(kNewSerial)); // it came up with its clock so
+    UdpRelay relay(m_lab->port());
+    discover(relay.port());
+    // Refused, so it changes nothing; the library learns the device's clock on the way.
+    QCOMPARE(VORN_ActivateDevice(kNewSerial.constData(), "12"), 0);
+    QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WEAK_PASSWORD));
+
+    relay.setHoldingCommands(true);
+    QElapsedTimer sinceSealed;
+    sinceSealed.start();
+    QCOMPARE(VORN_ActivateDevice(kNewSerial.constData(), "Fresh2024x"), 0);
+    QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_TIMEOUT));
+    QVERIFY(relay.heldCount() > 0);
+    const quint64 ran = m_lab->stats().commands;
+    const auto replies = [&relay] {
+        int n = 0;
+        for (const QByteArray &d : relay.datagrams())
+            n += d.size() > 5 && d.at(5) == 5;
+        return n;
+    };
+    const int repliesBefore = replies();
+    QTest::qWait(int(qMax<qint64>(0, 6000 - sinceSealed.elapsed())));
+    relay.setHoldingCommands(false);
+    relay.releaseHeld();
+    QTRY_VERIFY(replies() > repliesBefore); // the device has judged them
+    QCOMPARE(m_lab->stats().commands, ran);
+    QVERIFY(!m_lab->device(kNewSerial)->activated());
+
+    // Sent at once, the same call runs.
+    QCOMPARE(VORN_ActivateDevice(kNewSerial.constData(), "Fresh2024x"), 1);
+    QVERIFY(m_lab->device(kNewSerial)->activated());
 }
 
 void TestLabCommands::configurationCommands_data()

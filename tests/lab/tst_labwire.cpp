@@ -6,6 +6,7 @@
 #include "VornSDK.h"
 #include "VornWire.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -148,7 +149,7 @@ uint64_t TestLabWire::deviceCounter(const vornwire::ClientKeys &keys)
     const vornwire::Bytes answer = m_client->receive();
     vornwire::Reply reply;
     if (vornwire::openReply(answer.data(), answer.size(), key, keys, reply) != vornwire::Error::None
-        || reply.status != VORN_ERR_STALE_COMMAND || reply.out.size() != 8)
+        || reply.status != VORN_ERR_STALE_COMMAND || reply.out.size() != 16)
         return 0;
     return vornwire::readU64(reply.out.data());
 }
@@ -299,14 +300,19 @@ void TestLabWire::droppedCommands_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("counter already used") << "used";
     QTest::newRow("counter far ahead of the device clock") << "ahead";
+    QTest::newRow("counter more than 5 s old by the device clock") << "old";
     QTest::newRow("sealed to a key the lab does not host") << "stranger";
 }
 
-// None of them runs; an outdated counter is answered with the counter to beat, so an honest
-// client can seal its command again.
+// None of them runs; an outdated counter is answered with the counter to beat and the device's
+// clock, so an honest client can seal its command again.
 void TestLabWire::droppedCommands()
 {
     QFETCH(QString, kind);
+    constexpr qint64 kMinuteAheadMs = 60'000;
+    // Above the device's counter, but sealed a minute ago as its clock sees it now.
+    if (kind == "old")
+        QVERIFY(m_lab->setClockOffset(m_target.serialNumber, kMinuteAheadMs));
     vornwire::Command bad = activation(1, "Wire2024x");
     if (kind == "used")
         bad.counter -= 1;
@@ -324,6 +330,10 @@ void TestLabWire::droppedCommands()
         QCOMPARE(stale.requestId, 1u);
         QCOMPARE(stale.status, uint32_t(VORN_ERR_STALE_COMMAND));
         QCOMPARE(vornwire::readU64(stale.out.data()), m_counter - 1);
+        const qint64 labClockMs = QDateTime::currentMSecsSinceEpoch() + (kind == "old" ? kMinuteAheadMs : 0);
+        const uint64_t deviceClock = vornwire::readU64(stale.out.data() + 8);
+        QVERIFY2(qAbs(qint64(deviceClock / 1000) - labClockMs) < 2000, qPrintable(QString::number(deviceClock)));
+        m_counter = qMax(m_counter, deviceClock);
     }
     m_client->send(seal(activation(2, "12")));
     const vornwire::Reply reply = openReply(m_client->receive());

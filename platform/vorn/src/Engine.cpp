@@ -662,6 +662,7 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
                 device->key = key;
                 device->sequence = 0;
                 device->counter = 0;
+                device->clockOffsetUs = 0;
                 device->endpoints.clear();
                 device->deliveredHash = 0;
             } else if (c.message.sequence <= device->sequence) {
@@ -738,7 +739,7 @@ void Engine::handleReply(const uint8_t *data, size_t size, const sockaddr_in &fr
         drop(Drop::Forged, from, "reply for another operation");
         return;
     }
-    const bool stale = reply.status == VORN_ERR_STALE_COMMAND && reply.out.size() == 8;
+    const bool stale = reply.status == VORN_ERR_STALE_COMMAND && (reply.out.size() == 8 || reply.out.size() == 16);
     if (reply.out.size() > pending->capacity && !stale) {
         drop(Drop::Malformed, from, "reply longer than the out capacity");
         return;
@@ -1137,14 +1138,20 @@ uint32_t Engine::execute(vornwire::Command command, vornwire::Bytes &out)
             std::lock_guard<std::mutex> lock(m_devicesMutex);
             if (device->key != key)
                 return VORN_ERR_IDENTITY_CHANGED;
-            device->counter = std::max(nowUs(), device->counter + 1);
+            // The counter is the device's clock as last learnt: the device runs a command only
+            // while its counter is at most a few seconds old by that clock.
+            const uint64_t deviceNow = uint64_t(int64_t(nowUs()) + device->clockOffsetUs);
+            device->counter = std::max(deviceNow, device->counter + 1);
             command.counter = device->counter;
         }
         status = transact(command, key, endpoints, reply, deadline);
-        if (status == VORN_ERR_STALE_COMMAND && reply.out.size() == 8) {
-            // Nothing ran: the device names the counter to beat.
+        if (status == VORN_ERR_STALE_COMMAND && reply.out.size() >= 8) {
+            // Nothing ran: the device names the counter to beat and the time on its clock (ours
+            // was refused, so it counts for nothing: a clock behind ours must not keep it).
             std::lock_guard<std::mutex> lock(m_devicesMutex);
-            device->counter = std::max(device->counter, vornwire::readU64(reply.out.data()));
+            device->counter = vornwire::readU64(reply.out.data());
+            if (reply.out.size() >= 16)
+                device->clockOffsetUs = int64_t(vornwire::readU64(reply.out.data() + 8)) - int64_t(nowUs());
             reply.out.clear();
         }
     }
@@ -1170,6 +1177,7 @@ uint32_t Engine::acceptIdentity(const std::string &serialNumber)
             device.sequence = device.pendingSequence;
             device.endpoints = device.pendingEndpoints;
             device.counter = 0;
+            device.clockOffsetUs = 0;
             device.pendingKey = {};
             device.pendingSequence = 0;
             device.pendingEndpoints.clear();

@@ -91,6 +91,7 @@ private:
         std::vector<sockaddr_in> endpoints; // most recent first
         uint64_t sequence = 0;
         uint64_t counter = 0;               // the highest command counter used or learnt
+        int64_t clockOffsetUs = 0;          // the device's clock minus ours, learnt from a 2040 reply
         uint64_t deliveredHash = 0;         // of the last record handed to the callback
         uint64_t deliveredSeries = 0;       // during which series of inquiry rounds
         uint64_t source = 0;                // endpoint that introduced the device
