@@ -226,10 +226,17 @@ void VornHandler::setUnverifiedQuestion(UnverifiedDeviceGate::Question question)
     }
     // The question shows a dialog: it runs on the handler's (the GUI) thread, and a worker waits.
     m_gate.setQuestion([this, question](const VornDeviceInfo &device) {
-        if (QThread::currentThread() == thread())
-            return question(device);
         bool yes = false;
-        QMetaObject::invokeMethod(this, [&] { yes = question(device); }, Qt::BlockingQueuedConnection);
+        if (QThread::currentThread() == thread())
+            yes = question(device);
+        else
+            QMetaObject::invokeMethod(this, [&] { yes = question(device); }, Qt::BlockingQueuedConnection);
+        // The operator compared the key's fingerprint with the label: the library remembers the
+        // key from now on, so another key for the device is shown as a changed identity.
+        if (yes)
+            VORN_AcceptDeviceIdentity(QByteArray(device.serialNumber, int(qstrnlen(device.serialNumber,
+                                                                                   sizeof device.serialNumber)))
+                                          .constData());
         return yes;
     });
 }

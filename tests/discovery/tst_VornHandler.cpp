@@ -639,7 +639,11 @@ void TestVornHandler::secretsToUnverifiedDeviceAskFirst()
         QVERIFY(call());
         QVERIFY(call());
         QCOMPARE(asked, 2);
-        QCOMPARE(RecordingVorn::calls().size(), 2);
+        // The yes pins the key in the library before the secret goes; the second call is not asked.
+        const auto calls = RecordingVorn::calls();
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls.at(0).function, QByteArray("VORN_AcceptDeviceIdentity"));
+        QCOMPARE(calls.at(0).texts.value(0), QByteArray("SN-UNVERIFIED"));
     }
     m_handler->setUnverifiedQuestion(nullptr);
     VornDeviceInfoManager::Instance()->clear();

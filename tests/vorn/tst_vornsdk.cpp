@@ -865,6 +865,7 @@ private slots:
         m_device->addUnit(kSerial, kMac);
         startAndLearn(1);
         QCOMPARE(int(m_collector->at(0)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QVERIFY(VORN_AcceptDeviceIdentity(kSerial)); // no maker vouches for it: the operator's word pins it
         QVERIFY(VORN_Clearup()); // Refresh: the learnt devices go, the remembered key stays
 
         LoopbackDevice other;
@@ -900,6 +901,50 @@ private slots:
         for (size_t i = 0; i < m_collector->count(); ++i)
             marked += m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED];
         QVERIFY(marked >= 1);
+        VORN_SetKnownDevicesFile(nullptr);
+    }
+
+    // A key no maker vouches for is remembered across sessions only once the operator accepted
+    // it, so made-up devices pin nothing; within a session it holds all the same, and another
+    // uncertified key for the device is a changed identity.
+    void uncertifiedKeyPinnedOnceAccepted_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<int>("changed"); // the mark on the other key's record
+        QTest::newRow("another key in the same session") << false << false << 1;
+        QTest::newRow("another key after a restart, never accepted") << false << true << 0;
+        QTest::newRow("another key after a restart, accepted") << true << true << 1;
+    }
+
+    void uncertifiedKeyPinnedOnceAccepted()
+    {
+        QFETCH(bool, accepted);
+        QFETCH(bool, restart);
+        QFETCH(int, changed);
+        QTemporaryDir data;
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        m_device->addUnit(kSerial, kMac);
+        startAndLearn(1);
+        QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), 1);
+        if (accepted)
+            QVERIFY(VORN_AcceptDeviceIdentity(kSerial));
+
+        LoopbackDevice other;
+        const size_t unit = other.addUnit(kSerial, kMac);
+        if (restart) {
+            QVERIFY(VORN_Stop());
+            m_collector = std::make_unique<Collector>();
+            qputenv("VORN_DISCOVERY_TARGETS", QByteArray::fromStdString(other.target()));
+            startAndLearn(1);
+        } else {
+            other.adoptClient(*m_device);
+            other.sendToClient(other.recordDatagram(unit, MessageType::Announce, 1));
+            QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+        }
+        const auto &last = m_collector->at(m_collector->count() - 1);
+        QVERIFY(deliveredFingerprint(last) == fingerprintOf(other.publicKey(unit)));
+        QCOMPARE(int(last[VORN_RECORD_IDENTITY_CHANGED]), changed);
         VORN_SetKnownDevicesFile(nullptr);
     }
 
@@ -951,6 +996,8 @@ private slots:
         startAndLearn(2);
         for (size_t i = 0; i < 2; ++i)
             QCOMPARE(int(m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED]), 0);
+        QVERIFY(VORN_AcceptDeviceIdentity(kSerial)); // uncertified: remembered on the operator's word
+        QVERIFY(VORN_AcceptDeviceIdentity("VC-LAB-0002"));
         QVERIFY(VORN_Stop());
         VORN_SetKnownDevicesFile(nullptr);
 

@@ -138,10 +138,13 @@ VORN_API uint32_t VORN_GetLastError(void);
 VORN_API int VORN_SetDeviceLimit(uint32_t maxDevices);
 /* The file that remembers each device's key across sessions, read at the next VORN_Start_V40.
  * Null or empty: the environment variable VORN_KNOWN_DEVICES_FILE if set, else
- * $XDG_DATA_HOME/vornsdk/known_devices (or ~/.local/share/...); "-": no file, memory only. */
+ * $XDG_DATA_HOME/vornsdk/known_devices (or ~/.local/share/...); "-": no file, memory only.
+ * A key a trusted maker certified is remembered when first heard; any other only once
+ * VORN_AcceptDeviceIdentity took it. */
 VORN_API int VORN_SetKnownDevicesFile(const char *path);
 /* Takes the key the device (by serial number) now answers under as its identity, after the
- * operator's word; its record is delivered again (event 2) without the identity mark. */
+ * operator's word, and remembers it: a changed identity's record is delivered again (event 2)
+ * without the mark; an unverified device's key is pinned from now on. */
 VORN_API int VORN_AcceptDeviceIdentity(const char *serialNumber);
 
 VORN_API int VORN_ModifyDeviceNetParam_V40(const char *mac, const char *password,

@@ -586,6 +586,7 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
     const std::string &mac = c.mac;
     const vornwire::PublicKey &key = c.message.devicePublicKey;
     const sockaddr_in &from = c.from;
+    bool heardUnderAnotherKey = false;
     {
         // A device whose maker vouched for its key in this session is not displaced, nor marked
         // changed, by a key nobody vouches for.
@@ -595,6 +596,7 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
             drop(Drop::Forged, from, "uncertified record for a device whose maker certified another key");
             return;
         }
+        heardUnderAnotherKey = device && device->key != vornwire::PublicKey{} && device->key != key;
     }
     KnownDevices::Verdict verdict = m_known.check(serial, mac, key);
     if (certified && verdict == KnownDevices::Verdict::Changed) {
@@ -604,7 +606,12 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
                  "the certified key is taken", serial.c_str(), mac.c_str());
         verdict = KnownDevices::Verdict::New;
     }
-    if (verdict == KnownDevices::Verdict::New)
+    // Only a key its maker vouches for is remembered by itself; any other is remembered once the
+    // operator accepted it (acceptIdentity), so a flood of made-up devices pins nothing. Until then
+    // it holds for this session: another uncertified key for the device is a change, not a new start.
+    if (!certified && verdict == KnownDevices::Verdict::New && heardUnderAnotherKey)
+        verdict = KnownDevices::Verdict::Changed;
+    if (certified && verdict == KnownDevices::Verdict::New)
         m_known.remember(serial, mac, key);
     const bool identityChanged = verdict == KnownDevices::Verdict::Changed;
     Record delivered = c.message.record;
@@ -1170,9 +1177,7 @@ uint32_t Engine::acceptIdentity(const std::string &serialNumber)
         if (it == m_bySerial.end())
             return VORN_ERR_DEVICE_NOT_FOUND;
         Device &device = *it->second;
-        if (!device.identityChanged)
-            return 0;
-        if (device.pendingKey != vornwire::PublicKey{}) {
+        if (device.identityChanged && device.pendingKey != vornwire::PublicKey{}) {
             device.key = device.pendingKey;
             device.sequence = device.pendingSequence;
             device.endpoints = device.pendingEndpoints;
@@ -1182,12 +1187,14 @@ uint32_t Engine::acceptIdentity(const std::string &serialNumber)
             device.pendingSequence = 0;
             device.pendingEndpoints.clear();
         }
+        // The key the operator accepted: a new one, or one no maker vouches for whose fingerprint
+        // was compared with the label. Remembered from now on.
         m_known.remember(device.serial, device.mac, device.key);
         device.identityChanged = false;
         last.swap(device.lastRecord);
     }
     m_known.save();
-    VORN_LOG(LogLevel::Info, "new identity of %s accepted", serialNumber.c_str());
+    VORN_LOG(LogLevel::Info, "identity of %s accepted", serialNumber.c_str());
     // The caller hears the device again, now without the mark.
     if (last) {
         std::vector<Record> batch{*last};

@@ -63,6 +63,19 @@ int run(vornwire::Command &command, void *outBuffer, uint32_t outSize)
     return status == 0 ? succeed() : fail(status);
 }
 
+/* Runs an engine call that names a device by its serial number. */
+int withDeviceBySerial(const char *serialNumber, uint32_t (Engine::*call)(const std::string &))
+{
+    std::string serial;
+    if (!textArgument(serialNumber, vornwire::rec::kSerialNumberSize, false, serial))
+        return fail(VORN_ERR_PARAMETER);
+    std::shared_ptr<Engine> engine = current();
+    if (!engine)
+        return fail(VORN_ERR_NOT_INITIALIZED);
+    const uint32_t code = ((*engine).*call)(serial);
+    return code == 0 ? succeed() : fail(code);
+}
+
 } // namespace
 
 uint32_t filterFamily()
@@ -129,14 +142,7 @@ int VORN_SendInquiry(void)
 
 int VORN_AskDevice(const char *serialNumber)
 {
-    std::string serial;
-    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, serial))
-        return fail(VORN_ERR_PARAMETER);
-    std::shared_ptr<Engine> engine = current();
-    if (!engine)
-        return fail(VORN_ERR_NOT_INITIALIZED);
-    const uint32_t code = engine->askDevice(serial);
-    return code == 0 ? succeed() : fail(code);
+    return withDeviceBySerial(serialNumber, &Engine::askDevice);
 }
 
 int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished)
@@ -356,14 +362,7 @@ int VORN_SetKnownDevicesFile(const char *path)
 
 int VORN_AcceptDeviceIdentity(const char *serialNumber)
 {
-    std::string serial;
-    if (!textArgument(serialNumber, rec::kSerialNumberSize, false, serial))
-        return fail(VORN_ERR_PARAMETER);
-    std::shared_ptr<Engine> engine = current();
-    if (!engine)
-        return fail(VORN_ERR_NOT_INITIALIZED);
-    const uint32_t code = engine->acceptIdentity(serial);
-    return code == 0 ? succeed() : fail(code);
+    return withDeviceBySerial(serialNumber, &Engine::acceptIdentity);
 }
 
 int VORN_WifiParamCheck(const char *mac, const char *networkName, const char *wifiPassword)
