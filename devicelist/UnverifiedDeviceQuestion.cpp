@@ -57,7 +57,7 @@ void UnverifiedDeviceQuestion::setDevice(const VornDeviceInfo &device)
     m_labelFingerprint->setText(keyFingerprintText(device));
     m_labelUnverifiedQuestion->setText(
         tr("Send the password to this device only if both match. The tool then trusts this device until it "
-           "closes."));
+           "closes and remembers its key: if another key answers for this device later, the list marks it."));
 }
 
 QString UnverifiedDeviceQuestion::fingerprint() const

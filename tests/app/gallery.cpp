@@ -20,6 +20,7 @@
 #include "PasswordScenes.h"
 #include "RecordText.h"
 #include "TuvConnectWidget.h"
+#include "UnverifiedDeviceQuestion.h"
 #include "ToolsApplication.h"
 #include "VornDeviceInfoManager.h"
 
@@ -655,6 +656,19 @@ int main(int argc, char *argv[])
         windows.emplace_back(host);
         aptui::Menu *menu = aboutMenu(host);
         QTimer::singleShot(300, menu, [menu] { menu->popup(QPoint(40, 700)); });
+    }
+    if (scene == QLatin1String("unverified")) {
+        VornDeviceInfo device{};
+        qstrncpy(device.serialNumber, "VC2120FI20240312CCWR100000007", sizeof device.serialNumber);
+        qstrncpy(device.ipv4Address, "192.168.1.64", sizeof device.ipv4Address);
+        qstrncpy(device.deviceDescription, "VC-2120FI", sizeof device.deviceDescription);
+        device.unverified = 1;
+        const quint8 fingerprint[] = {0x3c, 0x91, 0x5e, 0x07, 0xa2, 0x44, 0xd8, 0x19, 0x6b, 0xf0};
+        std::memcpy(device.keyFingerprint, fingerprint, sizeof fingerprint);
+        auto *question = new VornTool::UnverifiedDeviceQuestion;
+        question->setDevice(device);
+        windows.emplace_back(question);
+        question->show();
     }
     if (scene == QLatin1String("cloud")) {
         for (QWidget *widget : cloudScene()) {
