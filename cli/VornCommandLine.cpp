@@ -8,6 +8,7 @@
 #include "DeviceActivationJob.h"
 #include "DiscoveredDeviceText.h"
 #include "ErrorMessages.h"
+#include "KeyFingerprint.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -84,6 +85,14 @@ int exitCodeOf(bool anyFailed, bool anyNotConfirmed)
     return anyNotConfirmed ? VornCommandLine::SomeNotConfirmed : VornCommandLine::AllSucceeded;
 }
 
+// A fingerprint as typed (any case, with or without the spaces of its groups).
+QString comparableFingerprint(QString fingerprint)
+{
+    fingerprint.remove(QLatin1Char(' '));
+    fingerprint.remove(QLatin1Char('-'));
+    return fingerprint.toUpper();
+}
+
 QString failureText(const QString &message, int errorCode)
 {
     return VornCommandLine::tr("%1 (error %2)").arg(message).arg(errorCode);
@@ -109,10 +118,13 @@ QString VornCommandLine::usage()
 {
     return tr("Usage:\n"
               "  vorn discover [--timeout S] [--format table|csv|json]\n"
-              "  vorn activate --password-file F [--timeout S] [--json] (SERIAL... | --all-new)\n"
-              "  vorn set-network --plan PLAN.csv [--password-file F] [--dry-run] [--timeout S] [--json]\n"
+              "  vorn activate --password-file F [--trust FINGERPRINT] [--timeout S] [--json] (SERIAL... | --all-new)\n"
+              "  vorn set-network --plan PLAN.csv [--password-file F] [--trust FINGERPRINT] [--dry-run] [--timeout S] [--json]\n"
               "  vorn reset-default --code CODE [--timeout S] [--json] SERIAL\n"
               "A password file holds the password on its first line; '-' reads it from standard input.\n"
+              "A device no trusted maker certified gets no password, code or passphrase unless its key\n"
+              "fingerprint, compared with the device's label, is given with --trust FINGERPRINT (repeat it,\n"
+              "or separate fingerprints with commas); vorn names the fingerprint of each device it skipped.\n"
               "An address plan is CSV with the header device,address,mask,gateway[,port][,http port][,dhcp].\n"
               "Discovery ends when its inquiry rounds are done (or every named device answered);\n"
               "--timeout S bounds it (default 30 s): a discovery cut short says so, and discover exits 1.\n"
@@ -163,6 +175,12 @@ bool VornCommandLine::parse(const QStringList &arguments, Options &options)
         } else if (argument == QLatin1String("--code")) {
             if (!value(options.code))
                 return false;
+        } else if (argument == QLatin1String("--trust")) {
+            QString text;
+            if (!value(text))
+                return false;
+            for (const QString &fingerprint : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                options.trusted.insert(comparableFingerprint(fingerprint));
         } else if (argument == QLatin1String("--dry-run")) {
             options.dryRun = true;
         } else if (argument == QLatin1String("--all-new")) {
@@ -182,6 +200,7 @@ int VornCommandLine::run(const QStringList &arguments)
     if (!parse(arguments, options))
         return usageError(arguments.isEmpty() ? tr("no command given.") : tr("unknown option or missing value."));
     m_json = options.json;
+    trustOnly(options.trusted);
     int code = BadUsage;
     if (options.command == QLatin1String("discover")) {
         if (!options.positional.isEmpty())
@@ -204,9 +223,27 @@ int VornCommandLine::run(const QStringList &arguments)
     } else {
         return usageError(tr("unknown command \"%1\".").arg(options.command));
     }
+    handler().setUnverifiedQuestion(nullptr);
     m_out.flush();
     m_err.flush();
     return code;
+}
+
+void VornCommandLine::trustOnly(const QSet<QString> &trusted)
+{
+    // Nobody to ask at a shell: the operator's answer is the fingerprints given beforehand.
+    handler().setUnverifiedQuestion([this, trusted](const VornDeviceInfo &device) {
+        const QString fingerprint = keyFingerprintText(device);
+        if (trusted.contains(comparableFingerprint(fingerprint)))
+            return true;
+        m_err << "vorn: "
+              << tr("%1 is unverified: nothing was sent to it. Compare its key fingerprint %2 with the device's "
+                    "label; if they match, run again with --trust \"%2\".")
+                     .arg(serialOf(device), fingerprint)
+              << '\n';
+        m_err.flush();
+        return false;
+    });
 }
 
 bool VornCommandLine::readPassword(const QString &path, QString &password)

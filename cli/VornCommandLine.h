@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -53,11 +54,15 @@ private:
         QString code;
         bool dryRun = false;
         bool allNew = false;
+        QSet<QString> trusted; // key fingerprints of unverified devices the operator compared
     };
 
     bool parse(const QStringList &arguments, Options &options);
     int usageError(const QString &message);
     bool readPassword(const QString &path, QString &password);
+    // Secrets go to an unverified device only if its key fingerprint is one of these; a device
+    // skipped is named on the error stream with its fingerprint.
+    void trustOnly(const QSet<QString> &trusted);
     // Runs discovery until its inquiry rounds are over, or (with named devices) until every one
     // of them answered; `planned`, when given, must also hold. The time-out bounds the wait.
     bool discover(VORN::VornHandler &handler, VornDeviceInfoManager &registry, double timeout,

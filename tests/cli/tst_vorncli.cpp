@@ -66,6 +66,7 @@ private slots:
     void lateAnswersConfirmedOrNot();
     void activateNamedAndMissing();
     void activateAllNew();
+    void unverifiedDeviceNeedsItsFingerprint();
     void activateRefusesWhatDevicesRefuse_data();
     void activateRefusesWhatDevicesRefuse();
     void resetDefaultWithCode();
@@ -369,6 +370,31 @@ void TestVornCli::activateAllNew()
     const Run none = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
     QCOMPARE(none.exitCode, 0);
     QVERIFY(none.out.isEmpty());
+}
+
+// No operator to ask at a shell: a device no trusted maker certified gets the password only
+// when its fingerprint was given, and vorn names the fingerprint of a device it skipped.
+void TestVornCli::unverifiedDeviceNeedsItsFingerprint()
+{
+    QVERIFY(m_lab->changeDevice("CLI-CAM-3", [](vornlab::VirtualDevice &d) { d.certified = false; }));
+    const QStringList activate{"activate", "--password-file", "-", "--timeout", "1", "CLI-CAM-3"};
+    const Run skipped = vorn(activate, "Fresh2026pw\n");
+    QCOMPARE(skipped.exitCode, 1);
+    QVERIFY2(skipped.out.contains(QStringLiteral("(error 2042)")), qPrintable(skipped.out));
+    const QRegularExpressionMatch named
+        = QRegularExpression(QStringLiteral("CLI-CAM-3 is unverified.*--trust \"([A-Z2-7 ]+)\"")).match(skipped.err);
+    QVERIFY2(named.hasMatch(), qPrintable(skipped.err));
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+
+    const Run wrong = vorn(QStringList(activate) << "--trust" << "AAAA BBBB CCCC DDDD", "Fresh2026pw\n");
+    QCOMPARE(wrong.exitCode, 1);
+    QCOMPARE(m_lab->stats().commands, quint64(0));
+
+    // As typed from the label: any case, without the spaces.
+    const QString fingerprint = named.captured(1).remove(QLatin1Char(' ')).toLower();
+    const Run trusted = vorn(QStringList(activate) << "--trust" << "AAAA," + fingerprint, "Fresh2026pw\n");
+    QCOMPARE(trusted.exitCode, 0);
+    QCOMPARE(m_lab->device("CLI-CAM-3")->adminPassword, QByteArray("Fresh2026pw"));
 }
 
 void TestVornCli::activateRefusesWhatDevicesRefuse_data()
