@@ -250,11 +250,8 @@ private:
                 // Goes through every step like a wrong password, without a password behind it.
                 c.own.share = devnetwire::decoyShare();
             }
-            Bytes challenge(c.context.serverNonce.begin(), c.context.serverNonce.end());
-            challenge.insert(challenge.end(), c.context.serial.begin(), c.context.serial.end());
-            challenge.insert(challenge.end(), c.own.share.begin(), c.own.share.end());
             c.stage = Connection::Share;
-            send(socket, Type::Challenge, challenge, delay);
+            send(socket, Type::Challenge, devnetwire::challengePayload(c.context, c.own.share), delay);
             return true;
         }
         case Connection::Share: {

@@ -1,9 +1,8 @@
 // The frame decoder and the login key exchange of the device network protocol, without sockets.
 #include "DevNetWire.h"
+#include "WordListAttack.h"
 
 #include <QTest>
-
-#include <sodium.h>
 
 #include <algorithm>
 #include <cstring>
@@ -46,24 +45,6 @@ Capture runLogin(const std::string &clientPassword, const LoginContext &clientCo
         && confirmations(device, client.share, client.share, device.share, deviceContext, capture.device);
     return capture;
 }
-
-// The proof a login used to carry, keyed with the password alone: one capture, and every word of a
-// list could be checked against it.
-Mac formerProof(const std::string &word, const LoginContext &c)
-{
-    crypto_auth_hmacsha256_state state;
-    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char *>(word.data()), word.size());
-    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char *>("DEVNET-LOGIN"), 12);
-    crypto_auth_hmacsha256_update(&state, c.serverNonce.data(), c.serverNonce.size());
-    crypto_auth_hmacsha256_update(&state, c.clientNonce.data(), c.clientNonce.size());
-    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char *>(c.user.data()), c.user.size());
-    Mac mac;
-    crypto_auth_hmacsha256_final(&state, mac.data());
-    return mac;
-}
-
-const std::vector<std::string> kWordList = {"123456", "admin", "password", "Passw0rd!", "Vorn2026!", "Abc12345",
-                                            "letmein", "Admin12345", "qwerty123", "Secret#42"};
 
 } // namespace
 
@@ -171,8 +152,8 @@ void TestDevnetWire::captureGivesNoOfflineTest()
     QVERIFY(equalMacs(capture.client.device, capture.device.device));
     const std::vector<Mac> seen = {capture.clientShare, capture.deviceShare, capture.device.device,
                                    capture.device.client};
-    for (const std::string &word : kWordList) {
-        const Mac former = formerProof(word, c);
+    for (const std::string &word : devnettest::wordList()) {
+        const Mac former = devnettest::formerProof(word, c);
         // Plays the device towards the captured client share, and the client towards the
         // captured device share, with the word as password.
         KeyShare guess;

@@ -241,14 +241,8 @@ bool login(int fd, const std::string &user, const std::string &password, DEVNET_
     devnetwire::LoginContext context;
     context.clientNonce = devnetwire::randomNonce();
     context.user = user;
-    Bytes hello;
-    hello.reserve(2 + context.clientNonce.size() + user.size());
-    hello.push_back(devnetwire::kVersion);
-    hello.insert(hello.end(), context.clientNonce.begin(), context.clientNonce.end());
-    hello.push_back(uint8_t(user.size()));
-    hello.insert(hello.end(), user.begin(), user.end());
     Frame frame;
-    if (!sendFrame(fd, Type::Hello, hello) || !receiveStep(fd, Type::Challenge, frame))
+    if (!sendFrame(fd, Type::Hello, devnetwire::helloPayload(context)) || !receiveStep(fd, Type::Challenge, frame))
         return false;
     if (frame.payload.size() != devnetwire::kChallengeSize)
         return fail(DEVNET_NETWORK_ERRORDATA);

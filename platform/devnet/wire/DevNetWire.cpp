@@ -67,6 +67,23 @@ bool decodeFrame(const uint8_t *data, size_t size, Frame &out)
     return true;
 }
 
+Bytes helloPayload(const LoginContext &context)
+{
+    Bytes out{kVersion};
+    out.insert(out.end(), context.clientNonce.begin(), context.clientNonce.end());
+    out.push_back(uint8_t(context.user.size()));
+    out.insert(out.end(), context.user.begin(), context.user.end());
+    return out;
+}
+
+Bytes challengePayload(const LoginContext &context, const Point &deviceShare)
+{
+    Bytes out(context.serverNonce.begin(), context.serverNonce.end());
+    out.insert(out.end(), context.serial.begin(), context.serial.end());
+    out.insert(out.end(), deviceShare.begin(), deviceShare.end());
+    return out;
+}
+
 namespace {
 
 class Hash

@@ -57,6 +57,11 @@ struct LoginContext {
     Serial serial{};
 };
 
+// HELLO: version, client nonce and user name of the context.
+Bytes helloPayload(const LoginContext &context);
+// CHALLENGE: server nonce and serial of the context, and the device's share.
+Bytes challengePayload(const LoginContext &context, const Point &deviceShare);
+
 // One side's half of the key exchange: a fresh secret scalar and its share, the password's
 // generator raised to it. The share is a uniformly random element whatever the password is.
 struct KeyShare {
