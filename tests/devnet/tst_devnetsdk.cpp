@@ -280,11 +280,9 @@ void TestDevnetSdk::impostorGetsNothingToTest()
     DEVNET_DEVICEINFO info;
     std::memset(&info, 0, sizeof info);
     const int32_t handle = DEVNET_Login("127.0.87.20", impostor.port(), kAdmin, kPassword.constData(), &info);
-    QCOMPARE(handle >= 0 ? uint32_t(DEVNET_NOERROR) : DEVNET_GetLastError(), uint32_t(error));
-    if (handle >= 0) {
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(info.serialNumber)), QByteArray("FAKE-DEVICE-0001"));
+    const uint32_t result = handle >= 0 ? uint32_t(DEVNET_NOERROR) : DEVNET_GetLastError();
+    if (handle >= 0)
         QVERIFY(DEVNET_Logout(handle));
-    }
 
     const std::vector<devnetwire::Frame> frames = impostor.framesReceived();
     QList<int> types;
@@ -293,8 +291,11 @@ void TestDevnetSdk::impostorGetsNothingToTest()
         types << int(frame.type);
         payloads.push_back(frame.payload);
     }
-    QCOMPARE(types, sent);
     QCOMPARE(QByteArray::fromStdString(devnettest::crackFormerProof(impostor.context(), payloads)), QByteArray());
+    QCOMPARE(types, sent);
+    QCOMPARE(result, uint32_t(error));
+    if (handle >= 0)
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(info.serialNumber)), QByteArray("FAKE-DEVICE-0001"));
 }
 
 void TestDevnetSdk::unknownHandle()
