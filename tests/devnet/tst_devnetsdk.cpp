@@ -1,6 +1,7 @@
 // The device network SDK against the lab's devices, and against peers that cheat, over loopback.
 #include "DeviceGenerator.h"
-#include "DevnetTestPeers.h"
+#include "GuessingClient.h"
+#include "ImpostorDevice.h"
 #include "DevnetServer.h"
 #include "Lab.h"
 #include "WordListAttack.h"
