@@ -255,11 +255,8 @@ private:
             return true;
         }
         case Connection::Share: {
-            if (frame.type != Type::Share || frame.payload.size() != 32)
-                return false;
             devnetwire::Point clientShare;
-            std::memcpy(clientShare.data(), frame.payload.data(), clientShare.size());
-            if (!devnetwire::isValidShare(clientShare))
+            if (!devnetwire::payload32(frame, Type::Share, clientShare) || !devnetwire::isValidShare(clientShare))
                 return false;
             devnetwire::Mac confirm = devnetwire::randomNonce();
             if (c.known) {
@@ -278,10 +275,9 @@ private:
             return true;
         }
         case Connection::Confirm: {
-            if (frame.type != Type::ClientConfirm || frame.payload.size() != 32)
-                return false;
             devnetwire::Mac confirm;
-            std::memcpy(confirm.data(), frame.payload.data(), confirm.size());
+            if (!devnetwire::payload32(frame, Type::ClientConfirm, confirm))
+                return false;
             if (!c.known || !devnetwire::equalMacs(confirm, c.expected.client)) {
                 refuse(socket, c, DEVNET_PASSWORD_ERROR, delay);
                 return true;

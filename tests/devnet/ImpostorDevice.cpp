@@ -8,7 +8,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace devnettest {
@@ -105,22 +104,22 @@ void ImpostorDevice::answerLogin(FramedSocket &client)
             break;
         case Type::Share: {
             devnetwire::Point share{};
-            if (m_answer != Answer::Guess || p.size() != share.size()) {
+            if (m_answer != Answer::Guess || !devnetwire::payload32(frame, Type::Share, share)) {
                 Bytes refused;
                 devnetwire::putU32(refused, 1);
                 client.send(Type::LoginResult, refused);
                 break;
             }
-            std::memcpy(share.data(), p.data(), share.size());
             devnetwire::confirmations(own, share, share, own.share, m_context, expected);
             client.send(Type::DeviceConfirm, Bytes(expected.device.begin(), expected.device.end()));
             break;
         }
         case Type::ClientConfirm: {
             devnetwire::Mac confirm{};
-            std::memcpy(confirm.data(), p.data(), std::min(p.size(), confirm.size()));
+            const bool right = devnetwire::payload32(frame, Type::ClientConfirm, confirm)
+                && devnetwire::equalMacs(confirm, expected.client);
             Bytes result;
-            devnetwire::putU32(result, devnetwire::equalMacs(confirm, expected.client) ? 0 : 1);
+            devnetwire::putU32(result, right ? 0 : 1);
             client.send(Type::LoginResult, result);
             break;
         }

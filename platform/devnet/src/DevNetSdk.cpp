@@ -261,10 +261,9 @@ bool login(int fd, const std::string &user, const std::string &password, DEVNET_
     if (!sendFrame(fd, Type::Share, Bytes(own.share.begin(), own.share.end()))
         || !receiveStep(fd, Type::DeviceConfirm, frame))
         return false;
-    if (frame.payload.size() != expected.device.size())
-        return fail(DEVNET_NETWORK_ERRORDATA);
     devnetwire::Mac deviceConfirm;
-    std::memcpy(deviceConfirm.data(), frame.payload.data(), deviceConfirm.size());
+    if (!devnetwire::payload32(frame, Type::DeviceConfirm, deviceConfirm))
+        return fail(DEVNET_NETWORK_ERRORDATA);
     // A wrong password and a device that does not know the password look the same from here.
     if (!devnetwire::equalMacs(deviceConfirm, expected.device))
         return fail(DEVNET_PASSWORD_ERROR);

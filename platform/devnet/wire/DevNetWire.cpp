@@ -67,6 +67,14 @@ bool decodeFrame(const uint8_t *data, size_t size, Frame &out)
     return true;
 }
 
+bool payload32(const Frame &frame, Type type, std::array<uint8_t, 32> &out)
+{
+    if (frame.type != type || frame.payload.size() != out.size())
+        return false;
+    std::memcpy(out.data(), frame.payload.data(), out.size());
+    return true;
+}
+
 Bytes helloPayload(const LoginContext &context)
 {
     Bytes out{kVersion};

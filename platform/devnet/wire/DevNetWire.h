@@ -57,6 +57,9 @@ struct LoginContext {
     Serial serial{};
 };
 
+// The 32 bytes of a SHARE, DEVICE_CONFIRM or CLIENT_CONFIRM; false for another type or size.
+bool payload32(const Frame &frame, Type type, std::array<uint8_t, 32> &out);
+
 // HELLO: version, client nonce and user name of the context.
 Bytes helloPayload(const LoginContext &context);
 // CHALLENGE: server nonce and serial of the context, and the device's share.
