@@ -227,12 +227,9 @@ private:
         const int delay = device.failure.delayMs;
         switch (c.stage) {
         case Connection::Hello: {
-            const Bytes &p = frame.payload;
-            if (frame.type != Type::Hello || p.size() < 34 || p[0] != devnetwire::kVersion
-                || p.size() != 34 + size_t(p[33]) || p[33] == 0 || p[33] > devnetwire::kMaxUserName)
+            if (frame.type != Type::Hello || !devnetwire::parseHello(frame.payload, c.context)
+                || frame.payload[0] != devnetwire::kVersion)
                 return false;
-            std::memcpy(c.context.clientNonce.data(), p.data() + 1, 32);
-            c.context.user.assign(reinterpret_cast<const char *>(p.data() + 34), p[33]);
             c.context.serverNonce = devnetwire::randomNonce();
             const QByteArray serial = device.serialNumber.left(int(c.context.serial.size()));
             std::memcpy(c.context.serial.data(), serial.constData(), size_t(serial.size()));

@@ -4,8 +4,6 @@
 
 #include <DevNetWire.h>
 
-#include <cstring>
-
 namespace devnettest {
 
 using devnetwire::Bytes;
@@ -19,11 +17,10 @@ bool abandonLogin(const char *address, uint16_t port, const std::string &user, c
     context.clientNonce = devnetwire::randomNonce();
     context.user = user;
     Frame frame;
-    if (!device.send(Type::Hello, devnetwire::helloPayload(context)) || !device.receive(frame) || frame.type != Type::Challenge
-        || frame.payload.size() != devnetwire::kChallengeSize)
+    devnetwire::Point deviceShare;
+    if (!device.send(Type::Hello, devnetwire::helloPayload(context)) || !device.receive(frame)
+        || frame.type != Type::Challenge || !devnetwire::parseChallenge(frame.payload, context, deviceShare))
         return false;
-    std::memcpy(context.serverNonce.data(), frame.payload.data(), 32);
-    std::memcpy(context.serial.data(), frame.payload.data() + 32, context.serial.size());
     devnetwire::KeyShare own;
     if (!devnetwire::makeKeyShare(guess, context, own) || !device.send(Type::Share, Bytes(own.share.begin(), own.share.end())))
         return false;

@@ -85,13 +85,11 @@ void ImpostorDevice::answerLogin(FramedSocket &client)
     while (client.receive(frame)) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.push_back(frame);
-        const Bytes &p = frame.payload;
         switch (frame.type) {
         case Type::Hello:
-            if (p.size() < 34 || p.size() != 34 + size_t(p[33]))
+            // Any version: the earlier protocol's HELLO has the same layout.
+            if (!devnetwire::parseHello(frame.payload, m_context))
                 return;
-            std::memcpy(m_context.clientNonce.data(), p.data() + 1, 32);
-            m_context.user.assign(reinterpret_cast<const char *>(p.data() + 34), p[33]);
             m_context.serverNonce = devnetwire::randomNonce();
             if (m_answer == Answer::FormerLogin) {
                 client.send(Type::Challenge, Bytes(m_context.serverNonce.begin(), m_context.serverNonce.end()));

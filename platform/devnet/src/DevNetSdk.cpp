@@ -244,13 +244,9 @@ bool login(int fd, const std::string &user, const std::string &password, DEVNET_
     Frame frame;
     if (!sendFrame(fd, Type::Hello, devnetwire::helloPayload(context)) || !receiveStep(fd, Type::Challenge, frame))
         return false;
-    if (frame.payload.size() != devnetwire::kChallengeSize)
-        return fail(DEVNET_NETWORK_ERRORDATA);
-    const uint8_t *challenge = frame.payload.data();
-    std::memcpy(context.serverNonce.data(), challenge, 32);
-    std::memcpy(context.serial.data(), challenge + 32, context.serial.size());
     devnetwire::Point deviceShare;
-    std::memcpy(deviceShare.data(), challenge + 32 + context.serial.size(), deviceShare.size());
+    if (!devnetwire::parseChallenge(frame.payload, context, deviceShare))
+        return fail(DEVNET_NETWORK_ERRORDATA);
 
     devnetwire::KeyShare own;
     devnetwire::Confirmations expected;

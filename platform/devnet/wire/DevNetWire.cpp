@@ -84,12 +84,35 @@ Bytes helloPayload(const LoginContext &context)
     return out;
 }
 
+bool parseHello(const Bytes &payload, LoginContext &context)
+{
+    if (payload.size() < 34 || payload.size() != 34 + size_t(payload[33]) || payload[33] == 0
+        || payload[33] > kMaxUserName)
+        return false;
+    std::memcpy(context.clientNonce.data(), payload.data() + 1, context.clientNonce.size());
+    context.user.assign(reinterpret_cast<const char *>(payload.data() + 34), payload[33]);
+    return true;
+}
+
 Bytes challengePayload(const LoginContext &context, const Point &deviceShare)
 {
     Bytes out(context.serverNonce.begin(), context.serverNonce.end());
     out.insert(out.end(), context.serial.begin(), context.serial.end());
     out.insert(out.end(), deviceShare.begin(), deviceShare.end());
     return out;
+}
+
+bool parseChallenge(const Bytes &payload, LoginContext &context, Point &deviceShare)
+{
+    if (payload.size() != kChallengeSize)
+        return false;
+    const uint8_t *at = payload.data();
+    std::memcpy(context.serverNonce.data(), at, context.serverNonce.size());
+    at += context.serverNonce.size();
+    std::memcpy(context.serial.data(), at, context.serial.size());
+    at += context.serial.size();
+    std::memcpy(deviceShare.data(), at, deviceShare.size());
+    return true;
 }
 
 namespace {

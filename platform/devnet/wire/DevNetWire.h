@@ -62,8 +62,11 @@ bool payload32(const Frame &frame, Type type, std::array<uint8_t, 32> &out);
 
 // HELLO: version, client nonce and user name of the context.
 Bytes helloPayload(const LoginContext &context);
+// Client nonce and user name (1..kMaxUserName bytes) of a HELLO of any version; false when malformed.
+bool parseHello(const Bytes &payload, LoginContext &context);
 // CHALLENGE: server nonce and serial of the context, and the device's share.
 Bytes challengePayload(const LoginContext &context, const Point &deviceShare);
+bool parseChallenge(const Bytes &payload, LoginContext &context, Point &deviceShare);
 
 // One side's half of the key exchange: a fresh secret scalar and its share, the password's
 // generator raised to it. The share is a uniformly random element whatever the password is.
