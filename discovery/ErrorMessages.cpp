@@ -152,7 +152,8 @@ QString ErrorMessages::deviceSdk(int code)
 {
     switch (code) {
     case DEVNET_PASSWORD_ERROR:
-        return tr("Wrong user name or password. Check both and retry; repeated wrong passwords lock the user.");
+        return tr("Wrong user name or password. Check both and retry; repeated wrong passwords lock the user. "
+                  "If both are right, check that this is the device you mean.");
     case DEVNET_NOENOUGHPRI:
         return tr("This user may not read the device's accounts. Log in as an administrator of the device.");
     case DEVNET_NOINIT:
@@ -171,8 +172,7 @@ QString ErrorMessages::deviceSdk(int code)
     case DEVNET_NETWORK_RECV_TIMEOUT:
         return tr("The device did not answer in time. Check the network connection, then retry.");
     case DEVNET_NETWORK_ERRORDATA:
-        return tr("The device's answer could not be trusted (it could not prove it knows the password). Check "
-                  "that this is the device you mean, then retry.");
+        return tr("The device's answer could not be trusted. Check that this is the device you mean, then retry.");
     case DEVNET_NOT_SUPPORT:
     case DEVNET_INSUFFICIENT_BUFFER:
         return tr("The device cannot show its accounts to this program, so the administrator cannot be "

@@ -31,6 +31,9 @@ struct Account
 {
     QByteArray password;
     int level = 0;
+    // Wrong logins in a row and the lock they led to (the administrator's are in the device record).
+    int failedAttempts = 0;
+    qint64 lockedUntilMs = 0;
 };
 
 qint64 wallMs()
@@ -77,7 +80,7 @@ public:
     void addUser(const QByteArray &serial, const QByteArray &name, const QByteArray &password, int level)
     {
         std::lock_guard<std::mutex> lock(m_accountsMutex);
-        m_accounts[serial][name] = Account{password, level};
+        m_accounts[serial][name] = Account{password, level, 0, 0};
     }
 
     void setConfigRefusal(const QByteArray &serial, quint32 error)
@@ -94,11 +97,13 @@ private:
     {
         QByteArray serial;
         QByteArray buffer;
-        enum Stage { Hello, Proof, LoggedIn, Closed } stage = Hello;
-        devnetwire::Nonce clientNonce{};
-        devnetwire::Nonce serverNonce{};
-        std::string user;
+        enum Stage { Hello, Share, Confirm, LoggedIn, Closed } stage = Hello;
+        devnetwire::LoginContext context;
+        bool known = false; // a user name that exists, with a password to run the exchange on
+        bool administrator = false;
         int level = -1;
+        devnetwire::KeyShare own;
+        devnetwire::Confirmations expected;
     };
 
     bool listenAll(QString *error)
@@ -208,47 +213,78 @@ private:
         });
     }
 
+    void refuse(QTcpSocket *socket, Connection &c, uint32_t error, int delayMs)
+    {
+        Bytes result;
+        devnetwire::putU32(result, error);
+        send(socket, Type::LoginResult, result, delayMs);
+        c.stage = Connection::Closed;
+        socket->disconnectFromHost();
+    }
+
     bool handle(QTcpSocket *socket, Connection &c, const devnetwire::Frame &frame, const VirtualDevice &device)
     {
         const int delay = device.failure.delayMs;
         switch (c.stage) {
         case Connection::Hello: {
-            const Bytes &p = frame.payload;
-            if (frame.type != Type::Hello || p.size() < 34 || p[0] != devnetwire::kVersion
-                || p.size() != 34 + size_t(p[33]) || p[33] == 0 || p[33] > devnetwire::kMaxUserName)
+            if (frame.type != Type::Hello || !devnetwire::parseHello(frame.payload, c.context)
+                || frame.payload[0] != devnetwire::kVersion)
                 return false;
-            std::memcpy(c.clientNonce.data(), p.data() + 1, 32);
-            c.user.assign(reinterpret_cast<const char *>(p.data() + 34), p[33]);
-            c.serverNonce = devnetwire::randomNonce();
-            c.stage = Connection::Proof;
-            send(socket, Type::Challenge, Bytes(c.serverNonce.begin(), c.serverNonce.end()), delay);
-            return true;
-        }
-        case Connection::Proof: {
-            if (frame.type != Type::Proof || frame.payload.size() != 32)
-                return false;
-            devnetwire::Mac proof;
-            std::memcpy(proof.data(), frame.payload.data(), 32);
+            c.context.serverNonce = devnetwire::randomNonce();
+            const QByteArray serial = device.serialNumber.left(int(c.context.serial.size()));
+            std::memcpy(c.context.serial.data(), serial.constData(), size_t(serial.size()));
             Account account;
-            const uint32_t error = verify(c, device, proof, account);
-            Bytes result;
-            devnetwire::putU32(result, error);
-            if (error != DEVNET_NOERROR) {
-                send(socket, Type::LoginResult, result, delay);
-                c.stage = Connection::Closed;
-                socket->disconnectFromHost();
+            c.known = findAccount(device, QByteArray::fromStdString(c.context.user), account, c.administrator);
+            if (c.known && lockedUntil(device, c) > wallMs()) {
+                refuse(socket, c, DEVNET_USER_LOCKED, delay);
                 return true;
             }
-            const devnetwire::Mac mac =
-                devnetwire::deviceProof(account.password.toStdString(), c.clientNonce, c.serverNonce, c.user);
-            result.insert(result.end(), mac.begin(), mac.end());
-            QByteArray serial = device.serialNumber.left(int(sizeof(DEVNET_DEVICEINFO::serialNumber)));
-            serial.resize(int(sizeof(DEVNET_DEVICEINFO::serialNumber)), '\0');
-            result.insert(result.end(), serial.begin(), serial.end());
-            c.level = account.level;
+            if (c.known) {
+                c.level = account.level;
+                if (!devnetwire::makeKeyShare(account.password.toStdString(), c.context, c.own))
+                    return false;
+            } else {
+                // Goes through every step like a wrong password, without a password behind it.
+                c.own.share = devnetwire::decoyShare();
+            }
+            c.stage = Connection::Share;
+            send(socket, Type::Challenge, devnetwire::challengePayload(c.context, c.own.share), delay);
+            return true;
+        }
+        case Connection::Share: {
+            devnetwire::Point clientShare;
+            if (!devnetwire::payload32(frame, Type::Share, clientShare) || !devnetwire::isValidShare(clientShare))
+                return false;
+            devnetwire::Mac confirm = devnetwire::randomNonce();
+            if (c.known) {
+                if (!devnetwire::confirmations(c.own, clientShare, clientShare, c.own.share, c.context, c.expected))
+                    return false;
+                // Counted as wrong now: a client that checks a guess against this confirmation and
+                // hangs up has used up an attempt all the same.
+                if (const uint32_t error = chargeAttempt(device, c)) {
+                    refuse(socket, c, error, delay);
+                    return true;
+                }
+                confirm = c.expected.device;
+            }
+            c.stage = Connection::Confirm;
+            send(socket, Type::DeviceConfirm, Bytes(confirm.begin(), confirm.end()), delay);
+            return true;
+        }
+        case Connection::Confirm: {
+            devnetwire::Mac confirm;
+            if (!devnetwire::payload32(frame, Type::ClientConfirm, confirm))
+                return false;
+            if (!c.known || !devnetwire::equalMacs(confirm, c.expected.client)) {
+                refuse(socket, c, DEVNET_PASSWORD_ERROR, delay);
+                return true;
+            }
+            clearAttempts(device, c);
             c.stage = Connection::LoggedIn;
             ++m_openSessions;
             ++m_loginsAccepted;
+            Bytes result;
+            devnetwire::putU32(result, DEVNET_NOERROR);
             send(socket, Type::LoginResult, result, delay);
             return true;
         }
@@ -268,46 +304,77 @@ private:
         return false;
     }
 
-    // Checks the proof against the account; failures count towards the device's lock.
-    uint32_t verify(const Connection &c, const VirtualDevice &device, const devnetwire::Mac &proof, Account &account)
+    // The account a user name logs in to; the administrator's comes from the device record.
+    bool findAccount(const VirtualDevice &device, const QByteArray &user, Account &account, bool &administrator)
     {
-        const QByteArray user = QByteArray::fromStdString(c.user);
-        bool known = false;
-        if (device.activated() && user == adminName(device)) {
-            account = Account{device.adminPassword, DEVNET_USER_LEVEL_ADMIN};
-            known = true;
-        } else {
-            std::lock_guard<std::mutex> lock(m_accountsMutex);
-            const auto accounts = m_accounts.value(device.serialNumber);
-            if (accounts.contains(user)) {
-                account = accounts.value(user);
-                known = true;
-            }
+        administrator = device.activated() && user == adminName(device);
+        if (administrator) {
+            account = Account{device.adminPassword, DEVNET_USER_LEVEL_ADMIN, 0, 0};
+            return true;
         }
+        std::lock_guard<std::mutex> lock(m_accountsMutex);
+        const auto accounts = m_accounts.value(device.serialNumber);
+        const auto it = accounts.constFind(user);
+        if (it == accounts.cend())
+            return false;
+        account = *it;
+        return true;
+    }
+
+    // Runs change on the wrong-login count and lock of the connection's account. Each account has
+    // its own, so no other user name can lock the administrator out; names that do not exist
+    // have none.
+    template<typename Change>
+    void changeAttempts(const VirtualDevice &device, const Connection &c, Change change)
+    {
+        if (c.administrator) {
+            m_lab.changeDevice(device.serialNumber,
+                               [&](VirtualDevice &d) { change(d.failedAttempts, d.lockedUntilMs); });
+            return;
+        }
+        std::lock_guard<std::mutex> lock(m_accountsMutex);
+        auto accounts = m_accounts.find(device.serialNumber);
+        if (accounts == m_accounts.end())
+            return;
+        const auto account = accounts->find(QByteArray::fromStdString(c.context.user));
+        if (account != accounts->end())
+            change(account->failedAttempts, account->lockedUntilMs);
+    }
+
+    qint64 lockedUntil(const VirtualDevice &device, const Connection &c)
+    {
+        if (c.administrator)
+            return device.lockedUntilMs;
+        std::lock_guard<std::mutex> lock(m_accountsMutex);
+        return m_accounts.value(device.serialNumber).value(QByteArray::fromStdString(c.context.user)).lockedUntilMs;
+    }
+
+    // Counts this login as wrong until its client confirmation arrives; the error when the account
+    // is locked.
+    uint32_t chargeAttempt(const VirtualDevice &device, const Connection &c)
+    {
         const qint64 now = wallMs();
-        if (device.lockedUntilMs > now)
-            return DEVNET_USER_LOCKED;
-        const bool right = known
-            && devnetwire::equalMacs(proof, devnetwire::clientProof(account.password.toStdString(), c.serverNonce,
-                                                                    c.clientNonce, c.user));
         uint32_t error = DEVNET_NOERROR;
-        m_lab.changeDevice(device.serialNumber, [&](VirtualDevice &d) {
-            if (d.lockedUntilMs > now) {
+        changeAttempts(device, c, [&](int &failedAttempts, qint64 &lockedUntilMs) {
+            if (lockedUntilMs > now) {
                 error = DEVNET_USER_LOCKED;
                 return;
             }
-            if (right) {
-                d.failedAttempts = 0;
-                d.lockedUntilMs = 0;
-                return;
-            }
-            error = DEVNET_PASSWORD_ERROR;
-            if (++d.failedAttempts >= kMaxPasswordAttempts) {
-                d.failedAttempts = 0;
-                d.lockedUntilMs = now + qint64(kLockMinutes) * 60 * 1000;
+            if (++failedAttempts >= kMaxPasswordAttempts) {
+                failedAttempts = 0;
+                lockedUntilMs = now + qint64(kLockMinutes) * 60 * 1000;
             }
         });
         return error;
+    }
+
+    // The right password: the attempt charged for this login, and a lock it led to, are undone.
+    void clearAttempts(const VirtualDevice &device, const Connection &c)
+    {
+        changeAttempts(device, c, [](int &failedAttempts, qint64 &lockedUntilMs) {
+            failedAttempts = 0;
+            lockedUntilMs = 0;
+        });
     }
 
     Bytes config(const Connection &c, const VirtualDevice &device, const Bytes &request)

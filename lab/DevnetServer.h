@@ -28,7 +28,8 @@ public:
     void stop();
 
     // The administrator is the device's userName ("admin" when it has none) with its admin
-    // password. Levels: 2 administrator, 1 operator, 0 user.
+    // password. Levels: 2 administrator, 1 operator, 0 user. Each account counts its own wrong
+    // logins (the administrator's in the device record); names that do not exist count nowhere.
     void addUser(const QByteArray &serialNumber, const QByteArray &name, const QByteArray &password, int level);
 
     // From now on the device refuses to hand out its configuration, with this SDK error (0: it does not).

@@ -1,7 +1,10 @@
-// The device network SDK against the lab's devices over loopback.
+// The device network SDK against the lab's devices, and against peers that cheat, over loopback.
 #include "DeviceGenerator.h"
+#include "GuessingClient.h"
+#include "ImpostorDevice.h"
 #include "DevnetServer.h"
 #include "Lab.h"
+#include "WordListAttack.h"
 
 #include <DevNetSDK.h>
 
@@ -44,6 +47,10 @@ private slots:
     void operatorReadsOwnLevel();
     void smallBufferIsRefused();
     void wrongPasswordsLockTheAccount();
+    void lockCountsPerAccount_data();
+    void lockCountsPerAccount();
+    void impostorGetsNothingToTest_data();
+    void impostorGetsNothingToTest();
     void unknownHandle();
     void nonLoopbackRefusedInLab();
 
@@ -170,6 +177,126 @@ void TestDevnetSdk::wrongPasswordsLockTheAccount()
     }
     QCOMPARE(DEVNET_Login(address().constData(), port(), kAdmin, kPassword.constData(), nullptr), -1);
     QCOMPARE(DEVNET_GetLastError(), uint32_t(DEVNET_USER_LOCKED));
+}
+
+void TestDevnetSdk::lockCountsPerAccount_data()
+{
+    // An attempt is user/password; "hangup:" before it: a client that hangs up as soon as the
+    // device's confirmation has told it whether its guess was right.
+    QTest::addColumn<QStringList>("attempts");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<uint>("error"); // of the login after the attempts
+
+    QStringList unknownFlood;
+    for (int i = 0; i < 3 * vornlab::kMaxPasswordAttempts; ++i)
+        unknownFlood << QStringLiteral("nobody/Wrong12345") << QStringLiteral("ghost%1/x").arg(i)
+                     << QStringLiteral("hangup:root/12345");
+    const QStringList adminWrong6(vornlab::kMaxPasswordAttempts - 1, QStringLiteral("admin/Wrong12345"));
+    const QStringList operatorWrong7(vornlab::kMaxPasswordAttempts, QStringLiteral("operator/Wrong12345"));
+    const QByteArray admin(kAdmin);
+
+    QTest::newRow("flood of unknown names") << unknownFlood << admin << kPassword << uint(DEVNET_NOERROR);
+    QTest::newRow("unknown name with the administrator's password")
+        << QStringList(2 * vornlab::kMaxPasswordAttempts, QStringLiteral("nobody/") + QString::fromLatin1(kPassword))
+        << admin << kPassword << uint(DEVNET_NOERROR);
+    QTest::newRow("unknown names neither count nor reset the administrator's")
+        << (adminWrong6 + QStringList(10, QStringLiteral("nobody/Wrong12345")) + QStringList{"admin/Wrong12345"})
+        << admin << kPassword << uint(DEVNET_USER_LOCKED);
+    QTest::newRow("operator's wrong passwords") << operatorWrong7 << admin << kPassword << uint(DEVNET_NOERROR);
+    QTest::newRow("operator locks itself") << operatorWrong7 << QByteArray("operator") << QByteArray("Oper4tor!")
+                                           << uint(DEVNET_USER_LOCKED);
+    QTest::newRow("guesses abandoned after the device's confirmation")
+        << QStringList(vornlab::kMaxPasswordAttempts, QStringLiteral("hangup:admin/Wrong12345")) << admin << kPassword
+        << uint(DEVNET_USER_LOCKED);
+    QTest::newRow("the right password starts the count again")
+        << (adminWrong6 + QStringList{"admin/" + QString::fromLatin1(kPassword)} + adminWrong6) << admin << kPassword
+        << uint(DEVNET_NOERROR);
+}
+
+// Wrong logins lock the account they were for and no other; a user name that does not exist has
+// nothing to lock, however many logins name it.
+void TestDevnetSdk::lockCountsPerAccount()
+{
+    QFETCH(QStringList, attempts);
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, password);
+    QFETCH(uint, error);
+    for (QString attempt : std::as_const(attempts)) {
+        const bool hangUp = attempt.startsWith(QLatin1String("hangup:"));
+        if (hangUp)
+            attempt.remove(0, 7);
+        const QByteArray name = attempt.section(QLatin1Char('/'), 0, 0).toLatin1();
+        const QByteArray guess = attempt.section(QLatin1Char('/'), 1).toLatin1();
+        if (hangUp) {
+            QVERIFY2(devnettest::abandonLogin(address().constData(), port(), name.toStdString(), guess.toStdString()),
+                     qPrintable(attempt));
+            continue;
+        }
+        const bool right = (name == kAdmin && guess == kPassword) || (name == "operator" && guess == "Oper4tor!");
+        const int32_t handle = DEVNET_Login(address().constData(), port(), name.constData(), guess.constData(), nullptr);
+        QVERIFY2((handle >= 0) == right, qPrintable(attempt));
+        if (right)
+            QVERIFY(DEVNET_Logout(handle));
+        else
+            QCOMPARE(DEVNET_GetLastError(), uint32_t(DEVNET_PASSWORD_ERROR));
+    }
+    const int32_t handle = DEVNET_Login(address().constData(), port(), user.constData(), password.constData(), nullptr);
+    QCOMPARE(handle >= 0 ? uint32_t(DEVNET_NOERROR) : DEVNET_GetLastError(), uint32_t(error));
+    if (handle >= 0)
+        QVERIFY(DEVNET_Logout(handle));
+}
+
+void TestDevnetSdk::impostorGetsNothingToTest_data()
+{
+    using Answer = devnettest::ImpostorDevice::Answer;
+    using devnetwire::Type;
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("guess");
+    QTest::addColumn<uint>("error");
+    QTest::addColumn<QList<int>>("sent"); // frame types the client sends to the impostor
+
+    QTest::newRow("guesses wrong") << int(Answer::Guess) << QByteArray("Wrong12345") << uint(DEVNET_PASSWORD_ERROR)
+                                   << QList<int>{int(Type::Hello), int(Type::Share)};
+    QTest::newRow("neutral share") << int(Answer::NeutralShare) << QByteArray() << uint(DEVNET_NETWORK_ERRORDATA)
+                                   << QList<int>{int(Type::Hello)};
+    QTest::newRow("earlier protocol's challenge") << int(Answer::FormerLogin) << QByteArray()
+                                                  << uint(DEVNET_NETWORK_ERRORDATA) << QList<int>{int(Type::Hello)};
+    // One guess per login, online: a fake device that guesses right is taken for the device.
+    QTest::newRow("guesses right") << int(Answer::Guess) << kPassword << uint(DEVNET_NOERROR)
+                                   << QList<int>{int(Type::Hello), int(Type::Share), int(Type::ClientConfirm),
+                                                 int(Type::Logout)};
+}
+
+// A fake device that does not know the password: the client sends its confirmation only to a device
+// that has confirmed first, and nothing it sends lets a word list find the password.
+void TestDevnetSdk::impostorGetsNothingToTest()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, guess);
+    QFETCH(uint, error);
+    QFETCH(QList<int>, sent);
+    devnettest::ImpostorDevice impostor(devnettest::ImpostorDevice::Answer(answer), guess.toStdString());
+    QVERIFY(impostor.listen("127.0.87.20"));
+    DEVNET_DEVICEINFO info;
+    std::memset(&info, 0, sizeof info);
+    const int32_t handle = DEVNET_Login("127.0.87.20", impostor.port(), kAdmin, kPassword.constData(), &info);
+    const uint32_t result = handle >= 0 ? uint32_t(DEVNET_NOERROR) : DEVNET_GetLastError();
+    if (handle >= 0)
+        QVERIFY(DEVNET_Logout(handle));
+
+    const std::vector<devnetwire::Frame> frames = impostor.framesReceived();
+    QList<int> types;
+    std::vector<devnetwire::Bytes> payloads;
+    for (const devnetwire::Frame &frame : frames) {
+        types << int(frame.type);
+        payloads.push_back(frame.payload);
+    }
+    QCOMPARE(QByteArray::fromStdString(devnettest::crackFormerProof(impostor.context(), payloads)), QByteArray());
+    QCOMPARE(types, sent);
+    QCOMPARE(result, uint32_t(error));
+    if (handle >= 0)
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(info.serialNumber)), QByteArray("FAKE-DEVICE-0001"));
 }
 
 void TestDevnetSdk::unknownHandle()

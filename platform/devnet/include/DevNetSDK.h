@@ -1,8 +1,8 @@
 #pragma once
 /*
  * Device network SDK: logs in to one device over TCP at its address and port (PROTOCOL.md in this
- * folder), reads its configuration and logs out. The password never travels: login is a
- * challenge-response on both sides' nonces, and the device proves it knows the password too.
+ * folder), reads its configuration and logs out. The password never travels: login is a key
+ * exchange on the password, and the device proves it knows the password before the client does.
  * Every call may come from any thread; errors are kept per calling thread.
  */
 #include <stdint.h>
@@ -19,7 +19,7 @@ extern "C" {
 
 enum DevNetError {
     DEVNET_NOERROR = 0,
-    DEVNET_PASSWORD_ERROR = 1,       /* no such user, or a wrong password */
+    DEVNET_PASSWORD_ERROR = 1,       /* no such user, a wrong password, or a device that does not know it */
     DEVNET_NOENOUGHPRI = 2,          /* the user may not read this */
     DEVNET_NOINIT = 3,               /* DEVNET_Init() was not called */
     DEVNET_CHANNEL_ERROR = 4,
@@ -27,12 +27,12 @@ enum DevNetError {
     DEVNET_NETWORK_SEND_ERROR = 8,
     DEVNET_NETWORK_RECV_ERROR = 9,   /* the connection closed */
     DEVNET_NETWORK_RECV_TIMEOUT = 10,
-    DEVNET_NETWORK_ERRORDATA = 11,   /* a malformed answer, or a device that could not prove the password */
+    DEVNET_NETWORK_ERRORDATA = 11,   /* a malformed answer, or a key share that proves nothing */
     DEVNET_PARAMETER_ERROR = 17,
     DEVNET_ILLEGAL_USER_ID = 47,     /* unknown login handle */
     DEVNET_INSUFFICIENT_BUFFER = 43, /* the buffer is smaller than the answer */
     DEVNET_NOT_SUPPORT = 23,         /* unknown configuration command */
-    DEVNET_USER_LOCKED = 153         /* too many wrong passwords; the device refuses for a while */
+    DEVNET_USER_LOCKED = 153         /* too many wrong passwords for this account; refused for a while */
 };
 
 /* Command of DEVNET_GetConfig: the device's user accounts, in the layout below. */

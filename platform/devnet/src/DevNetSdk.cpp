@@ -158,7 +158,7 @@ bool receiveExactly(int fd, uint8_t *data, size_t size, std::chrono::steady_cloc
     return true;
 }
 
-bool receiveFrame(int fd, Type expected, Frame &frame)
+bool receiveAnyFrame(int fd, Frame &frame)
 {
     const auto deadline = deadlineFromNow();
     Bytes data(4);
@@ -170,9 +170,16 @@ bool receiveFrame(int fd, Type expected, Frame &frame)
     data.resize(4 + length);
     if (!receiveExactly(fd, data.data() + 4, length, deadline))
         return false;
-    if (!devnetwire::decodeFrame(data.data(), data.size(), frame) || frame.type != expected)
+    if (!devnetwire::decodeFrame(data.data(), data.size(), frame))
         return fail(DEVNET_NETWORK_ERRORDATA);
     return true;
+}
+
+bool receiveFrame(int fd, Type expected, Frame &frame)
+{
+    if (!receiveAnyFrame(fd, frame))
+        return false;
+    return frame.type == expected || fail(DEVNET_NETWORK_ERRORDATA);
 }
 
 int connectTo(const char *address, uint16_t port)
@@ -213,39 +220,59 @@ int connectTo(const char *address, uint16_t port)
     return fd;
 }
 
+// The device answers a locked account (or any refusal) with a LOGIN_RESULT in place of the next step.
+bool receiveStep(int fd, Type expected, Frame &frame)
+{
+    if (!receiveAnyFrame(fd, frame))
+        return false;
+    if (frame.type == expected)
+        return true;
+    if (frame.type != Type::LoginResult || frame.payload.size() != 4)
+        return fail(DEVNET_NETWORK_ERRORDATA);
+    const uint32_t error = devnetwire::getU32(frame.payload.data());
+    return fail(error == DEVNET_NOERROR ? uint32_t(DEVNET_NETWORK_ERRORDATA) : error);
+}
+
+// Key exchange on the password (PROTOCOL.md): the device confirms the shared key first; the client
+// sends its own confirmation, the only thing a password guess could be checked against, only to a
+// device that has proved it knows the password.
 bool login(int fd, const std::string &user, const std::string &password, DEVNET_DEVICEINFO *info)
 {
-    const devnetwire::Nonce clientNonce = devnetwire::randomNonce();
-    Bytes hello;
-    hello.reserve(2 + clientNonce.size() + user.size());
-    hello.push_back(devnetwire::kVersion);
-    hello.insert(hello.end(), clientNonce.begin(), clientNonce.end());
-    hello.push_back(uint8_t(user.size()));
-    hello.insert(hello.end(), user.begin(), user.end());
+    devnetwire::LoginContext context;
+    context.clientNonce = devnetwire::randomNonce();
+    context.user = user;
     Frame frame;
-    if (!sendFrame(fd, Type::Hello, hello) || !receiveFrame(fd, Type::Challenge, frame))
+    if (!sendFrame(fd, Type::Hello, devnetwire::helloPayload(context)) || !receiveStep(fd, Type::Challenge, frame))
         return false;
-    if (frame.payload.size() != 32)
+    devnetwire::Point deviceShare;
+    if (!devnetwire::parseChallenge(frame.payload, context, deviceShare))
         return fail(DEVNET_NETWORK_ERRORDATA);
-    devnetwire::Nonce serverNonce;
-    std::memcpy(serverNonce.data(), frame.payload.data(), 32);
-    const devnetwire::Mac proof = devnetwire::clientProof(password, serverNonce, clientNonce, user);
-    if (!sendFrame(fd, Type::Proof, Bytes(proof.begin(), proof.end()))
+
+    devnetwire::KeyShare own;
+    devnetwire::Confirmations expected;
+    if (!devnetwire::makeKeyShare(password, context, own))
+        return fail(DEVNET_PARAMETER_ERROR);
+    if (!devnetwire::confirmations(own, deviceShare, own.share, deviceShare, context, expected))
+        return fail(DEVNET_NETWORK_ERRORDATA);
+    if (!sendFrame(fd, Type::Share, Bytes(own.share.begin(), own.share.end()))
+        || !receiveStep(fd, Type::DeviceConfirm, frame))
+        return false;
+    devnetwire::Mac deviceConfirm;
+    if (!devnetwire::payload32(frame, Type::DeviceConfirm, deviceConfirm))
+        return fail(DEVNET_NETWORK_ERRORDATA);
+    // A wrong password and a device that does not know the password look the same from here.
+    if (!devnetwire::equalMacs(deviceConfirm, expected.device))
+        return fail(DEVNET_PASSWORD_ERROR);
+    if (!sendFrame(fd, Type::ClientConfirm, Bytes(expected.client.begin(), expected.client.end()))
         || !receiveFrame(fd, Type::LoginResult, frame))
         return false;
-    if (frame.payload.size() < 4)
+    if (frame.payload.size() != 4)
         return fail(DEVNET_NETWORK_ERRORDATA);
     const uint32_t error = devnetwire::getU32(frame.payload.data());
     if (error != DEVNET_NOERROR)
         return fail(error);
-    if (frame.payload.size() != 4 + 32 + sizeof(info->serialNumber))
-        return fail(DEVNET_NETWORK_ERRORDATA);
-    devnetwire::Mac deviceMac;
-    std::memcpy(deviceMac.data(), frame.payload.data() + 4, 32);
-    if (!devnetwire::equalMacs(deviceMac, devnetwire::deviceProof(password, clientNonce, serverNonce, user)))
-        return fail(DEVNET_NETWORK_ERRORDATA);
     if (info)
-        std::memcpy(info->serialNumber, frame.payload.data() + 36, sizeof(info->serialNumber));
+        std::memcpy(info->serialNumber, context.serial.data(), sizeof(info->serialNumber));
     return true;
 }
 
