@@ -57,6 +57,8 @@ private:
 
     bool parse(const QStringList &arguments, Options &options);
     int usageError(const QString &message);
+    // One line on standard error; its control characters, whoever made them, shown as escapes.
+    void complain(const QString &message);
     bool readPassword(const QString &path, QString &password);
     // Runs discovery until its inquiry rounds are over, or (with named devices) until every one
     // of them answered; `planned`, when given, must also hold. The time-out bounds the wait.

@@ -72,7 +72,9 @@ public:
         object.insert(QStringLiteral("size"), fault == Fault::ShortSize ? package.size() / 2 : package.size());
         const QByteArray digest = fault == Fault::WrongHash ? sha256(package + "x") : sha256(package);
         object.insert(QStringLiteral("sha256"), QString::fromLatin1(digest.toHex()));
-        object.insert(QStringLiteral("issued"), QDateTime::currentSecsSinceEpoch());
+        const qint64 thirtyDays = 30 * 24 * 3600;
+        object.insert(QStringLiteral("issued"),
+                      QDateTime::currentSecsSinceEpoch() - (fault == Fault::OldManifest ? thirtyDays : 0));
         for (auto it = fieldOverrides.constBegin(); it != fieldOverrides.constEnd(); ++it)
             object.insert(it.key(), it.value());
         return QJsonDocument(object).toJson(QJsonDocument::Indented);

@@ -23,6 +23,7 @@ public:
         ForeignKey,      // signed, but not with the key the tool knows
         Silent,          // accepts requests and never answers
         Slow,            // answers everything one byte per second
+        OldManifest,     // signs a manifest issued 30 days ago
     };
 
     UpdateServer();
