@@ -1,5 +1,6 @@
 #include "LanaguageManager.h"
 
+#include "BoundedFile.h"
 #include "ConfigureManager.h"
 
 #include <KoraGUIToolkit/TargetPath.h>
@@ -69,9 +70,14 @@ LanaguageManager::LanaguageManager(unsigned code, const QString &dir)
 {
     const QDir folder(dir);
     for (const QString &file : translationFiles(code)) {
+        // A catalogue is a few hundred kilobytes; read within bounds, then handed to the translator.
+        constexpr qint64 maxCatalogueSize = 16 * 1024 * 1024;
+        QByteArray bytes;
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(folder.filePath(file)))
+        if (aptui::BoundedFile::read(folder.filePath(file), maxCatalogueSize, &bytes) != aptui::BoundedFile::Read
+            || !translator->load(reinterpret_cast<const uchar *>(bytes.constData()), int(bytes.size())))
             qDebug("[LanaguageManager] no translation %s", qPrintable(folder.filePath(file)));
+        m_catalogues.push_back(bytes);
         QCoreApplication::installTranslator(translator.get());
         m_translators.push_back(std::move(translator));
     }

@@ -1,5 +1,7 @@
 #include "TerminalText.h"
 
+#include <QList>
+
 namespace VornTool {
 
 namespace TerminalText {
@@ -24,9 +26,10 @@ QString visible(const QString &text)
 {
     QString shown;
     shown.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
+    for (const uint c : text.toUcs4()) {
+        const char32_t character = c;
         if (!mustEscape(c))
-            shown += QString::fromUcs4(&c, 1);
+            shown += QString::fromUcs4(&character, 1);
         else if (c <= 0xff)
             shown += QStringLiteral("\\x") + hex(c, 2);
         else
@@ -39,11 +42,12 @@ QByteArray visibleJson(const QByteArray &json)
 {
     // Only inside strings can such characters occur, and there \uXXXX stands for them.
     QString shown;
-    for (const char32_t c : QString::fromUtf8(json).toUcs4()) {
+    for (const uint c : QString::fromUtf8(json).toUcs4()) {
+        const char32_t character = c;
         if (mustEscape(c) && c >= 0x20)
             shown += QStringLiteral("\\u") + hex(c, 4);
         else
-            shown += QString::fromUcs4(&c, 1);
+            shown += QString::fromUcs4(&character, 1);
     }
     return shown.toUtf8();
 }
