@@ -70,14 +70,13 @@ LanaguageManager::LanaguageManager(unsigned code, const QString &dir)
 {
     const QDir folder(dir);
     for (const QString &file : translationFiles(code)) {
-        // A catalogue is a few hundred kilobytes; read within bounds, then handed to the translator.
+        // A catalogue is a few hundred kilobytes: judged before the translator reads it (by name, as
+        // Qt's own catalogues name the further ones they load).
         constexpr qint64 maxCatalogueSize = 16 * 1024 * 1024;
-        QByteArray bytes;
         auto translator = std::make_unique<QTranslator>();
-        if (aptui::BoundedFile::read(folder.filePath(file), maxCatalogueSize, &bytes) != aptui::BoundedFile::Read
-            || !translator->load(reinterpret_cast<const uchar *>(bytes.constData()), int(bytes.size())))
-            qDebug("[LanaguageManager] no translation %s", qPrintable(folder.filePath(file)));
-        m_catalogues.push_back(bytes);
+        const QString path = folder.filePath(file);
+        if (aptui::BoundedFile::check(path, maxCatalogueSize) != aptui::BoundedFile::Read || !translator->load(path))
+            qDebug("[LanaguageManager] no translation %s", qPrintable(path));
         QCoreApplication::installTranslator(translator.get());
         m_translators.push_back(std::move(translator));
     }

@@ -25,6 +25,38 @@ BoundedFile::Verdict checkInfo(const QFileInfo &info, qint64 maxBytes)
     return info.size() > maxBytes ? BoundedFile::TooLarge : BoundedFile::Read;
 }
 
+// Judged by name, then opened: for Qt's resources (":/...", inside the program itself), and where
+// there is no descriptor to judge.
+BoundedFile::Verdict openByName(const QString &path, qint64 maxBytes, QFile &file)
+{
+    const BoundedFile::Verdict verdict = checkInfo(QFileInfo(path), maxBytes);
+    if (verdict != BoundedFile::Read)
+        return verdict;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) ? BoundedFile::Read : BoundedFile::Unreadable;
+}
+
+#ifdef Q_OS_UNIX
+// Opened without waiting (a FIFO with no writer would block a plain open), then judged on the
+// descriptor itself, so the file checked is the file read.
+BoundedFile::Verdict openJudged(const QString &path, qint64 maxBytes, QFile &file)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? BoundedFile::Missing : BoundedFile::Unreadable;
+    struct stat st;
+    BoundedFile::Verdict verdict = BoundedFile::Unreadable;
+    if (::fstat(fd, &st) == 0)
+        verdict = !S_ISREG(st.st_mode) ? BoundedFile::NotRegular
+            : st.st_size > maxBytes    ? BoundedFile::TooLarge
+                                       : BoundedFile::Read;
+    if (verdict == BoundedFile::Read && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return BoundedFile::Read;
+    ::close(fd);
+    return verdict == BoundedFile::Read ? BoundedFile::Unreadable : verdict;
+}
+#endif
+
 } // namespace
 
 BoundedFile::Verdict BoundedFile::check(const QString &path, qint64 maxBytes)
@@ -41,33 +73,13 @@ BoundedFile::Verdict BoundedFile::read(const QString &path, qint64 maxBytes, QBy
         return Missing;
     QFile file;
 #ifdef Q_OS_UNIX
-    // Opened without waiting (a FIFO with no writer would block a plain open), then judged on the
-    // descriptor itself, so the file checked is the file read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return Unreadable;
-    }
-    const Verdict verdict = !S_ISREG(st.st_mode) ? NotRegular : st.st_size > maxBytes ? TooLarge : Read;
-    if (verdict != Read) {
-        ::close(fd);
-        return verdict;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Unreadable;
-    }
+    const Verdict opened = path.startsWith(QLatin1Char(':')) ? openByName(path, maxBytes, file)
+                                                             : openJudged(path, maxBytes, file);
 #else
-    const Verdict verdict = check(path, maxBytes);
-    if (verdict != Read)
-        return verdict;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Unreadable;
+    const Verdict opened = openByName(path, maxBytes, file);
 #endif
+    if (opened != Read)
+        return opened;
     // One byte more than allowed tells a file that grew after it was checked.
     QByteArray content = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
