@@ -43,7 +43,7 @@ class TestUpgrade : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void compareVersions_data();
     void compareVersions();
     void check_data();
@@ -55,10 +55,11 @@ private slots:
     void cancelEndsARunningCheck();
 };
 
-void TestUpgrade::initTestCase()
+void TestUpgrade::init()
 {
     // The lab signs with its test key; only a build that names it can check the lab's manifests.
-    if (Upgrade::publicKey().toHex() != QByteArray(VORN_LAB_UPDATE_KEY))
+    const bool usesLab = qstrcmp(QTest::currentTestFunction(), "compareVersions") != 0;
+    if (usesLab && Upgrade::publicKey().toHex() != QByteArray(VORN_LAB_UPDATE_KEY))
         QSKIP("this build does not name the lab's update key (-DVORN_UPDATE_PUBLIC_KEY, as scripts/build.sh does)");
 }
 

@@ -96,8 +96,6 @@ private:
 
 void TestUpgradeTool::initTestCase()
 {
-    if (upgrade::Upgrade::publicKey().toHex() != QByteArray(VORN_LAB_UPDATE_KEY))
-        QSKIP("this build does not name the lab's update key (-DVORN_UPDATE_PUBLIC_KEY, as scripts/build.sh does)");
     qputenv("VORN_DISCOVERY_TARGETS", "127.0.0.1:9");
     QVERIFY(VornTool::DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                                        VornTool::DeviceInfoModel::naturalColumnMap()));
@@ -105,6 +103,12 @@ void TestUpgradeTool::initTestCase()
 
 void TestUpgradeTool::init()
 {
+    // Checks against the lab's server need a build that names the lab's update key; a build that
+    // names none has no update check in its window at all.
+    const QByteArray test = QTest::currentTestFunction();
+    const bool usesLab = test == "manualCheck" || test == "upgradeFromDialog" || test == "closingDoesNotWaitForTheServer";
+    if (usesLab && upgrade::Upgrade::publicKey().toHex() != QByteArray(VORN_LAB_UPDATE_KEY))
+        QSKIP("this build does not name the lab's update key (-DVORN_UPDATE_PUBLIC_KEY, as scripts/build.sh does)");
     writeFile(QStringLiteral("Setup.xml"), "<Setup><VersionType><Value>0</Value></VersionType></Setup>");
     QVERIFY(apt::ConfigureManager::Instance()->load(aptui::appFilePath(QStringLiteral("Setup.xml"))));
     m_server = std::make_unique<UpdateServer>();
