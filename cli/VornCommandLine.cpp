@@ -219,20 +219,27 @@ int VornCommandLine::run(const QStringList &arguments)
 
 bool VornCommandLine::readPassword(const QString &path, QString &password)
 {
+    // Only the first line counts, and no more of it than a password can be.
+    constexpr qint64 maxLine = 4096;
     QByteArray bytes;
     if (path == QLatin1String("-")) {
-        bytes = m_in.readLine(4096);
+        bytes = m_in.readLine(maxLine);
     } else {
-        // Judged before it is read: a FIFO or a device is refused, not waited on.
         constexpr qint64 maxPasswordFileSize = 64 * 1024;
-        const aptui::BoundedFile::Verdict verdict = aptui::BoundedFile::read(path, maxPasswordFileSize, &bytes);
+        aptui::BoundedFile::Verdict verdict = aptui::BoundedFile::read(path, maxPasswordFileSize, &bytes);
+        if (verdict == aptui::BoundedFile::NotRegular) {
+            // A pipe, as `--password-file <(command)` gives: read like standard input, one line at most.
+            QFile pipe(path);
+            verdict = pipe.open(QIODevice::ReadOnly) ? aptui::BoundedFile::Read : aptui::BoundedFile::NotRegular;
+            bytes = pipe.readLine(maxLine);
+        }
         if (verdict != aptui::BoundedFile::Read) {
             complain(tr("the password file %1 cannot be read: %2")
                          .arg(path, aptui::BoundedFile::verdictText(verdict, maxPasswordFileSize)));
             return false;
         }
         const qsizetype lineEnd = bytes.indexOf('\n');
-        bytes.truncate(qMin<qsizetype>(lineEnd < 0 ? bytes.size() : lineEnd + 1, 4095));
+        bytes.truncate(qMin<qsizetype>(lineEnd < 0 ? bytes.size() : lineEnd + 1, maxLine - 1));
     }
     while (bytes.endsWith('\n') || bytes.endsWith('\r'))
         bytes.chop(1);

@@ -67,6 +67,7 @@ private slots:
     void wrongPasswordFailsEachDevice();
     void lateAnswersConfirmedOrNot();
     void activateNamedAndMissing();
+    void activateAllNew_data();
     void activateAllNew();
     void activateRefusesWhatDevicesRefuse_data();
     void activateRefusesWhatDevicesRefuse();
@@ -406,10 +407,22 @@ void TestVornCli::activateNamedAndMissing()
     QVERIFY2(again.out.contains(QStringLiteral("2021")), qPrintable(again.out));
 }
 
+void TestVornCli::activateAllNew_data()
+{
+    QTest::addColumn<QString>("passwordFile");
+
+    QTest::newRow("standard input") << "-";
+    // What `--password-file <(command)` gives: a pipe, read like standard input.
+    QTest::newRow("a pipe by name") << "/dev/stdin";
+}
+
 void TestVornCli::activateAllNew()
 {
+    QFETCH(QString, passwordFile);
+
     // Only the device that is not activated is touched; the activated ones keep their password.
-    const Run run = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new", "--json"}, "Fresh2026pw\n");
+    const Run run = vorn({"activate", "--password-file", passwordFile, "--timeout", "1", "--all-new", "--json"},
+                         "Fresh2026pw\n");
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines().size(), 1);
     const QJsonObject line = QJsonDocument::fromJson(run.lines().first().toUtf8()).object();
@@ -419,7 +432,7 @@ void TestVornCli::activateAllNew()
     QCOMPARE(m_lab->device("CLI-CAM-1")->adminPassword, QByteArray(kPassword));
 
     // Nothing left to activate: every (no) device succeeded.
-    const Run none = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
+    const Run none = vorn({"activate", "--password-file", passwordFile, "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
     QCOMPARE(none.exitCode, 0);
     QVERIFY(none.out.isEmpty());
 }
