@@ -1,5 +1,7 @@
 #include "ConfigureManager.h"
 
+#include "BoundedFile.h"
+
 #include <KoraGUIToolkit/CGenericDS.h>
 
 #include <QFileInfo>
@@ -78,8 +80,12 @@ bool ConfigureManager::append(const QString &path)
                  qPrintable(why));
         return false;
     };
-    if (file.size() > kMaxFileSize)
+    // Judged before it is opened: a FIFO or a huge file is never read.
+    const aptui::BoundedFile::Verdict verdict = aptui::BoundedFile::check(path, kMaxFileSize);
+    if (verdict == aptui::BoundedFile::TooLarge)
         return ignored(QStringLiteral("larger than %1 bytes").arg(kMaxFileSize));
+    if (verdict != aptui::BoundedFile::Read)
+        return ignored(QStringLiteral("not a regular file"));
     KoraGUIToolkit::CGenericDS root;
     QString error;
     if (!root.LoadXML(path, &error))

@@ -1,5 +1,6 @@
 #include "LanaguageManager.h"
 
+#include "BoundedFile.h"
 #include "ConfigureManager.h"
 
 #include <KoraGUIToolkit/TargetPath.h>
@@ -69,9 +70,13 @@ LanaguageManager::LanaguageManager(unsigned code, const QString &dir)
 {
     const QDir folder(dir);
     for (const QString &file : translationFiles(code)) {
+        // A catalogue is a few hundred kilobytes: judged before the translator reads it (by name, as
+        // Qt's own catalogues name the further ones they load).
+        constexpr qint64 maxCatalogueSize = 16 * 1024 * 1024;
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(folder.filePath(file)))
-            qDebug("[LanaguageManager] no translation %s", qPrintable(folder.filePath(file)));
+        const QString path = folder.filePath(file);
+        if (aptui::BoundedFile::check(path, maxCatalogueSize) != aptui::BoundedFile::Read || !translator->load(path))
+            qDebug("[LanaguageManager] no translation %s", qPrintable(path));
         QCoreApplication::installTranslator(translator.get());
         m_translators.push_back(std::move(translator));
     }

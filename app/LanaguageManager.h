@@ -2,6 +2,7 @@
 
 #include <KoraGUIToolkit/CUiSingleton.h>
 
+#include <QByteArray>
 #include <QLocale>
 #include <QStringList>
 
@@ -46,6 +47,8 @@ private:
     unsigned m_code;
     QLocale m_locale;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
+    // The catalogues' bytes, which the translators read from for as long as they live.
+    std::vector<QByteArray> m_catalogues;
 };
 
 } // namespace apt

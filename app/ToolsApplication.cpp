@@ -1,5 +1,6 @@
 #include "ToolsApplication.h"
 
+#include "BoundedFile.h"
 #include "ConfigureManager.h"
 #include "ISkinPlugin.h"
 #include "LanaguageManager.h"
@@ -65,10 +66,11 @@ bool hasText(const QVariant &value)
 
 QString readText(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    // Style sheets are a few kilobytes each.
+    constexpr qint64 maxStyleSheetSize = 1024 * 1024;
+    QByteArray bytes;
+    aptui::BoundedFile::read(path, maxStyleSheetSize, &bytes);
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace

@@ -97,6 +97,13 @@ void VORNToolMainPage::prepareUpdate()
 {
     if (setupVersionType() != 0)
         return;
+    if (!UpgradeTool::updatesEnabled()) {
+        // Nothing to check updates against: the panel says so instead of offering a check.
+        m_aboutDialog->setButton1Text(tr("Update check off"));
+        m_aboutDialog->setButton1Enabled(false, tr("This build names no update key, so it never looks for updates."));
+        m_aboutDialog->setButton1Visible(true);
+        return;
+    }
     upgrade::tagAppProperty property;
     property.reserved = 0;
     property.versionType = 0;

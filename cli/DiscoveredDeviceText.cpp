@@ -2,6 +2,7 @@
 
 #include "CsvWriter.h"
 #include "RecordText.h"
+#include "TerminalText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,17 +59,6 @@ const Column kColumns[] = {
     {"dhcp", "IPv4 DHCP", [](const VornDeviceInfo &d) { return d.dhcpEnabled == 1 ? QStringLiteral("ON") : QStringLiteral("OFF"); }},
 };
 
-// Device texts come from the network: a table cell never carries a line break or a tab.
-QString tableCell(const QString &text)
-{
-    QString cell = text;
-    for (QChar &c : cell) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return cell;
-}
-
 } // namespace
 
 DiscoveredDeviceText::Format DiscoveredDeviceText::formatNamed(const QString &name)
@@ -93,7 +83,8 @@ QString DiscoveredDeviceText::write(const QList<VornDeviceInfo> &devices, Format
             QJsonObject object;
             for (const Column &column : kColumns)
                 object.insert(QLatin1String(column.key), column.text(device));
-            text += QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
+            text += QString::fromUtf8(TerminalText::visibleJson(QJsonDocument(object).toJson(QJsonDocument::Compact)))
+                + QLatin1Char('\n');
         }
         break;
     case Csv: {
@@ -104,7 +95,7 @@ QString DiscoveredDeviceText::write(const QList<VornDeviceInfo> &devices, Format
         for (const VornDeviceInfo &device : devices) {
             QStringList cells;
             for (const Column &column : kColumns)
-                cells.append(column.text(device));
+                cells.append(TerminalText::visible(column.text(device)));
             text += QString::fromLocal8Bit(CsvWriter::formatRow(cells));
         }
         break;
@@ -121,7 +112,7 @@ QString DiscoveredDeviceText::write(const QList<VornDeviceInfo> &devices, Format
         for (const VornDeviceInfo &device : devices) {
             QStringList cells;
             for (int c = 0; c < shown; ++c)
-                cells.append(tableCell(kColumns[c].text(device)));
+                cells.append(TerminalText::visible(kColumns[c].text(device)));
             rows.append(cells);
         }
         for (const QStringList &row : rows) {

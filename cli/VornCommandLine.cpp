@@ -3,6 +3,7 @@
 #include "ActivationCheck.h"
 #include "AddressPlan.h"
 #include "AddressPlanCheck.h"
+#include "BoundedFile.h"
 #include "BatchRunner.h"
 #include "CliDiscovery.h"
 #include "DeviceActivationJob.h"
@@ -11,6 +12,7 @@
 #include "KeyFingerprint.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
+#include "TerminalText.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
@@ -114,6 +116,11 @@ VornCommandLine::VornCommandLine(QTextStream &out, QTextStream &err, QIODevice &
 
 VornCommandLine::~VornCommandLine() = default;
 
+void VornCommandLine::complain(const QString &message)
+{
+    m_err << "vorn: " << TerminalText::visible(message) << '\n';
+}
+
 QString VornCommandLine::usage()
 {
     return tr("Usage:\n"
@@ -137,7 +144,8 @@ QString VornCommandLine::usage()
 
 int VornCommandLine::usageError(const QString &message)
 {
-    m_err << "vorn: " << message << '\n' << usage();
+    complain(message);
+    m_err << usage();
     m_err.flush();
     return BadUsage;
 }
@@ -248,22 +256,33 @@ void VornCommandLine::trustOnly(const QSet<QString> &trusted)
 
 bool VornCommandLine::readPassword(const QString &path, QString &password)
 {
+    // Only the first line counts, and no more of it than a password can be.
+    constexpr qint64 maxLine = 4096;
     QByteArray bytes;
     if (path == QLatin1String("-")) {
-        bytes = m_in.readLine(4096);
+        bytes = m_in.readLine(maxLine);
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_err << "vorn: " << tr("the password file %1 cannot be read: %2").arg(path, file.errorString()) << '\n';
+        constexpr qint64 maxPasswordFileSize = 64 * 1024;
+        aptui::BoundedFile::Verdict verdict = aptui::BoundedFile::read(path, maxPasswordFileSize, &bytes);
+        if (verdict == aptui::BoundedFile::NotRegular) {
+            // A pipe, as `--password-file <(command)` gives: read like standard input, one line at most.
+            QFile pipe(path);
+            verdict = pipe.open(QIODevice::ReadOnly) ? aptui::BoundedFile::Read : aptui::BoundedFile::NotRegular;
+            bytes = pipe.readLine(maxLine);
+        }
+        if (verdict != aptui::BoundedFile::Read) {
+            complain(tr("the password file %1 cannot be read: %2")
+                         .arg(path, aptui::BoundedFile::verdictText(verdict, maxPasswordFileSize)));
             return false;
         }
-        bytes = file.readLine(4096);
+        const qsizetype lineEnd = bytes.indexOf('\n');
+        bytes.truncate(qMin<qsizetype>(lineEnd < 0 ? bytes.size() : lineEnd + 1, maxLine - 1));
     }
     while (bytes.endsWith('\n') || bytes.endsWith('\r'))
         bytes.chop(1);
     password = QString::fromUtf8(bytes);
     if (password.isEmpty()) {
-        m_err << "vorn: " << tr("the password file holds no password on its first line.") << '\n';
+        complain(tr("the password file holds no password on its first line."));
         return false;
     }
     return true;
@@ -275,7 +294,7 @@ bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &r
     m_discovery = std::make_unique<CliDiscovery>(vorn, registry);
     CliDiscovery &discovery = *m_discovery;
     if (!discovery.start()) {
-        m_err << "vorn: " << tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())) << '\n';
+        complain(tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())));
         return false;
     }
     // The wait ends when the inquiry's rounds are over, or as soon as every named device has
@@ -304,15 +323,14 @@ bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &r
     });
     m_discoveryCutShort = !ended;
     if (!ended)
-        m_err << "vorn: " << tr("discovery was cut short by --timeout after %1 s; devices may be missing.").arg(timeout)
-              << '\n';
+        complain(tr("discovery was cut short by --timeout after %1 s; devices may be missing.").arg(timeout));
     return true;
 }
 
 void VornCommandLine::printResult(const QJsonObject &result)
 {
     if (m_json) {
-        m_out << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+        m_out << TerminalText::visibleJson(QJsonDocument(result).toJson(QJsonDocument::Compact)) << '\n';
         return;
     }
     QStringList cells{result.value(QStringLiteral("serial")).toString(), result.value(QStringLiteral("mac")).toString(),
@@ -327,6 +345,8 @@ void VornCommandLine::printResult(const QJsonObject &result)
     const QString text = result.value(QStringLiteral("result")).toString();
     if (!text.isEmpty())
         cells.append(text);
+    for (QString &cell : cells)
+        cell = TerminalText::visible(cell);
     m_out << cells.join(QLatin1Char('\t')) << '\n';
 }
 
@@ -359,7 +379,7 @@ int VornCommandLine::runActivate(const Options &options)
     input.confirmPassword = password;
     const ActivationCheck check = ActivationCheck::run(input);
     if (!check.passed()) {
-        m_err << "vorn: " << check.message() << '\n';
+        complain(check.message());
         return BadUsage;
     }
 
@@ -441,7 +461,7 @@ int VornCommandLine::runSetNetwork(const Options &options)
         return usageError(tr("set-network needs --password-file (or --dry-run)."));
     AddressPlan plan;
     if (!plan.readFile(options.planFile)) {
-        m_err << "vorn: " << options.planFile << ": " << plan.errorText() << '\n';
+        complain(options.planFile + QStringLiteral(": ") + plan.errorText());
         return BadUsage;
     }
     QString password;
@@ -473,8 +493,7 @@ int VornCommandLine::runSetNetwork(const Options &options)
             printResult(result);
         }
         if (!check.canApply())
-            m_err << "vorn: " << tr("%n plan row(s) have problems; no device was changed.", nullptr, check.problemCount())
-                  << '\n';
+            complain(tr("%n plan row(s) have problems; no device was changed.", nullptr, check.problemCount()));
         return check.canApply() ? AllSucceeded : SomeFailed;
     }
 
@@ -482,7 +501,7 @@ int VornCommandLine::runSetNetwork(const Options &options)
     batch.build(registry);
     const QString gatewayProblem = batch.gatewayProblem();
     if (!gatewayProblem.isEmpty()) {
-        m_err << "vorn: " << gatewayProblem << '\n';
+        complain(gatewayProblem);
         return SomeFailed;
     }
     const QVector<DeviceJobResult> results = runJobs(batch.jobs(&vorn, password));

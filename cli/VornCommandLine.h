@@ -59,6 +59,8 @@ private:
 
     bool parse(const QStringList &arguments, Options &options);
     int usageError(const QString &message);
+    // One line on standard error; its control characters, whoever made them, shown as escapes.
+    void complain(const QString &message);
     bool readPassword(const QString &path, QString &password);
     // Secrets go to an unverified device only if its key fingerprint is one of these; a device
     // skipped is named on the error stream with its fingerprint.

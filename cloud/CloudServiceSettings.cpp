@@ -1,5 +1,6 @@
 #include "CloudServiceSettings.h"
 
+#include "BoundedFile.h"
 #include "ConfigureManager.h"
 #include "XmlNode.h"
 
@@ -56,9 +57,12 @@ QSslConfiguration CloudServiceSettings::sslConfiguration() const
     configuration.setProtocol(QSsl::TlsV1_2OrLater);
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!m_caFile.isEmpty()) {
-        QFile file(m_caFile);
-        const QList<QSslCertificate> extra =
-            file.open(QIODevice::ReadOnly) ? QSslCertificate::fromData(file.readAll(), QSsl::Pem) : QList<QSslCertificate>();
+        // A certificate bundle, even a whole system's, stays well below this.
+        constexpr qint64 maxCaFileSize = 4 * 1024 * 1024;
+        QByteArray pem;
+        const QList<QSslCertificate> extra = aptui::BoundedFile::read(m_caFile, maxCaFileSize, &pem) == aptui::BoundedFile::Read
+                                                 ? QSslCertificate::fromData(pem, QSsl::Pem)
+                                                 : QList<QSslCertificate>();
         if (extra.isEmpty())
             qWarning() << "[UnbundPollexDialog]no certificate in" << m_caFile;
         configuration.addCaCertificates(extra);

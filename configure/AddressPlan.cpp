@@ -1,6 +1,8 @@
 #include "AddressPlan.h"
 
-#include <QFile>
+#include "BoundedFile.h"
+
+#include <QBuffer>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringList>
@@ -89,10 +91,15 @@ bool AddressPlan::dhcpValue(const QString &text, bool *ok)
 
 bool AddressPlan::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(0, tr("The file cannot be opened: %1").arg(file.errorString()));
-    return read(file);
+    QByteArray bytes;
+    const aptui::BoundedFile::Verdict verdict = aptui::BoundedFile::read(path, MaxFileSize, &bytes);
+    if (verdict == aptui::BoundedFile::TooLarge)
+        return fail(0, tr("The file is larger than %1 MB.").arg(MaxFileSize / (1024 * 1024)));
+    if (verdict != aptui::BoundedFile::Read)
+        return fail(0, tr("The file cannot be opened: %1").arg(aptui::BoundedFile::verdictText(verdict, MaxFileSize)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read(buffer);
 }
 
 bool AddressPlan::read(QIODevice &file)

@@ -14,8 +14,10 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace vornlab {
@@ -173,8 +175,23 @@ private:
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
             + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: "
             + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n" + response.body;
-        socket->write(bytes);
-        socket->disconnectFromHost();
+        if (response.byteIntervalMs <= 0) {
+            socket->write(bytes);
+            socket->disconnectFromHost();
+            return;
+        }
+        // A slow server: every byte on time, none of them fast. The timer goes with the socket.
+        auto *trickle = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(trickle, &QTimer::timeout, socket, [socket, trickle, bytes, sent] {
+            if (*sent >= bytes.size()) {
+                trickle->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(bytes.mid((*sent)++, 1));
+        });
+        trickle->start(response.byteIntervalMs);
     }
 
     Handler m_handler;

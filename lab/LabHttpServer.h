@@ -31,6 +31,7 @@ struct HttpResponse
     QByteArray contentType = "application/json";
     QByteArray body;
     bool silent = false; // never answer: the connection stays open until the client gives up
+    int byteIntervalMs = 0; // above 0: the answer goes out one byte at a time, at this interval
 };
 
 class LabHttpServer final

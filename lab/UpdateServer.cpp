@@ -4,7 +4,9 @@
 
 #include <sodium.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -54,6 +56,7 @@ public:
     int versionType = 0;
     QByteArray package;
     Fault fault = Fault::None;
+    QHash<QString, QJsonValue> fieldOverrides; // an undefined value leaves the field out
     int downloads = 0;
     std::unique_ptr<LabHttpServer> server;
 
@@ -69,10 +72,24 @@ public:
         object.insert(QStringLiteral("size"), fault == Fault::ShortSize ? package.size() / 2 : package.size());
         const QByteArray digest = fault == Fault::WrongHash ? sha256(package + "x") : sha256(package);
         object.insert(QStringLiteral("sha256"), QString::fromLatin1(digest.toHex()));
+        const qint64 thirtyDays = 30 * 24 * 3600;
+        object.insert(QStringLiteral("issued"),
+                      QDateTime::currentSecsSinceEpoch() - (fault == Fault::OldManifest ? thirtyDays : 0));
+        for (auto it = fieldOverrides.constBegin(); it != fieldOverrides.constEnd(); ++it)
+            object.insert(it.key(), it.value());
         return QJsonDocument(object).toJson(QJsonDocument::Indented);
     }
 
     HttpResponse handle(const HttpRequest &request)
+    {
+        HttpResponse response = answer(request);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (fault == Fault::Slow)
+            response.byteIntervalMs = 1000;
+        return response;
+    }
+
+    HttpResponse answer(const HttpRequest &request)
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (fault == Fault::Silent)
@@ -128,6 +145,12 @@ void UpdateServer::setFault(Fault fault)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->fault = fault;
+}
+
+void UpdateServer::setManifestField(const QString &key, const QJsonValue &value)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->fieldOverrides.insert(key, value);
 }
 
 bool UpdateServer::start(QString *error)

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QMap>
 
 #include <cstdio>
 
@@ -31,9 +32,22 @@ int main(int argc, char **argv)
     const QCommandLineOption publish(QStringLiteral("publish"),
                                      QStringLiteral("Version the update server offers (default 3.0.1.5)."),
                                      QStringLiteral("version"), QStringLiteral("3.0.1.5"));
+    const QCommandLineOption updateFault(
+        QStringLiteral("update-fault"),
+        QStringLiteral("How the update server misbehaves: slow (one byte per second), silent, or old-manifest "
+                       "(signed 30 days ago)."),
+        QStringLiteral("fault"));
     parser.addOption(devices);
     parser.addOption(publish);
+    parser.addOption(updateFault);
     parser.process(app);
+    const QMap<QString, UpdateServer::Fault> faults{{QStringLiteral("slow"), UpdateServer::Fault::Slow},
+                                                    {QStringLiteral("silent"), UpdateServer::Fault::Silent},
+                                                    {QStringLiteral("old-manifest"), UpdateServer::Fault::OldManifest}};
+    if (parser.isSet(updateFault) && !faults.contains(parser.value(updateFault))) {
+        std::fprintf(stderr, "vorn-services: unknown update fault %s\n", qPrintable(parser.value(updateFault)));
+        return 2;
+    }
 
     CloudService cloud;
     QString error;
@@ -52,6 +66,7 @@ int main(int argc, char **argv)
     }
     UpdateServer update;
     update.publish(parser.value(publish), QByteArray("VORN Tool package of the lab\n").repeated(4096));
+    update.setFault(faults.value(parser.value(updateFault), UpdateServer::Fault::None));
     if (!update.start(&error)) {
         std::fprintf(stderr, "vorn-services: update server: %s\n", qPrintable(error));
         return 1;

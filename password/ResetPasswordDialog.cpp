@@ -1,6 +1,7 @@
 #include "ResetPasswordDialog.h"
 
 #include "EmailSecurityTipDialog.h"
+#include "DeviceCall.h"
 #include "ErrorMessages.h"
 #include "RecoveryForm.h"
 #include "RecoveryRecords.h"
@@ -9,6 +10,7 @@
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
 
+#include <BoundedFile.h>
 #include <DisabledReason.h>
 #include <FilePathButton.h>
 #include <Interaction.h>
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace VornTool {
 
 namespace RR = RecoveryRecords;
@@ -45,6 +50,9 @@ using RecoveryForm::hintLabel;
 using KoraGUIToolkit::ConvertFromUnicode;
 
 namespace {
+
+// A key file saved by an editor may end in a few line breaks, which are not part of the key.
+constexpr qint64 kKeyFileLineBreaks = 16;
 
 // Remembered until the program ends, for every dialog.
 QString &lastExportDirectory()
@@ -1006,26 +1014,50 @@ void ResetPasswordDialog::resetByKey()
         return;
     }
 
-    // The copy holds secret material: it lives in a folder only this user can read (QTemporaryDir
-    // makes it 0700) and goes away with the folder as soon as the reset call has returned.
-    QFile source(m_lineEditFilePath->text());
-    if (!source.open(QIODevice::ReadOnly)) {
+    const QString keyPath = m_lineEditFilePath->text();
+    auto tooLarge = [this](qint64 size) {
+        warnTall(WarningDialog::Error,
+                 tr("The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the "
+                    "key file you received for this device.")
+                     .arg(size)
+                     .arg(RR::kKeyFileMaxSize),
+                 m_lineEditFilePath, m_labelHintFilePath);
+    };
+    // Judged before a byte is read: only a regular file that can hold a key file is read (a
+    // FIFO, a device or a huge file never reaches the read), and the read runs on a worker thread.
+    const qint64 readAtMost = RR::kKeyFileMaxSize + kKeyFileLineBreaks;
+    const aptui::BoundedFile::Verdict checked = aptui::BoundedFile::check(keyPath, readAtMost);
+    if (checked == aptui::BoundedFile::TooLarge) {
+        tooLarge(QFileInfo(keyPath).size());
+        return;
+    }
+    if (checked == aptui::BoundedFile::NotRegular) {
+        warnTall(WarningDialog::Error,
+                 tr("The chosen key file is not a regular file (it may be a folder, a pipe or a device). Choose the "
+                    "key file you received for this device."),
+                 m_lineEditFilePath, m_labelHintFilePath);
+        return;
+    }
+    QByteArray content;
+    aptui::BoundedFile::Verdict verdict = checked;
+    if (checked == aptui::BoundedFile::Read)
+        runDeviceCall(this, [&verdict, &content, keyPath, readAtMost] {
+            verdict = aptui::BoundedFile::read(keyPath, readAtMost, &content);
+            return verdict == aptui::BoundedFile::Read;
+        });
+    if (verdict == aptui::BoundedFile::TooLarge) { // it grew after the check
+        tooLarge(QFileInfo(keyPath).size());
+        return;
+    }
+    if (verdict != aptui::BoundedFile::Read) {
         warn(WarningDialog::Error, tr("Open file failed."), m_lineEditFilePath, m_labelHintFilePath);
         return;
     }
-    // Enough for any key file with line breaks at its end, which do not count; never a whole large file.
-    constexpr qint64 ReadAtMost = 64 * 1024;
-    QByteArray content = source.read(ReadAtMost);
-    const bool whole = source.atEnd();
+    const qint64 readSize = content.size();
     while (content.endsWith('\r') || content.endsWith('\n'))
         content.chop(1);
-    if (!whole || content.size() > RR::kKeyFileMaxSize) {
-        warnTall(WarningDialog::Error,
-             tr("The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the "
-                "key file you received for this device.")
-                 .arg(source.size())
-                 .arg(RR::kKeyFileMaxSize),
-             m_lineEditFilePath, m_labelHintFilePath);
+    if (content.size() > RR::kKeyFileMaxSize) {
+        tooLarge(readSize);
         return;
     }
     if (content.isEmpty()) {
@@ -1034,6 +1066,8 @@ void ResetPasswordDialog::resetByKey()
              m_lineEditFilePath, m_labelHintFilePath);
         return;
     }
+    // The copy holds secret material: it lives in a folder only this user can read (QTemporaryDir
+    // makes it 0700) and goes away with the folder as soon as the reset call has returned.
     QTemporaryDir folder;
     QFile copy(folder.filePath(QStringLiteral("copy.xml")));
     if (!folder.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size()) {
@@ -1068,8 +1102,10 @@ void ResetPasswordDialog::resetByGuid()
              m_lineEditNewPassword2, m_labelHintNewPassword2);
         return;
     }
+    // Only the first bytes are read, and only of a regular file: a FIFO or a device is refused unopened.
     QFile file(m_lineEditGuidFilePath->text().trimmed());
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (aptui::BoundedFile::check(file.fileName(), std::numeric_limits<qint64>::max()) != aptui::BoundedFile::Read
+        || !file.open(QIODevice::ReadOnly)) {
         warn(WarningDialog::Error, tr("Open file failed."), m_lineEditGuidFilePath, m_labelHintAnswerGuidFilePath);
         return;
     }

@@ -131,6 +131,12 @@ void CDlgAbout::setButtonsVisible(bool visible)
 // Visibility is read as it currently is: before the panel is first shown nothing counts as
 // visible, so during set-up these give line 1 = show and line 2 hidden. Hiding either button
 // hides the separator between the two; showing one leaves it as it is.
+void CDlgAbout::setButton1Enabled(bool enabled, const QString &why)
+{
+    m_aboutbtn1->setEnabled(enabled);
+    m_aboutbtn1->setToolTip(enabled ? QString() : why);
+}
+
 void CDlgAbout::setButton1Visible(bool show)
 {
     m_aboutLine1->setVisible(m_aboutbtn1->isVisible() || show);

@@ -28,6 +28,8 @@ public:
     void setCornerButtonVisible(bool visible);
     void setButtonsVisible(bool visible);
     void setButton1Visible(bool show);
+    // A button that cannot be used, with the reason as its tool tip (empty when usable).
+    void setButton1Enabled(bool enabled, const QString &why = QString());
     void setButton2Visible(bool show);
 
     // "Jan 11 2019" (the compiler's build date form) as "20190111"; an unknown month gives "00".

@@ -1,5 +1,6 @@
 #include "SettingsFiles.h"
 
+#include "BoundedFile.h"
 #include "XmlNode.h"
 
 #include <KoraGUIToolkit/XmlEncoding.h>
@@ -15,8 +16,6 @@ namespace aptui {
 namespace {
 
 const char kFolder[] = "vorn-tool";
-// The tool's settings files are a few kilobytes; a larger one is not edited, only refused.
-constexpr qint64 kMaxUserFileSize = 256 * 1024;
 
 QDomElement firstElement(const QDomElement &parent, const QString &tag)
 {
@@ -95,11 +94,12 @@ bool setUserSettingValue(const QString &fileName, const QString &rootName, const
     const QString path = userSettingsPath(fileName);
     QDomDocument doc;
     QByteArray encoding = "UTF-8";
-    QFile file(path);
-    if (file.exists()) {
-        // The user's file may hold more than the tool wrote: one it cannot read is not replaced.
-        if (file.size() > kMaxUserFileSize || !file.open(QIODevice::ReadOnly)
-            || !KoraGUIToolkit::ParseXml(file.readAll(), &doc) || doc.documentElement().isNull())
+    QByteArray stored;
+    const BoundedFile::Verdict verdict = BoundedFile::read(path, XmlNode::MaxFileSize, &stored);
+    if (verdict != BoundedFile::Missing) {
+        // The user's file may hold more than the tool wrote: one it cannot read is not replaced
+        // (nor one too large to be a settings file, nor something that is not a file at all).
+        if (verdict != BoundedFile::Read || !KoraGUIToolkit::ParseXml(stored, &doc) || doc.documentElement().isNull())
             return false;
         const QByteArray declared = KoraGUIToolkit::DocumentEncoding(doc);
         if (!declared.isEmpty())

@@ -1,5 +1,7 @@
 #include "XmlNode.h"
 
+#include "BoundedFile.h"
+
 #include <KoraGUIToolkit/TargetPath.h>
 #include <KoraGUIToolkit/XmlEncoding.h>
 
@@ -28,11 +30,11 @@ bool XmlNode::load(const QString &path)
     m_element = QDomElement();
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (BoundedFile::read(path, MaxFileSize, &bytes) != BoundedFile::Read)
         return false;
     QDomDocument doc;
-    KoraGUIToolkit::ParseXml(file.readAll(), &doc);
+    KoraGUIToolkit::ParseXml(bytes, &doc);
     m_document = doc;
     m_element = doc.documentElement();
     return true;

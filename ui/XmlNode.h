@@ -18,8 +18,12 @@ class XmlNode
 public:
     XmlNode() = default;
 
-    // False for an empty path or an unreadable file. A document that does not parse still
-    // loads (returns true) but leaves the node null. A failed load leaves a null node too.
+    // The tool's XML files are a few kilobytes; a larger one is not read at all.
+    static constexpr qint64 MaxFileSize = 256 * 1024;
+
+    // False for an empty path, an unreadable file, one that is not a regular file or one larger
+    // than MaxFileSize (checked before reading). A document that does not parse still loads
+    // (returns true) but leaves the node null. A failed load leaves a null node too.
     bool load(const QString &path);
     // Replaces the file atomically with the whole document, in GB2312 with a declaration
     // saying so, or in UTF-8 (declared) when GB2312 cannot carry it. False when there is no

@@ -23,6 +23,8 @@ namespace VornTool {
 namespace {
 
 constexpr int kTimeoutMs = 20000;
+// However slowly a server answers, a check gives up after this long.
+constexpr int kCheckDeadlineMs = 60000;
 
 struct CheckResult
 {
@@ -46,19 +48,25 @@ UpgradeTool::UpgradeTool(const upgrade::tagAppProperty &property, QWidget *paren
     // Confirm starts the download; the dialog closes itself once the package is checked.
     setConfirmAccepts(false);
     readSettings();
-    m_upgrade = std::make_unique<upgrade::Upgrade>();
+    m_upgrade = std::make_shared<upgrade::Upgrade>();
     m_upgrade->setServerAddr(m_serverAddress.toStdString());
     m_upgrade->setTimeoutMs(kTimeoutMs);
+    m_upgrade->setCheckDeadlineMs(kCheckDeadlineMs);
     connect(checkBox, &QCheckBox::stateChanged, this, &UpgradeTool::onCheckBoxStateChange);
     connect(this, &aptui::BaseDialog::signalConfirmButtonClicked, this, &UpgradeTool::onUpgrade);
 }
 
 UpgradeTool::~UpgradeTool()
 {
-    // A running check or download uses the library: let it end (bounded by its time-out).
-    const auto watchers = findChildren<QFutureWatcherBase *>();
-    for (QFutureWatcherBase *watcher : watchers)
-        watcher->waitForFinished();
+    // Closing never waits for the server: a running check or download is told to end, and its
+    // worker keeps the library alive until it has (its watcher goes with the dialog, so no
+    // result comes back here).
+    m_upgrade->cancel();
+}
+
+bool UpgradeTool::updatesEnabled()
+{
+    return upgrade::Upgrade::isEnabled();
 }
 
 void UpgradeTool::setupForm()
@@ -166,6 +174,14 @@ QString UpgradeTool::errorText(upgrade::Upgrade::Error error) const
         return tr("The downloaded package is damaged or altered (checksum mismatch) and was deleted.");
     case upgrade::Upgrade::WriteFailed:
         return tr("The package cannot be saved in the download folder.");
+    case upgrade::Upgrade::Disabled:
+        return tr("This build checks for no updates: it names no key to check them against.");
+    case upgrade::Upgrade::Stale:
+        return tr("The update information was signed more than %n day(s) ago (or dated in the future) and was "
+                  "refused: the server may be hiding newer versions.",
+                  nullptr, upgrade::Upgrade::kMaxManifestAgeDays);
+    case upgrade::Upgrade::Cancelled:
+        return tr("The update check was cancelled.");
     }
     return QString();
 }
@@ -188,7 +204,7 @@ void UpgradeTool::checkUpdate()
         }
         emit signalUpdateCheckOver(result.found);
     });
-    upgrade::Upgrade *library = m_upgrade.get();
+    const std::shared_ptr<upgrade::Upgrade> library = m_upgrade;
     const upgrade::tagAppProperty property = m_property;
     watcher->setFuture(QtConcurrent::run([library, property] {
         CheckResult result;
@@ -227,7 +243,7 @@ void UpgradeTool::onUpgrade()
         emit signalUpgradeOver(true);
         accept();
     });
-    upgrade::Upgrade *library = m_upgrade.get();
+    const std::shared_ptr<upgrade::Upgrade> library = m_upgrade;
     watcher->setFuture(QtConcurrent::run([library] { return library->dowmloadPackage(); }));
 }
 

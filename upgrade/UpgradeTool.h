@@ -37,6 +37,8 @@ public:
     QString serverAddress() const { return m_serverAddress; }
     bool isChecking() const { return m_checking; }
     bool isDownloading() const { return m_downloading; }
+    // False when this build names no update key: no check is ever made.
+    static bool updatesEnabled();
     // Why the last check or download failed, for the operator; empty when it did not.
     QString lastError() const { return m_lastError; }
     upgrade::Upgrade *library() const { return m_upgrade.get(); }
@@ -63,7 +65,8 @@ private:
     void setBusy(bool busy);
     QString errorText(upgrade::Upgrade::Error error) const;
 
-    std::unique_ptr<upgrade::Upgrade> m_upgrade;
+    // Shared with the worker thread, which may outlive the dialog by a moment after cancel().
+    std::shared_ptr<upgrade::Upgrade> m_upgrade;
     upgrade::tagAppProperty m_property;
     bool m_noPrompt = true;
     QString m_serverAddress;

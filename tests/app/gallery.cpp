@@ -1,5 +1,5 @@
 // Shows the tool's widgets with the skin and style loaded, for looking at them:
-//   vorn-gallery [controls|dialogs|about|modify|activation|cloud|find|plan|check-messages|disabled|progress|errors|all] [--zh]
+//   vorn-gallery [controls|dialogs|about [update-off]|modify|activation|cloud|find|plan|check-messages|disabled|progress|errors|all] [--zh]
 //   vorn-gallery selection 1|2 [--zh]   (the list and the panel: hidden ticks; a ticked device's new record)
 //   vorn-gallery password 1|2|3|4|5|6 [--zh]   (the password-recovery dialogs, against a lab on loopback)
 #include "AddressPlan.h"
@@ -261,14 +261,19 @@ aptui::BaseDialog *exportDialog()
     return dialog;
 }
 
-aptui::Menu *aboutMenu(QWidget *parent)
+aptui::Menu *aboutMenu(QWidget *parent, bool updateCheckOff)
 {
     auto *menu = new aptui::Menu(parent);
     menu->setObjectName(QStringLiteral("aboutMenu"));
     auto *about = new aptui::CDlgAbout(menu);
     about->setName(tr("VornTool::AboutDialog", "VORN"));
     about->setVersion(QStringLiteral("v3.0.0.21build20181222_007"));
-    about->setButton1Visible(false);
+    about->setButton1Visible(updateCheckOff);
+    if (updateCheckOff) { // as the window shows it in a build that names no update key
+        about->setButton1Text(tr("VornTool::VORNToolMainPage", "Update check off"));
+        about->setButton1Enabled(false, tr("VornTool::VORNToolMainPage",
+                                           "This build names no update key, so it never looks for updates."));
+    }
     about->setButton2Text(tr("VornTool::AboutDialog", "Open Source License"));
     about->setButton2Visible(true);
     about->setCornerButtonText(QStringLiteral("User Help"));
@@ -654,7 +659,7 @@ int main(int argc, char *argv[])
     if (scene == QLatin1String("about") || scene == QLatin1String("all")) {
         auto *host = new QWidget;
         windows.emplace_back(host);
-        aptui::Menu *menu = aboutMenu(host);
+        aptui::Menu *menu = aboutMenu(host, args.size() > 2 && args.at(2) == QLatin1String("update-off"));
         QTimer::singleShot(300, menu, [menu] { menu->popup(QPoint(40, 700)); });
     }
     if (scene == QLatin1String("unverified")) {

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using apt::ConfigureManager;
 
 namespace {
@@ -164,7 +166,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 
 void TestConfigureManager::unusableFileIsLoggedOnce_data()
 {
-    QTest::addColumn<QByteArray>("content");  // empty: no file
+    QTest::addColumn<QByteArray>("content");  // empty: no file; "FIFO": a FIFO nobody writes to
     QTest::addColumn<QString>("reason");  // empty: nothing to log
 
     const QByteArray pad = entry("Pad", "x").toUtf8();
@@ -174,6 +176,8 @@ void TestConfigureManager::unusableFileIsLoggedOnce_data()
                                                    + QByteArray("</a>").repeated(1000) + "</Setup>")
                                      << "nested deeper";
     QTest::newRow("too large") << QByteArray("<Setup>" + pad.repeated(20000) + "</Setup>") << "larger than";
+    // Never opened, so never waited on.
+    QTest::newRow("a FIFO") << QByteArray("FIFO") << "not a regular file";
 }
 
 void TestConfigureManager::unusableFileIsLoggedOnce()
@@ -181,7 +185,11 @@ void TestConfigureManager::unusableFileIsLoggedOnce()
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
 
-    const QString path = content.isEmpty() ? m_dir->filePath(QStringLiteral("Setup.xml")) : write(content);
+    QString path = content.isEmpty() ? m_dir->filePath(QStringLiteral("Setup.xml")) : write(content);
+    if (content == "FIFO") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    }
     QVERIFY(!path.isEmpty());
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);

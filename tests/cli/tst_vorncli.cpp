@@ -57,6 +57,8 @@ private slots:
     void badUsage_data();
     void badUsage();
     void discoverFormats();
+    void controlCharactersShownAsEscapes_data();
+    void controlCharactersShownAsEscapes();
     void discoverCutShortSaysSo();
     void dryRunChangesNothing();
     void planWithProblemsSendsNothing();
@@ -65,6 +67,7 @@ private slots:
     void wrongPasswordFailsEachDevice();
     void lateAnswersConfirmedOrNot();
     void activateNamedAndMissing();
+    void activateAllNew_data();
     void activateAllNew();
     void unverifiedDeviceNeedsItsFingerprint();
     void activateRefusesWhatDevicesRefuse_data();
@@ -198,6 +201,57 @@ void TestVornCli::discoverFormats()
     QCOMPARE(csv.exitCode, 0);
     QCOMPARE(csv.lines().size(), 4);
     QVERIFY(csv.lines().at(0).startsWith(QStringLiteral("Serial Number,MAC,IPv4 Address")));
+}
+
+void TestVornCli::controlCharactersShownAsEscapes_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "PLAN" stands for the plan file's path
+    QTest::addColumn<QByteArray>("plan");
+    QTest::addColumn<bool>("onError");        // where the text is expected: standard error or output
+    QTest::addColumn<QString>("shown");
+
+    // The third device's model text retitles the terminal, rings the bell and clears the screen
+    // (ESC, BEL, and the one-character CSI of C1); a plan and an argument try the same.
+    const QString model = QStringLiteral("\\x1b]0;owned\\x07IPC\\x9b2J");
+    QTest::newRow("discover, table") << QStringList{"discover"} << QByteArray() << false << model;
+    QTest::newRow("discover, csv") << QStringList{"discover", "--format", "csv"} << QByteArray() << false << model;
+    QTest::newRow("discover, json") << QStringList{"discover", "--format", "json"} << QByteArray() << false
+                                    << QStringLiteral("\\u001b]0;owned\\u0007IPC\\u009b2J");
+    const QByteArray unknownDevice = "device,address,mask,gateway\nCAM\x1b[2J\x07,192.168.1.101,255.255.255.0,192.168.1.1\n";
+    QTest::newRow("plan row, table") << QStringList{"set-network", "--plan", "PLAN", "--dry-run", "--timeout", "1"}
+                                     << unknownDevice << false << QStringLiteral("CAM\\x1b[2J\\x07");
+    QTest::newRow("plan row, json")
+        << QStringList{"set-network", "--plan", "PLAN", "--dry-run", "--timeout", "1", "--json"} << unknownDevice
+        << false << QStringLiteral("CAM\\u001b[2J\\u0007");
+    QTest::newRow("plan error message") << QStringList{"set-network", "--plan", "PLAN", "--dry-run"}
+                                        << QByteArray("device,address,\x1b[31mmask\u202e,gateway\n") << true
+                                        << QStringLiteral("Unknown column \"\\x1b[31mmask\\u202e\"");
+    QTest::newRow("argument in a message") << QStringList{"\x1b]0;owned\x07"} << QByteArray() << true
+                                           << QStringLiteral("unknown command \"\\x1b]0;owned\\x07\"");
+}
+
+void TestVornCli::controlCharactersShownAsEscapes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, plan);
+    QFETCH(bool, onError);
+    QFETCH(QString, shown);
+
+    QVector<vornlab::VirtualDevice> devices = siteDevices();
+    devices[2].deviceDescription = QStringLiteral("\x1b]0;owned\x07IPC\u009b2J").toUtf8();
+    m_lab = std::make_unique<vornlab::Lab>();
+    QString error;
+    QVERIFY2(m_lab->start(devices, 0, &error), qPrintable(error));
+    arguments.replaceInStrings(QStringLiteral("PLAN"), writeFile("plan.csv", plan));
+
+    const Run run = vorn(arguments);
+    const QString written = run.out + run.err;
+    QVERIFY2((onError ? run.err : run.out).contains(shown), qPrintable(written));
+    for (const QChar c : written) {
+        const bool made = c == QLatin1Char('\n') || c == QLatin1Char('\t');
+        QVERIFY2(made || (c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f) && c.unicode() != 0x202e),
+                 qPrintable(QStringLiteral("U+%1 written").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+    }
 }
 
 void TestVornCli::dryRunChangesNothing()
@@ -354,10 +408,22 @@ void TestVornCli::activateNamedAndMissing()
     QVERIFY2(again.out.contains(QStringLiteral("2021")), qPrintable(again.out));
 }
 
+void TestVornCli::activateAllNew_data()
+{
+    QTest::addColumn<QString>("passwordFile");
+
+    QTest::newRow("standard input") << "-";
+    // What `--password-file <(command)` gives: a pipe, read like standard input.
+    QTest::newRow("a pipe by name") << "/dev/stdin";
+}
+
 void TestVornCli::activateAllNew()
 {
+    QFETCH(QString, passwordFile);
+
     // Only the device that is not activated is touched; the activated ones keep their password.
-    const Run run = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new", "--json"}, "Fresh2026pw\n");
+    const Run run = vorn({"activate", "--password-file", passwordFile, "--timeout", "1", "--all-new", "--json"},
+                         "Fresh2026pw\n");
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines().size(), 1);
     const QJsonObject line = QJsonDocument::fromJson(run.lines().first().toUtf8()).object();
@@ -367,7 +433,7 @@ void TestVornCli::activateAllNew()
     QCOMPARE(m_lab->device("CLI-CAM-1")->adminPassword, QByteArray(kPassword));
 
     // Nothing left to activate: every (no) device succeeded.
-    const Run none = vorn({"activate", "--password-file", "-", "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
+    const Run none = vorn({"activate", "--password-file", passwordFile, "--timeout", "1", "--all-new"}, "Fresh2026pw\n");
     QCOMPARE(none.exitCode, 0);
     QVERIFY(none.out.isEmpty());
 }

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using VornTool::ResetPasswordDialog;
 
 class TestResetPasswordDialog : public QObject
@@ -281,30 +283,44 @@ void TestResetPasswordDialog::chosenPathsAreTakenWhole()
 
 void TestResetPasswordDialog::keyFileMustFitTheRequest_data()
 {
+    QTest::addColumn<QString>("source"); // "file" (written with content), "fifo", or a path as given
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
     const QString tooLarge = QStringLiteral("The key file is too large: %1 bytes, and a key file holds at most 1024. "
                                             "Check that you chose the key file you received for this device.");
-    QTest::newRow("one byte over") << QByteArray(1025, 'K') << tooLarge.arg(1025);
-    QTest::newRow("over, line breaks aside") << QByteArray(1025, 'K') + "\r\n" << tooLarge.arg(1027);
-    QTest::newRow("a large file") << QByteArray(300000, 'K') << tooLarge.arg(300000);
-    QTest::newRow("line breaks only") << QByteArray("\r\n\r\n")
+    const QString notAFile = QStringLiteral("The chosen key file is not a regular file (it may be a folder, a pipe or "
+                                            "a device). Choose the key file you received for this device.");
+    QTest::newRow("one byte over") << "file" << QByteArray(1025, 'K') << tooLarge.arg(1025);
+    QTest::newRow("over, line breaks aside") << "file" << QByteArray(1025, 'K') + "\r\n" << tooLarge.arg(1027);
+    QTest::newRow("a large file") << "file" << QByteArray(300000, 'K') << tooLarge.arg(300000);
+    QTest::newRow("line breaks only") << "file" << QByteArray("\r\n\r\n")
                                       << QStringLiteral("The key file is empty. Check that you chose the key file "
                                                         "you received for this device.");
+    // None of these may hold the dialog: a FIFO nobody writes to, a device without end, a folder.
+    QTest::newRow("a FIFO") << "fifo" << QByteArray() << notAFile;
+    QTest::newRow("an endless device") << "/dev/zero" << QByteArray() << notAFile;
+    QTest::newRow("a folder") << "/tmp" << QByteArray() << notAFile;
 }
 
 void TestResetPasswordDialog::keyFileMustFitTheRequest()
 {
+    QFETCH(QString, source);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
 
     // Nothing of such a file would reach the device whole: the tool says so before any call.
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("maker-key.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QString path = folder.filePath(QStringLiteral("maker-key.xml"));
+    if (source == "file") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+    } else if (source == "fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else {
+        path = source;
+    }
     ResetPasswordDialog dialog(nullptr, QStringLiteral("VC1"), false, false, false, false, false, 0, 0, QString());
     m_operator.nextFile = path;
     dialog.findChild<QToolButton *>(QStringLiteral("m_btnFilePath"))->click();

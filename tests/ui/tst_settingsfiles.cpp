@@ -133,6 +133,9 @@ void TestSettingsFiles::valueFromFirstLayerWithKey_data()
                                                     << "0";
     QTest::newRow("an empty value is a value") << setup("<Translator><Value/></Translator>") << "Translator" << true
                                                << "";
+    // Not read at all, not even its first bytes: the next layer answers.
+    QTest::newRow("the user's file is too large")
+        << setup(entry("Translator", "1") + "<!--" + QByteArray(300 * 1024, 'x') + "-->") << "Translator" << true << "0";
 }
 
 void TestSettingsFiles::valueFromFirstLayerWithKey()

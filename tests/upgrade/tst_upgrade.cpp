@@ -3,11 +3,16 @@
 
 #include <Upgrade.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonValue>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
 
 using upgrade::Upgrade;
 using vornlab::UpdateServer;
@@ -38,13 +43,25 @@ class TestUpgrade : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void compareVersions_data();
     void compareVersions();
     void check_data();
     void check();
     void download_data();
     void download();
+    void slowServerMeetsTheDeadline_data();
+    void slowServerMeetsTheDeadline();
+    void cancelEndsARunningCheck();
 };
+
+void TestUpgrade::init()
+{
+    // The lab signs with its test key; only a build that names it can check the lab's manifests.
+    const bool usesLab = qstrcmp(QTest::currentTestFunction(), "compareVersions") != 0;
+    if (usesLab && Upgrade::publicKey().toHex() != QByteArray(VORN_LAB_UPDATE_KEY))
+        QSKIP("this build does not name the lab's update key (-DVORN_UPDATE_PUBLIC_KEY, as scripts/build.sh does)");
+}
 
 void TestUpgrade::compareVersions_data()
 {
@@ -75,23 +92,51 @@ void TestUpgrade::check_data()
     QTest::addColumn<QString>("server"); // "lab", "closed", or an address as given
     QTest::addColumn<bool>("found");
     QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("field"); // a field the lab signs with the value below, or empty
+    QTest::addColumn<QJsonValue>("value");
 
     const int none = int(UpdateServer::Fault::None);
-    QTest::newRow("newer") << "3.0.1.5" << "VORNTool" << none << "lab" << true << int(Upgrade::NoError);
-    QTest::newRow("same") << "3.0.0.21" << "VORNTool" << none << "lab" << false << int(Upgrade::NoError);
-    QTest::newRow("older") << "2.9.0.1" << "VORNTool" << none << "lab" << false << int(Upgrade::NoError);
-    QTest::newRow("other application") << "9.0.0.0" << "OtherTool" << none << "lab" << false << int(Upgrade::BadManifest);
+    QTest::newRow("newer") << "3.0.1.5" << "VORNTool" << none << "lab" << true << int(Upgrade::NoError)
+        << QString() << QJsonValue();
+    QTest::newRow("same") << "3.0.0.21" << "VORNTool" << none << "lab" << false << int(Upgrade::NoError)
+        << QString() << QJsonValue();
+    QTest::newRow("older") << "2.9.0.1" << "VORNTool" << none << "lab" << false << int(Upgrade::NoError)
+        << QString() << QJsonValue();
+    QTest::newRow("other application") << "9.0.0.0" << "OtherTool" << none << "lab" << false << int(Upgrade::BadManifest)
+        << QString() << QJsonValue();
     QTest::newRow("manifest changed after signing")
         << "3.0.1.5" << "VORNTool" << int(UpdateServer::Fault::TamperedManifest) << "lab" << false
-        << int(Upgrade::BadSignature);
+        << int(Upgrade::BadSignature)
+        << QString() << QJsonValue();
     QTest::newRow("signed with another key") << "3.0.1.5" << "VORNTool" << int(UpdateServer::Fault::ForeignKey) << "lab"
-                                             << false << int(Upgrade::BadSignature);
+                                             << false << int(Upgrade::BadSignature)
+        << QString() << QJsonValue();
     QTest::newRow("silent server") << "3.0.1.5" << "VORNTool" << int(UpdateServer::Fault::Silent) << "lab" << false
-                                   << int(Upgrade::Timeout);
-    QTest::newRow("nothing listening") << "3.0.1.5" << "VORNTool" << none << "closed" << false << int(Upgrade::Network);
-    QTest::newRow("no address") << "3.0.1.5" << "VORNTool" << none << "" << false << int(Upgrade::NoServer);
+                                   << int(Upgrade::Timeout)
+        << QString() << QJsonValue();
+    QTest::newRow("nothing listening") << "3.0.1.5" << "VORNTool" << none << "closed" << false << int(Upgrade::Network)
+        << QString() << QJsonValue();
+    QTest::newRow("no address") << "3.0.1.5" << "VORNTool" << none << "" << false << int(Upgrade::NoServer)
+        << QString() << QJsonValue();
     QTest::newRow("not a web address") << "3.0.1.5" << "VORNTool" << none << "ftp://127.0.0.1/" << false
-                                       << int(Upgrade::NoServer);
+                                       << int(Upgrade::NoServer)
+        << QString() << QJsonValue();
+    // Signed with the lab's key, so only the library's own checks stand in the way.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 day = 24 * 3600;
+    auto signedWith = [&](const char *name, const QString &field, const QJsonValue &value, int error) {
+        QTest::newRow(name) << "3.0.1.5" << "VORNTool" << none << "lab" << (error == Upgrade::NoError) << error << field
+                            << value;
+    };
+    signedWith("size 1e300", "size", 1e300, Upgrade::BadManifest);
+    signedWith("negative size", "size", -4096, Upgrade::BadManifest);
+    signedWith("fractional size", "size", 4096.5, Upgrade::BadManifest);
+    signedWith("size as text", "size", QStringLiteral("4096"), Upgrade::BadManifest);
+    signedWith("no issue time", "issued", QJsonValue(QJsonValue::Undefined), Upgrade::BadManifest);
+    signedWith("issue time as text", "issued", QStringLiteral("yesterday"), Upgrade::BadManifest);
+    signedWith("issued 13 days ago", "issued", double(now - 13 * day), Upgrade::NoError);
+    signedWith("issued 15 days ago", "issued", double(now - 15 * day), Upgrade::Stale);
+    signedWith("issued two days ahead", "issued", double(now + 2 * day), Upgrade::Stale);
 }
 
 void TestUpgrade::check()
@@ -102,10 +147,14 @@ void TestUpgrade::check()
     QFETCH(QString, server);
     QFETCH(bool, found);
     QFETCH(int, error);
+    QFETCH(QString, field);
+    QFETCH(QJsonValue, value);
 
     UpdateServer lab;
     lab.publish(published, package(), application);
     lab.setFault(UpdateServer::Fault(fault));
+    if (!field.isEmpty())
+        lab.setManifestField(field, value);
     QString startError;
     QVERIFY2(lab.start(&startError), qPrintable(startError));
     QString address = server;
@@ -170,6 +219,72 @@ void TestUpgrade::download()
     QFile file(library.packagePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), package());
+}
+
+void TestUpgrade::slowServerMeetsTheDeadline_data()
+{
+    QTest::addColumn<bool>("download");
+
+    QTest::newRow("check") << false;
+    QTest::newRow("download") << true;
+}
+
+void TestUpgrade::slowServerMeetsTheDeadline()
+{
+    QFETCH(bool, download);
+
+    // One byte a second: never silent for long, and a manifest would take minutes.
+    UpdateServer lab;
+    lab.publish(QStringLiteral("3.0.1.5"), package());
+    QVERIFY(lab.start());
+    QTemporaryDir downloads;
+    Upgrade library;
+    library.setServerAddr(lab.baseUrl().toStdString());
+    library.setDownloadDirectory(downloads.path());
+    library.setTimeoutMs(2500);
+    library.setCheckDeadlineMs(3000);
+    library.setDownloadDeadlineMs(3000);
+    std::string latest;
+    if (download)
+        QVERIFY(library.checkUpdate(latest, appProperty("3.0.0.21")));
+    lab.setFault(UpdateServer::Fault::Slow);
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool ok = download ? library.dowmloadPackage() : library.checkUpdate(latest, appProperty("3.0.0.21"));
+    QVERIFY(!ok);
+    QCOMPARE(int(library.error()), int(Upgrade::Timeout));
+    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestUpgrade::cancelEndsARunningCheck()
+{
+    UpdateServer lab;
+    lab.publish(QStringLiteral("3.0.1.5"), package());
+    lab.setFault(UpdateServer::Fault::Slow);
+    QVERIFY(lab.start());
+    Upgrade library;
+    library.setServerAddr(lab.baseUrl().toStdString());
+
+    // Its owner goes away while the check trickles along: the check ends at once, and so does
+    // any call made after.
+    bool found = true;
+    std::thread worker([&] {
+        std::string latest;
+        found = library.checkUpdate(latest, appProperty("3.0.0.21"));
+    });
+    QTest::qWait(500);
+    QElapsedTimer clock;
+    clock.start();
+    library.cancel();
+    worker.join();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!found);
+    QCOMPARE(int(library.error()), int(Upgrade::Cancelled));
+    std::string latest;
+    QVERIFY(!library.checkUpdate(latest, appProperty("3.0.0.21")));
+    QCOMPARE(int(library.error()), int(Upgrade::Cancelled));
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QUrl>
 
 #include <memory>
@@ -81,6 +82,8 @@ private slots:
     void manualCheck();
     void upgradeFromDialog_data();
     void upgradeFromDialog();
+    void closingDoesNotWaitForTheServer_data();
+    void closingDoesNotWaitForTheServer();
 
 private:
     std::unique_ptr<VORNToolMainPage> makeWindow();
@@ -100,6 +103,12 @@ void TestUpgradeTool::initTestCase()
 
 void TestUpgradeTool::init()
 {
+    // Checks against the lab's server need a build that names the lab's update key; a build that
+    // names none has no update check in its window at all.
+    const QByteArray test = QTest::currentTestFunction();
+    const bool usesLab = test == "manualCheck" || test == "upgradeFromDialog" || test == "closingDoesNotWaitForTheServer";
+    if (usesLab && upgrade::Upgrade::publicKey().toHex() != QByteArray(VORN_LAB_UPDATE_KEY))
+        QSKIP("this build does not name the lab's update key (-DVORN_UPDATE_PUBLIC_KEY, as scripts/build.sh does)");
     writeFile(QStringLiteral("Setup.xml"), "<Setup><VersionType><Value>0</Value></VersionType></Setup>");
     QVERIFY(apt::ConfigureManager::Instance()->load(aptui::appFilePath(QStringLiteral("Setup.xml"))));
     m_server = std::make_unique<UpdateServer>();
@@ -220,6 +229,11 @@ void TestUpgradeTool::manualCheck_data()
                                    << QStringList{"The update information is not signed by the maker and was ignored."};
     QTest::newRow("silent server") << "3.0.1.5" << int(UpdateServer::Fault::Silent) << QByteArray("1")
                                    << QStringList{"The update server did not answer in time."};
+    // The bound is in the message: the operator learns why a signed manifest was refused.
+    QTest::newRow("signed 30 days ago") << "3.0.1.5" << int(UpdateServer::Fault::OldManifest) << QByteArray("1")
+                                        << QStringList{"The update information was signed more than 14 day(s) ago (or "
+                                                       "dated in the future) and was refused: the server may be hiding "
+                                                       "newer versions."};
 }
 
 void TestUpgradeTool::manualCheck()
@@ -313,6 +327,35 @@ void TestUpgradeTool::upgradeFromDialog()
     QCOMPARE(left, QStringList{m_server->packageName()});
     QCOMPARE(toolResult, int(QDialog::Accepted));
     QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(m_downloads.path())});
+}
+
+void TestUpgradeTool::closingDoesNotWaitForTheServer_data()
+{
+    QTest::addColumn<int>("fault");
+
+    QTest::newRow("slow server") << int(UpdateServer::Fault::Slow);
+    QTest::newRow("silent server") << int(UpdateServer::Fault::Silent);
+}
+
+void TestUpgradeTool::closingDoesNotWaitForTheServer()
+{
+    QFETCH(int, fault);
+
+    // The window's own settings: a server that never gives up within a minute.
+    m_server->publish(QStringLiteral("3.0.1.5"), QByteArray(4096, 'p'));
+    m_server->setFault(UpdateServer::Fault(fault));
+    QVERIFY(m_server->start());
+    writeUpgradeXml(m_server->baseUrl(), "1");
+    auto window = std::make_unique<VORNToolMainPage>();
+    QVERIFY(window->upgradeTool());
+    emit window->aboutDialog()->siganlBtn1Clicked();
+    QVERIFY(window->upgradeTool()->isChecking());
+    QTest::qWait(300);
+
+    QElapsedTimer clock;
+    clock.start();
+    window.reset();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestUpgradeTool)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -15,7 +16,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <QDateTime>
+#include <QDeadlineTimer>
+
+#include <atomic>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace upgrade {
@@ -39,6 +46,32 @@ bool isVersion(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+// A whole number of bytes in 1..kMaxPackageBytes, judged before any conversion: 1e300, a
+// negative or fractional size, or a text, is not a size.
+bool readSize(const QJsonValue &value, qint64 *size)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number < 1 || number > double(kMaxPackageBytes) || std::floor(number) != number)
+        return false;
+    *size = qint64(number);
+    return true;
+}
+
+// Seconds since 1970 UTC, whole and positive; anything else is no issue time.
+bool readIssueTime(const QJsonValue &value, qint64 *seconds)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    // 2^53: still exact in a double; far beyond any real date.
+    if (!std::isfinite(number) || number < 1 || number > 9007199254740992.0 || std::floor(number) != number)
+        return false;
+    *seconds = qint64(number);
+    return true;
+}
+
 bool isPlainFileName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,127}$"));
@@ -52,13 +85,23 @@ struct Upgrade::Private
     QUrl server;
     Error error = NoError;
     int timeoutMs = 30000;
+    int checkDeadlineMs = 60000;
+    int downloadDeadlineMs = 20 * 60 * 1000;
+    std::atomic<bool> cancelled{false};
     QString downloadDirectory;
     std::optional<Manifest> offered;
     QString packagePath;
 
     // Runs one GET in a local event loop; sink gets the data as it arrives and may refuse it.
-    Error get(const QUrl &url, qint64 limit, const std::function<bool(const QByteArray &)> &sink)
+    // It ends at the deadline however the bytes trickle in, after timeoutMs of silence, or soon
+    // after cancel().
+    Error get(const QUrl &url, qint64 limit, const QDeadlineTimer &deadline,
+              const std::function<bool(const QByteArray &)> &sink)
     {
+        if (cancelled)
+            return Cancelled;
+        if (deadline.hasExpired())
+            return Timeout;
         QNetworkAccessManager network;
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -85,6 +128,23 @@ struct Upgrade::Private
             }
         });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer whole;
+        whole.setSingleShot(true);
+        QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
+            timedOut = true;
+            reply->abort();
+        });
+        // cancel() may come from any thread: looked at often enough to end the call at once.
+        bool wasCancelled = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (!cancelled)
+                return;
+            wasCancelled = true;
+            reply->abort();
+        });
+        whole.start(int(qBound(qint64(0), deadline.remainingTime(), qint64(std::numeric_limits<int>::max()))));
+        watch.start(50);
         timer.start(timeoutMs);
         if (!reply->isFinished())
             loop.exec();
@@ -96,6 +156,8 @@ struct Upgrade::Private
         }
         const QNetworkReply::NetworkError networkError = reply->error();
         delete reply;
+        if (wasCancelled || cancelled)
+            return Cancelled;
         if (timedOut)
             return Timeout;
         if (refused)
@@ -110,14 +172,17 @@ struct Upgrade::Private
         QByteArray bytes;
         QByteArray signature;
         auto collect = [](QByteArray &into) { return [&into](const QByteArray &chunk) { into += chunk; return true; }; };
-        Error e = get(url(QStringLiteral("manifest.json")), kMaxManifestBytes, collect(bytes));
+        const QDeadlineTimer deadline(checkDeadlineMs);
+        Error e = get(url(QStringLiteral("manifest.json")), kMaxManifestBytes, deadline, collect(bytes));
         if (e == NoError)
-            e = get(url(QStringLiteral("manifest.json.sig")), crypto_sign_BYTES, collect(signature));
+            e = get(url(QStringLiteral("manifest.json.sig")), crypto_sign_BYTES, deadline, collect(signature));
         if (e == SizeMismatch)
             return BadManifest;
         if (e != NoError)
             return e;
         const QByteArray key = Upgrade::publicKey();
+        if (key.size() != crypto_sign_PUBLICKEYBYTES)
+            return Disabled;
         if (signature.size() != crypto_sign_BYTES || key.size() != crypto_sign_PUBLICKEYBYTES
             || crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
                                            reinterpret_cast<const unsigned char *>(bytes.constData()),
@@ -128,15 +193,19 @@ struct Upgrade::Private
         const QJsonObject object = QJsonDocument::fromJson(bytes).object();
         manifest.version = object.value(QStringLiteral("version")).toString();
         manifest.package = object.value(QStringLiteral("package")).toString();
-        manifest.size = qint64(object.value(QStringLiteral("size")).toDouble(-1));
+        const bool sized = readSize(object.value(QStringLiteral("size")), &manifest.size);
+        qint64 issued = 0;
+        const bool dated = readIssueTime(object.value(QStringLiteral("issued")), &issued);
         manifest.sha256 = QByteArray::fromHex(object.value(QStringLiteral("sha256")).toString().toLatin1());
         const bool sameApplication =
             object.value(QStringLiteral("application")).toString() == QString::fromStdString(property.appName)
             && object.value(QStringLiteral("versionType")).toInt(-1) == property.versionType;
-        if (!sameApplication || !isVersion(manifest.version) || !isPlainFileName(manifest.package)
-            || manifest.size <= 0 || manifest.size > kMaxPackageBytes
-            || manifest.sha256.size() != crypto_hash_sha256_BYTES)
+        if (!sameApplication || !isVersion(manifest.version) || !isPlainFileName(manifest.package) || !sized
+            || !dated || manifest.sha256.size() != crypto_hash_sha256_BYTES)
             return BadManifest;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (issued < now - qint64(kMaxManifestAgeDays) * 24 * 3600 || issued > now + kMaxClockAheadSeconds)
+            return Stale;
         return NoError;
     }
 
@@ -169,7 +238,7 @@ struct Upgrade::Private
         qint64 written = 0;
         bool writeFailed = false;
         const Error e = get(url(QStringLiteral("packages/") + manifest.package), manifest.size,
-                            [&](const QByteArray &chunk) {
+                            QDeadlineTimer(downloadDeadlineMs), [&](const QByteArray &chunk) {
                                 crypto_hash_sha256_update(&hash, reinterpret_cast<const unsigned char *>(chunk.constData()),
                                                           quint64(chunk.size()));
                                 written += chunk.size();
@@ -225,6 +294,10 @@ void Upgrade::setServerAddr(const std::string &address)
 bool Upgrade::checkUpdate(std::string &latestVersion, const tagAppProperty &property)
 {
     d->offered.reset();
+    if (!isEnabled()) {
+        d->error = Disabled;
+        return false;
+    }
     if (!d->server.isValid()) {
         d->error = NoServer;
         return false;
@@ -243,7 +316,7 @@ bool Upgrade::checkUpdate(std::string &latestVersion, const tagAppProperty &prop
 bool Upgrade::dowmloadPackage()
 {
     d->packagePath.clear();
-    d->error = d->server.isValid() ? d->download() : NoServer;
+    d->error = !isEnabled() ? Disabled : d->server.isValid() ? d->download() : NoServer;
     return d->error == NoError;
 }
 
@@ -272,6 +345,26 @@ void Upgrade::setTimeoutMs(int ms)
     d->timeoutMs = qMax(1, ms);
 }
 
+void Upgrade::setCheckDeadlineMs(int ms)
+{
+    d->checkDeadlineMs = qMax(1, ms);
+}
+
+void Upgrade::setDownloadDeadlineMs(int ms)
+{
+    d->downloadDeadlineMs = qMax(1, ms);
+}
+
+void Upgrade::cancel()
+{
+    d->cancelled = true;
+}
+
+bool Upgrade::isEnabled()
+{
+    return publicKey().size() == crypto_sign_PUBLICKEYBYTES;
+}
+
 int Upgrade::compareVersions(const QString &a, const QString &b)
 {
     const QStringList left = a.split(QLatin1Char('.'));
@@ -287,7 +380,13 @@ int Upgrade::compareVersions(const QString &a, const QString &b)
 
 QByteArray Upgrade::publicKey()
 {
-    return QByteArray::fromHex(VORN_UPDATE_PUBLIC_KEY);
+    // Not a key unless it is exactly one: a mistyped -DVORN_UPDATE_PUBLIC_KEY switches updates off.
+    static const QByteArray key = [] {
+        const QByteArray text = QByteArray(VORN_UPDATE_PUBLIC_KEY).trimmed();
+        const QByteArray bytes = QByteArray::fromHex(text);
+        return text.size() == 2 * crypto_sign_PUBLICKEYBYTES && bytes.toHex() == text.toLower() ? bytes : QByteArray();
+    }();
+    return key;
 }
 
 } // namespace upgrade
