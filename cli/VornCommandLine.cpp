@@ -245,9 +245,10 @@ void VornCommandLine::trustOnly(const QSet<QString> &trusted)
         if (trusted.contains(comparableFingerprint(fingerprint)))
             return true;
         m_err << "vorn: "
-              << tr("%1 is unverified: nothing was sent to it. Compare its key fingerprint %2 with the device's "
-                    "label; if they match, run again with --trust \"%2\".")
-                     .arg(serialOf(device), fingerprint)
+              << TerminalText::visible(
+                     tr("%1 is unverified: nothing was sent to it. Compare its key fingerprint %2 with the device's "
+                        "label; if they match, run again with --trust \"%2\".")
+                         .arg(serialOf(device), fingerprint))
               << '\n';
         m_err.flush();
         return false;
