@@ -23,7 +23,7 @@ int AdministratorCheck::userLevel(const QByteArray &config, const QByteArray &us
 }
 
 AdministratorCheck AdministratorCheck::run(const QByteArray &address, quint16 port, const QByteArray &user,
-                                           const QByteArray &password)
+                                           const QByteArray &password, const QByteArray &serialNumber)
 {
     AdministratorCheck check;
     DEVNET_DEVICEINFO info;
@@ -32,6 +32,13 @@ AdministratorCheck AdministratorCheck::run(const QByteArray &address, quint16 po
     if (handle < 0) {
         check.outcome = LoginFailed;
         check.error = DEVNET_GetLastError();
+        return check;
+    }
+    const char *answered = reinterpret_cast<const char *>(info.serialNumber);
+    check.answeredSerial = QByteArray(answered, qsizetype(strnlen(answered, sizeof info.serialNumber)));
+    if (check.answeredSerial != serialNumber) {
+        check.outcome = OtherDevice;
+        DEVNET_Logout(handle);
         return check;
     }
 

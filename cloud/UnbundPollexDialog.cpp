@@ -312,6 +312,7 @@ void UnbundPollexDialog::loginDevice()
     const quint16 port = quint16(m_record.port & 0xffff);
     const QByteArray user = usernameEdit->text().trimmed().toLatin1();
     const QByteArray password = passwordEdit->text().trimmed().toLatin1();
+    const QByteArray serialNumber = m_device.serialNumber.toLatin1();
     auto *watcher = new QFutureWatcher<AdministratorCheck>(this);
     connect(watcher, &QFutureWatcher<AdministratorCheck>::finished, this, [this, watcher, generation = m_generation] {
         watcher->deleteLater();
@@ -321,8 +322,8 @@ void UnbundPollexDialog::loginDevice()
     });
     m_loginRunning = true;
     setBusy(+1);
-    watcher->setFuture(QtConcurrent::run([address, port, user, password] {
-        return AdministratorCheck::run(address, port, user, password);
+    watcher->setFuture(QtConcurrent::run([address, port, user, password, serialNumber] {
+        return AdministratorCheck::run(address, port, user, password, serialNumber);
     }));
 }
 
@@ -336,6 +337,12 @@ void UnbundPollexDialog::onAdministratorChecked(const AdministratorCheck &check,
         // Not left unanswered: the user would otherwise see nothing happen. A device that will
         // not show its accounts to this user has answered the question too.
         showMessage(WarningDialog::Error, VORN::ErrorMessages::deviceSdk(int(check.error)));
+        return;
+    case AdministratorCheck::OtherDevice:
+        showMessage(WarningDialog::Error,
+                    tr("Another device (%1) answers at %2, not %3: the list is out of date. Press Refresh, "
+                       "select the device again and retry.")
+                        .arg(QString::fromLatin1(check.answeredSerial), m_device.ipv4Address, m_device.serialNumber));
         return;
     case AdministratorCheck::NotAdministrator:
         showMessage(WarningDialog::Error,

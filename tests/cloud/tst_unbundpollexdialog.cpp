@@ -93,7 +93,7 @@ private slots:
     void passwordTakesNoPaste();
 
 private:
-    void openFor(int device);
+    void openFor(int device, int addressOf = -1); // addressOf: shown at that device's address
     void fillIn(const QByteArray &user, const QByteArray &password, const QByteArray &code);
     QByteArray pictureCode() const;
     void confirm();
@@ -152,18 +152,21 @@ void TestUnbundPollexDialog::cleanup()
     m_lab.reset();
 }
 
-void TestUnbundPollexDialog::openFor(int index)
+void TestUnbundPollexDialog::openFor(int index, int addressOf)
 {
     const vornlab::VirtualDevice device = *m_lab->device(m_devices[index].serialNumber);
+    // A list out of date shows the device at the address (and login port) another one has now.
+    const vornlab::VirtualDevice at = *m_lab->device(m_devices[addressOf < 0 ? index : addressOf].serialNumber);
     DeviceInfo info;
     info.serialNumber = QString::fromLatin1(device.serialNumber);
     info.mac = QString::fromLatin1(device.mac);
-    info.ipv4Address = QString::fromLatin1(device.ipv4Address);
+    info.ipv4Address = QString::fromLatin1(at.ipv4Address);
     info.deviceType = QString::fromLatin1(device.deviceDescription);
     VornDeviceInfo record;
     const QByteArray bytes = m_lab->record(device.serialNumber, 1);
     QVERIFY(bytes.size() >= int(sizeof record));
     std::memcpy(&record, bytes.constData(), sizeof record);
+    record.port = at.port;
     m_dialog->setDevice(info, record);
     QSignalSpy fetched(m_dialog.get(), &UnbundPollexDialog::signalVerifyCodeFetched);
     m_dialog->show();
@@ -210,6 +213,8 @@ void TestUnbundPollexDialog::unbind_data()
                                     << VORN::ErrorMessages::deviceSdk(DEVNET_PASSWORD_ERROR) << false;
     QTest::newRow("unknown user") << QByteArray("guest") << kPassword << true << numeric << ""
                                   << VORN::ErrorMessages::deviceSdk(DEVNET_PASSWORD_ERROR) << false;
+    QTest::newRow("another device at the address") << QByteArray("admin") << kPassword << true << numeric
+                                                   << "other device" << "other device" << false;
     QTest::newRow("not administrator") << QByteArray("operator") << QByteArray("Oper4tor!") << true << numeric << ""
                                        << "This user is not an administrator of the device. Log in with an administrator account." << false;
     QTest::newRow("accounts unreadable") << QByteArray("admin") << kPassword << true << numeric << "accounts refused"
@@ -271,7 +276,12 @@ void TestUnbundPollexDialog::unbind()
     if (setup == "no version")
         m_lab->changeDevice(device.serialNumber, [](vornlab::VirtualDevice &d) { d.softwareVersion.clear(); });
 
-    openFor(0);
+    openFor(0, setup == "other device" ? 1 : -1);
+    if (message == "other device")
+        message = QStringLiteral("Another device (%1) answers at %2, not %3: the list is out of date. Press Refresh, "
+                                 "select the device again and retry.")
+                      .arg(QString::fromLatin1(m_devices[1].serialNumber), QString::fromLatin1(m_devices[1].ipv4Address),
+                           QString::fromLatin1(device.serialNumber));
     if (setup == "accounts refused")
         m_devnet->setConfigRefusal(device.serialNumber, DEVNET_NETWORK_RECV_ERROR);
     if (setup == "device silent")
