@@ -1837,7 +1837,7 @@ Key fingerprint: %1</translation>
     <message>
         <location filename="../password/EmailSecurityTipDialog.cpp" line="+36"/>
         <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Tuvcorp. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
-        <translation>To reset the password by reserved email, you give your email address and the request information to the cloud service provider. Read our Privacy Policy (link below) carefully; by clicking Next you accept it. If you have any questions, close this page and choose another way.</translation>
+        <translation>To reset the password by reserved email, you give your email address and the request information to the manufacturer. Read our Privacy Policy (link below) carefully; by clicking Next you accept it. If you have any questions, close this page and choose another way.</translation>
     </message>
     <message>
         <location line="+10"/>
