@@ -633,7 +633,7 @@
     <message>
         <location line="+5"/>
         <source>Batch devices network parameters</source>
-        <translation>Network Parameters of Devices</translation>
+        <translation>Batch Network Parameters</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1204,7 +1204,7 @@ Key fingerprint: %1</translation>
     <message>
         <location line="+35"/>
         <source>Batch Modify Network parameters</source>
-        <translation>Modify Network Parameters of Devices</translation>
+        <translation>Batch Network Parameters</translation>
     </message>
     <message>
         <location filename="../configure/DeviceModifyPageActivation.cpp" line="+119"/>
@@ -1255,7 +1255,7 @@ Key fingerprint: %1</translation>
         <location line="+1"/>
         <location line="+642"/>
         <source>set wifi sid</source>
-        <translation>Set Wi-Fi Network</translation>
+        <translation>Set Wi-Fi</translation>
     </message>
     <message>
         <location line="-614"/>
@@ -1629,7 +1629,7 @@ Key fingerprint: %1</translation>
     <message>
         <location line="+14"/>
         <source>Batch Modify Network parameters</source>
-        <translation>Modify Network Parameters of Devices</translation>
+        <translation>Batch Network Parameters</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -96,7 +96,7 @@ void TestEnglishCatalogue::englishReadsRight_data()
     row("activation button", "VornTool::DeviceModifyPage", "Active", -1, "Activate");
     row("activation panel title", "VornTool::DeviceModifyPage", "Device active", -1, "Activate Device");
     row("activation notice button", "VornTool::DeviceActivePage", "Active now", -1, "Activate Now");
-    row("Wi-Fi network button", "VornTool::DeviceModifyPage", "set wifi sid", -1, "Set Wi-Fi Network");
+    row("Wi-Fi network button", "VornTool::DeviceModifyPage", "set wifi sid", -1, "Set Wi-Fi");
     row("Wi-Fi configure button", "VornTool::DeviceModifyPage", "cofigure", -1, "Configure");
     row("Wi-Fi option", "VornTool::DeviceModifyPage", "Wifi", -1, "Wi-Fi");
     row("unbind button", "VornTool::DeviceDisplayPage", "Unbund", -1, "Unbind");
