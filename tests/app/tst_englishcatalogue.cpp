@@ -1,5 +1,7 @@
+#include "AddressPlan.h"
 #include "LanaguageManager.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -80,6 +82,7 @@ private slots:
     void englishReadsRight_data();
     void englishReadsRight();
     void everyMessageIsFinished();
+    void exportedHeadersReadBackAsPlan();
 };
 
 void TestEnglishCatalogue::englishReadsRight_data()
@@ -151,6 +154,34 @@ void TestEnglishCatalogue::everyMessageIsFinished()
                      qPrintable(QStringLiteral("placeholders differ: ") + where + QStringLiteral(" -> ") + english));
         }
     }
+}
+
+// The list exports its translated column headers; the English ones must stay names the address plan reads.
+void TestEnglishCatalogue::exportedHeadersReadBackAsPlan()
+{
+    const LanaguageManager languages(LanaguageManager::English, translationsDir());
+    const char *const model = "VornTool::DeviceInfoModel";
+    const QStringList header = {
+        QCoreApplication::translate("VornTool::DevicesInfoSavePage", "Device Serial Number"),
+        QCoreApplication::translate(model, "IPv4 Address"),
+        QCoreApplication::translate(model, "IPv4 Mask"),
+        QCoreApplication::translate(model, "IPv4 GateWay"),
+        QCoreApplication::translate(model, "Port"),
+        QCoreApplication::translate(model, "HttpPort"),
+        QCoreApplication::translate(model, "IPv4 DHCP"),
+    };
+    QCOMPARE(header.at(3), QStringLiteral("IPv4 Gateway"));
+    QBuffer file;
+    file.setData(header.join(QLatin1Char(',')).toUtf8() + "\nCAM-A,192.168.1.10,255.255.255.0,192.168.1.1,8000,80,"
+                 + QCoreApplication::translate(model, "OFF").toUtf8() + '\n');
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    VornTool::AddressPlan plan;
+    QVERIFY2(plan.read(file), qPrintable(plan.errorText()));
+    QCOMPARE(plan.entries().constFirst().mask, QStringLiteral("255.255.255.0"));
+    QCOMPARE(plan.entries().constFirst().httpPort, QStringLiteral("80"));
+    bool ok = false;
+    QVERIFY(!VornTool::AddressPlan::dhcpValue(plan.entries().constFirst().dhcp, &ok));
+    QVERIFY(ok);
 }
 
 QTEST_GUILESS_MAIN(TestEnglishCatalogue)
