@@ -1880,7 +1880,7 @@ Key fingerprint: %1</translation>
     <message>
         <location line="+5"/>
         <source>Export Guid File/Set Question/Email</source>
-        <translation>Export GUID File / Set Security Questions / Email</translation>
+        <translation>Set Up Password Recovery</translation>
     </message>
     <message>
         <location line="+36"/>
