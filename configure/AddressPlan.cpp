@@ -13,14 +13,41 @@ namespace {
 
 enum Column { ColumnDevice, ColumnAddress, ColumnMask, ColumnGateway, ColumnPort, ColumnHttpPort, ColumnDhcp, ColumnCount };
 
+struct ColumnName
+{
+    const char *name;
+    Column column;
+};
+
+// The plan's own names, then the headers the device list exports in English, as they read now and as
+// they read in files exported before ("IPv4 Mask", "HttpPort"), so that a trimmed export reads back.
+const ColumnName kColumnNames[] = {
+    {"device", ColumnDevice},
+    {"address", ColumnAddress},
+    {"mask", ColumnMask},
+    {"gateway", ColumnGateway},
+    {"port", ColumnPort},
+    {"http port", ColumnHttpPort},
+    {"dhcp", ColumnDhcp},
+    {"device serial number", ColumnDevice},
+    {"serial number", ColumnDevice},
+    {"ipv4 address", ColumnAddress},
+    {"ipv4 subnet mask", ColumnMask},
+    {"ipv4 mask", ColumnMask},
+    {"subnet mask", ColumnMask},
+    {"ipv4 gateway", ColumnGateway},
+    {"httpport", ColumnHttpPort},
+    {"ipv4 dhcp", ColumnDhcp},
+};
+
 int columnOf(const QString &name)
 {
     const QString key = name.simplified().toLower().replace(QLatin1Char('_'), QLatin1Char(' '));
-    static const QStringList names = {QStringLiteral("device"),  QStringLiteral("address"),
-                                      QStringLiteral("mask"),    QStringLiteral("gateway"),
-                                      QStringLiteral("port"),    QStringLiteral("http port"),
-                                      QStringLiteral("dhcp")};
-    return int(names.indexOf(key));
+    for (const ColumnName &known : kColumnNames) {
+        if (key == QLatin1String(known.name))
+            return known.column;
+    }
+    return -1;
 }
 
 // Splits one CSV line; quoted fields may hold commas and doubled quotes, not line breaks.

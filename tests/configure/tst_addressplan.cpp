@@ -54,6 +54,8 @@ private slots:
     void refusesMalformedFile_data();
     void refusesMalformedFile();
     void readsColumnsAndQuotes();
+    void readsExportedHeaders_data();
+    void readsExportedHeaders();
     void checks_data();
     void checks();
     void modifyPlanCarriesEachDevicesValues();
@@ -70,6 +72,8 @@ void TestAddressPlan::refusesMalformedFile_data()
     QTest::newRow("header only") << QByteArray("device,address,mask,gateway\n") << 0 << "names no device";
     QTest::newRow("unknown column") << QByteArray("device,address,mask,gateway,vlan\n") << 1 << "Unknown column \"vlan\"";
     QTest::newRow("column twice") << QByteArray("device,address,mask,Address,gateway\n") << 1 << "appears twice";
+    QTest::newRow("column twice, once under its export name")
+        << QByteArray("device,address,mask,gateway,IPv4 Subnet Mask\n") << 1 << "appears twice";
     QTest::newRow("missing gateway") << QByteArray("# site 4\ndevice,address,mask\nCAM-A,1.2.3.4,255.0.0.0\n") << 2
                                      << "lacks the column \"gateway\"";
     QTest::newRow("too few fields") << QByteArray("device,address,mask,gateway\nCAM-A,192.168.1.10,255.255.255.0\n")
@@ -128,6 +132,47 @@ void TestAddressPlan::readsColumnsAndQuotes()
     QCOMPARE(second.device, QStringLiteral("Odd, \"quoted\" name"));
     QCOMPARE(second.dhcp, QStringLiteral("yes"));
     QCOMPARE(second.port, QStringLiteral("8001"));
+}
+
+// The same row under the plan's own names and under the headers the device list exports in English,
+// today's and those of files exported before; a spreadsheet may reorder and quote them.
+void TestAddressPlan::readsExportedHeaders_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("plan names") << QByteArray("device,address,mask,gateway,port,http port,dhcp\n"
+                                              "CAM-A,192.168.1.10,255.255.255.0,192.168.1.1,8000,8080,OFF\n");
+    QTest::newRow("export headers as they read now")
+        << QByteArray("Serial Number,IPv4 Address,IPv4 Subnet Mask,IPv4 Gateway,Port,HTTP Port,IPv4 DHCP\n"
+                      "CAM-A,192.168.1.10,255.255.255.0,192.168.1.1,8000,8080,Off\n");
+    QTest::newRow("export headers of older files")
+        << QByteArray("Device Serial Number,IPv4 Address,IPv4 Mask,IPv4 GateWay,Port,HttpPort,IPv4 DHCP\n"
+                      "CAM-A,192.168.1.10,255.255.255.0,192.168.1.1,8000,8080,OFF\n");
+    QTest::newRow("export order, quoted by a spreadsheet")
+        << QByteArray("\"IPv4 Address\",\"Port\",\"IPv4 GateWay\",\"HttpPort\",\"Device Serial Number\",\"IPv4 Mask\","
+                      "\"IPv4 DHCP\"\r\n"
+                      "\"192.168.1.10\",\"8000\",\"192.168.1.1\",\"8080\",\"CAM-A\",\"255.255.255.0\",\"OFF\"\r\n");
+    QTest::newRow("mixed names") << QByteArray("serial number,address,Subnet Mask,ipv4 gateway,port,HTTP_Port,dhcp\n"
+                                               "CAM-A,192.168.1.10,255.255.255.0,192.168.1.1,8000,8080,off\n");
+}
+
+void TestAddressPlan::readsExportedHeaders()
+{
+    QFETCH(QByteArray, text);
+
+    const AddressPlan plan = parsed(text);
+    QCOMPARE(plan.errorText(), QString());
+    QCOMPARE(plan.entries().size(), 1);
+    const AddressPlanEntry &entry = plan.entries().at(0);
+    QCOMPARE(entry.device, QStringLiteral("CAM-A"));
+    QCOMPARE(entry.address, QStringLiteral("192.168.1.10"));
+    QCOMPARE(entry.mask, QStringLiteral("255.255.255.0"));
+    QCOMPARE(entry.gateway, QStringLiteral("192.168.1.1"));
+    QCOMPARE(entry.port, QStringLiteral("8000"));
+    QCOMPARE(entry.httpPort, QStringLiteral("8080"));
+    bool ok = false;
+    QVERIFY(!AddressPlan::dhcpValue(entry.dhcp, &ok));
+    QVERIFY(ok);
 }
 
 void TestAddressPlan::checks_data()
