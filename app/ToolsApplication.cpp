@@ -245,4 +245,19 @@ bool ToolsApplication::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
+namespace {
+bool g_restartRequested = false;
+}
+
+void ToolsApplication::restart()
+{
+    g_restartRequested = true;
+    QCoreApplication::quit();
+}
+
+bool ToolsApplication::restartRequested()
+{
+    return g_restartRequested;
+}
+
 } // namespace apt

@@ -29,6 +29,11 @@ public:
     // The application font for a language code, with substitutes this machine has.
     void setLanguageFont(unsigned languageCode);
 
+    // Ends the event loop so that the program starts again (main does it, once this object is
+    // gone and no longer holds the single-instance lock).
+    static void restart();
+    static bool restartRequested();
+
 private:
     bool askSmallDisplay();
     void refuseSecondInstance();

@@ -9,10 +9,14 @@
 #include "CoverWidget.h"
 #include "DeviceInfo.h"
 #include "Interaction.h"
+#include "LanaguageManager.h"
+#include "LanguageChoice.h"
+#include "LanguageSwitch.h"
 #include "Menu.h"
 #include "ModifyPage.h"
 #include "PinButton.h"
 #include "TipDialog.h"
+#include "ToolsApplication.h"
 #include "UpgradeTool.h"
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
@@ -49,6 +53,9 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
     // Owned by the window, so the panel goes with it rather than outliving it.
     m_aboutDialog = new AboutDialog(this);
     m_aboutMenu->addAction(m_aboutDialog);
+    auto *languageChoice = new apt::LanguageChoice(apt::LanaguageManager::Instance()->language(), this);
+    m_aboutMenu->addAction(languageChoice);
+    connect(languageChoice, &apt::LanguageChoice::languageChosen, this, &VORNToolMainPage::onLanguageChosen);
     prepareUpdate();
 
     connect(m_windowTitle, &aptui::WindowTitle::signalSystemMenu, this, &VORNToolMainPage::OnBtnSystemMenu,
@@ -310,6 +317,14 @@ void VORNToolMainPage::resizeEvent(QResizeEvent *event)
     // and the page's fixed width only.
     onMovePinButtion();
     QMainWindow::resizeEvent(event);
+}
+
+void VORNToolMainPage::onLanguageChosen(unsigned code)
+{
+    m_aboutMenu->hide();
+    setCover(true);
+    apt::LanguageSwitch(apt::LanaguageManager::Instance()->language(), &apt::ToolsApplication::restart).choose(code, this);
+    setCover(false);
 }
 
 void VORNToolMainPage::closeEvent(QCloseEvent *event)

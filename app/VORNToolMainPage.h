@@ -56,6 +56,8 @@ public slots:
     void disableCover();
     void onCheckUpdate();
     void onUpdateCheckOver(bool found);
+    // The menu's language entry: saved for the next start, and a restart offered.
+    void onLanguageChosen(unsigned code);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -13,21 +13,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 // Start-up diagnostics, silent unless asked for (QT_LOGGING_RULES="vorn.startup.info=true"); the
 // package's install test waits for the window's line.
 Q_LOGGING_CATEGORY(lcStartup, "vorn.startup", QtWarningMsg)
 
-int main(int argc, char *argv[])
-{
-    // Answered before the application exists: it needs no display and no running instance.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("VORNTool %s\n", VORN_VERSION);
-            return 0;
-        }
-    }
+namespace {
 
+int runTool(int argc, char *argv[])
+{
     apt::ToolsApplication app(QStringLiteral("VORNTool"), argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
     // The desktop entry's name: the desktop matches the window to its entry and icon by it.
@@ -56,4 +54,29 @@ int main(int argc, char *argv[])
         probe->start(50);
     }
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Answered before the application exists: it needs no display and no running instance.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("VORNTool %s\n", VORN_VERSION);
+            return 0;
+        }
+    }
+    // The application takes its own options out of argv; a restart gets them all again.
+    std::vector<std::string> arguments(argv, argv + argc);
+    const int status = runTool(argc, argv);
+    if (!apt::ToolsApplication::restartRequested())
+        return status;
+    std::vector<char *> again;
+    for (std::string &argument : arguments)
+        again.push_back(argument.data());
+    again.push_back(nullptr);
+    ::execv("/proc/self/exe", again.data());
+    std::perror("VORNTool: restart");
+    return status;
 }
