@@ -4,8 +4,10 @@
 #include "AddressPlan.h"
 #include "AddressPlanCheck.h"
 #include "BatchRunner.h"
+#include "BuiltInDrivers.h"
 #include "CliDiscovery.h"
 #include "DeviceActivationJob.h"
+#include "DeviceDrivers.h"
 #include "DiscoveredDeviceText.h"
 #include "ErrorMessages.h"
 #include "ModifyResultText.h"
@@ -441,20 +443,22 @@ int VornCommandLine::runSetNetwork(const Options &options)
         return check.canApply() ? AllSucceeded : SomeFailed;
     }
 
+    // The changes go through the devices' drivers, as the window's do.
+    DeviceDrivers &drivers = builtInDrivers();
     BatchModifyPlan batch = check.modifyPlan();
-    batch.build(registry);
+    batch.build(drivers);
     const QString gatewayProblem = batch.gatewayProblem();
     if (!gatewayProblem.isEmpty()) {
         m_err << "vorn: " << gatewayProblem << '\n';
         return SomeFailed;
     }
-    const QVector<DeviceJobResult> results = runJobs(batch.jobs(&vorn, password));
+    const QVector<DeviceJobResult> results = runJobs(batch.jobs(drivers, password));
     bool anyFailed = false;
     bool anyNotConfirmed = false;
     for (int i = 0; i < batch.items().size(); ++i) {
         const QString before = batch.items().at(i).device.ipv4Address;
         const DeviceJobResult result = i < results.size() ? results.at(i) : DeviceJobResult();
-        batch.applyResult(i, result, registry);
+        batch.applyResult(i, result);
         const DeviceInfo &device = batch.items().at(i).device;
         anyNotConfirmed = anyNotConfirmed || result.unconfirmed();
         anyFailed = anyFailed || (!result.ok && !result.unconfirmed());

@@ -3,6 +3,7 @@
 #include "BatchModifyPlan.h"
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
+#include "BuiltInDrivers.h"
 #include "ChangeConfirmation.h"
 #include "CloudBrand.h"
 #include "DeviceActivePage.h"
@@ -280,9 +281,17 @@ void DeviceModifyPage::setBusy(bool busy)
 
 void DeviceModifyPage::updateButtons()
 {
-    const bool usable = !m_busy && !m_devices.isEmpty();
-    m_btnModify->setEnabled(usable);
-    m_btnLostPassword->setEnabled(usable);
+    enableFor(m_btnModify, DeviceCapability::ChangeNetwork, tr("This tool cannot change the network parameters of %1 devices."));
+    enableFor(m_btnLostPassword, DeviceCapability::RecoverPassword, tr("This tool cannot recover the password of %1 devices."));
+}
+
+void DeviceModifyPage::enableFor(QPushButton *button, DeviceCapability capability, const QString &reason)
+{
+    // A device whose protocol lacks the flow keeps the button greyed, with the reason.
+    const bool possible = !m_busy && !m_devices.isEmpty();
+    const QStringList lacking = possible ? protocolsLacking(m_devices, capability) : QStringList();
+    aptui::setEnabledWithReason(button, possible && lacking.isEmpty(),
+                                lacking.isEmpty() ? QString() : reason.arg(lacking.join(QStringLiteral(", "))));
 }
 
 void DeviceModifyPage::onModifyNetParas()
@@ -465,8 +474,7 @@ void DeviceModifyPage::modifyBatch()
 
 void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresses, bool fromForm)
 {
-    VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
-    plan.build(*registry);
+    plan.build(builtInDrivers());
     const QString gatewayProblem = plan.gatewayProblem();
     if (!gatewayProblem.isEmpty()) {
         emit signalCoverMainPage();
@@ -481,11 +489,11 @@ void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresse
 
     setBusy(true);
     QVector<DeviceJobResult> jobResults;
-    if (!runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(handler(), password), jobResults)) {
+    if (!runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(builtInDrivers(), password), jobResults)) {
         setBusy(false);
         return;
     }
-    plan.applyResults(jobResults, *registry);
+    plan.applyResults(jobResults);
     const QVector<DeviceInfo> selection = plan.devices();
     setBusy(false);
     publishResult(selection);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DeviceCapability.h"
+#include "VornKey.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVector>
@@ -20,6 +23,11 @@ enum class DeviceOutcome : quint8
 // registry, found again by (serialNumber, mac).
 struct DeviceInfo
 {
+    // The device's entry key (DeviceEntry::makeKey); empty: the VORN device of serialNumber and mac.
+    QString key;
+    QString protocol = QStringLiteral("VORN");
+    // What the tool may do with the device (see DeviceEntry::capabilities).
+    VornTool::DeviceCapabilities capabilities = VornTool::kEveryCapability;
     QString id;
     QString deviceType;
     QString ipv4Address;
@@ -32,6 +40,9 @@ struct DeviceInfo
     QString emailResult;
     // Set together with modifyResult; the pages decide on this, never on the translated text.
     DeviceOutcome modifyOutcome = DeviceOutcome::None;
+
+    QString entryKey() const { return key.isEmpty() ? vornKey(serialNumber, mac) : key; }
+    bool can(VornTool::DeviceCapability capability) const { return capabilities.testFlag(capability); }
 };
 
 Q_DECLARE_METATYPE(DeviceInfo)

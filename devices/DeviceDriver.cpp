@@ -1,0 +1,1 @@
+#include "DeviceDriver.h"
