@@ -78,7 +78,7 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
         return list->confirmHiddenDevices(devices);
     });
     // Every flow that sends a password, code or passphrase passes the handler's gate.
-    handler->setUnverifiedQuestion([list = m_deviceDisplayPage](const VornDeviceInfo &device) {
+    Singleton::CSingleton<VORN::VornHandler>::Instance()->setUnverifiedQuestion([list = m_deviceDisplayPage](const VornDeviceInfo &device) {
         return list->confirmUnverifiedDevice(device);
     });
     connect(m_deviceDisplayPage, &DeviceDisplayPage::signalCoverMainPage, this, &VORNToolMainPage::enableCover);

@@ -237,7 +237,7 @@ bool VornCommandLine::readPassword(const QString &path, QString &password)
 bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &registry, double timeout,
                                const QStringList &wanted, const std::function<bool()> &planned)
 {
-    m_discovery = std::make_unique<CliDiscovery>(vorn, registry);
+    m_discovery = std::make_unique<CliDiscovery>(builtInDrivers());
     CliDiscovery &discovery = *m_discovery;
     if (!discovery.start()) {
         m_err << "vorn: " << tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())) << '\n';

@@ -156,9 +156,8 @@ void DeviceModifyPage::showEmptyState()
     aptui::setEnabledWithReason(m_lineEditAdminPassword, false, tr("Tick a device in the list first."));
     m_frameModifyPara->show();
     m_btnLostPassword->show();
-    m_btnLostPassword->setEnabled(false);
     m_btnModify->setFocus();
-    m_btnModify->setEnabled(false);
+    updateButtons();
     m_labelHintAdimaPassword->clear();
     m_lineEditAdminPassword->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
 }
@@ -170,8 +169,7 @@ void DeviceModifyPage::showModifyState(bool batch)
     aptui::setEnabledWithReason(m_lineEditAdminPassword, true, QString());
     m_frameModifyPara->show();
     m_btnLostPassword->setVisible(!batch);
-    m_btnLostPassword->setEnabled(!m_busy);
-    m_btnModify->setEnabled(!m_busy);
+    updateButtons();
     if (!batch)
         m_btnModify->setFocus();
     m_labelHintAdimaPassword->clear();

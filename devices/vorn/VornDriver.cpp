@@ -44,12 +44,13 @@ DeviceCapabilities VornDriver::capabilities() const
 bool VornDriver::startDiscovery()
 {
     // Starting only listens; the first inquiry is what makes the devices answer.
-    return m_handler.start() && m_handler.sendInquiry();
+    return (m_handler.isStarted() || m_handler.start()) && m_handler.sendInquiry();
 }
 
 void VornDriver::stopDiscovery()
 {
-    m_handler.stop();
+    if (m_handler.isStarted())
+        m_handler.stop();
 }
 
 void VornDriver::refresh()
