@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <iterator>
 
 namespace VornTool {
 
@@ -376,7 +377,7 @@ void DeviceDisplayPage::takeInbox()
     }
     if (arrived.empty())
         return;
-    m_pending.insert(m_pending.end(), arrived.begin(), arrived.end());
+    m_pending.insert(m_pending.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
