@@ -42,8 +42,14 @@ DeviceField entryField(int field)
     return DeviceField(field - DeviceInfoModel::FieldDeviceType);
 }
 
-constexpr int CapabilitiesRole = Qt::UserRole + 0x3e2;
-constexpr int ActivationRole = Qt::UserRole + 0x3e3;
+// What the device can do and its activation state, in one value per row (one role costs less
+// than two over tens of thousands of rows).
+constexpr int AbilitiesRole = Qt::UserRole + 0x3e2;
+
+int abilitiesOf(const DeviceEntry &entry)
+{
+    return int(entry.capabilities) | int(entry.activation) << 16;
+}
 
 bool isAddressField(int field)
 {
@@ -336,8 +342,7 @@ QList<QStandardItem *> DeviceInfoModel::createRow(const DeviceEntry &entry, int 
     markVerification(cells[columnIndex(FieldIdentity)], entry);
     QStandardItem *keyCell = cells[columnIndex(FieldSerialNumber)];
     keyCell->setData(entry.key, KeyRole);
-    keyCell->setData(int(entry.capabilities), CapabilitiesRole);
-    keyCell->setData(int(entry.activation), ActivationRole);
+    keyCell->setData(abilitiesOf(entry), AbilitiesRole);
     return QList<QStandardItem *>(cells.cbegin(), cells.cend());
 }
 
@@ -412,13 +417,13 @@ QString DeviceInfoModel::keyOf(int row) const
 DeviceCapabilities DeviceInfoModel::capabilities(int row) const
 {
     const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
-    return cell ? DeviceCapabilities(cell->data(CapabilitiesRole).toInt()) : DeviceCapabilities();
+    return cell ? DeviceCapabilities(cell->data(AbilitiesRole).toInt() & 0xffff) : DeviceCapabilities();
 }
 
 DeviceEntry::Activation DeviceInfoModel::activation(int row) const
 {
     const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
-    return cell ? DeviceEntry::Activation(cell->data(ActivationRole).toInt()) : DeviceEntry::Activation::Unknown;
+    return cell ? DeviceEntry::Activation(cell->data(AbilitiesRole).toInt() >> 16) : DeviceEntry::Activation::Unknown;
 }
 
 bool DeviceInfoModel::removeDevice(const VornDeviceInfo &info)
@@ -552,8 +557,7 @@ void DeviceInfoModel::fillRow(int row, const DeviceEntry &entry)
     if (QStandardItem *identity = item(row, columnIndex(FieldIdentity)))
         markVerification(identity, entry);
     if (QStandardItem *keyCell = item(row, columnIndex(FieldSerialNumber))) {
-        keyCell->setData(int(entry.capabilities), CapabilitiesRole);
-        keyCell->setData(int(entry.activation), ActivationRole);
+        keyCell->setData(abilitiesOf(entry), AbilitiesRole);
     }
 }
 
