@@ -20,6 +20,10 @@
 #include "UpgradeTool.h"
 #include "VornDeviceInfo.h"
 #include "VornHandler.h"
+
+#include "BuiltInDrivers.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
 #include "WarningDialog.h"
 #include "WindowTitle.h"
 
@@ -69,8 +73,8 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
     qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
     qRegisterMetaType<ModifyPage>("ModifyPage");
 
-    VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
-    m_deviceDisplayPage->listenTo(handler);
+    qRegisterMetaType<DeviceEntry>("VornTool::DeviceEntry");
+    m_deviceDisplayPage->listenTo(builtInDrivers());
     connect(m_deviceDisplayPage, &DeviceDisplayPage::signalCurrentSelectionModelChange, m_deviceModifyPage,
             &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
     connect(m_deviceModifyPage, &DeviceModifyPage::signalModifyResult, m_deviceDisplayPage,
@@ -81,7 +85,7 @@ VORNToolMainPage::VORNToolMainPage(QWidget *parent)
         return list->confirmHiddenDevices(devices);
     });
     // Every flow that sends a password, code or passphrase passes the handler's gate.
-    handler->setUnverifiedQuestion([list = m_deviceDisplayPage](const VornDeviceInfo &device) {
+    Singleton::CSingleton<VORN::VornHandler>::Instance()->setUnverifiedQuestion([list = m_deviceDisplayPage](const VornDeviceInfo &device) {
         return list->confirmUnverifiedDevice(device);
     });
     connect(m_deviceDisplayPage, &DeviceDisplayPage::signalCoverMainPage, this, &VORNToolMainPage::enableCover);
@@ -228,11 +232,11 @@ void VORNToolMainPage::startDiscovery()
     handler->setFilterRule(apt::ConfigureManager::Instance()->filterEnabled());
     if (const int maxDevices = apt::ConfigureManager::Instance()->maxDevices())
         handler->setDeviceLimit(maxDevices);
-    if (handler->start()) {
-        // Starting only listens; the first inquiry is what makes the devices answer.
-        handler->sendInquiry();
+    bool started = true;
+    for (DeviceDriver *driver : builtInDrivers().all())
+        started = driver->startDiscovery() && started;
+    if (started)
         return;
-    }
     aptui::BaseDialog box(false, false, false, false, true, false, false);
     box.setTitle(tr("Hint"));
     box.setObjectName(QStringLiteral("APP_WARNINGDLG"));

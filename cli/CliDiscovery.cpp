@@ -1,8 +1,7 @@
 #include "CliDiscovery.h"
 
-#include "RecordText.h"
-#include "VornDeviceInfoManager.h"
-#include "VornHandler.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,40 +9,36 @@
 
 namespace VornTool {
 
-CliDiscovery::CliDiscovery(VORN::VornHandler &handler, VornDeviceInfoManager &registry, QObject *parent)
+CliDiscovery::CliDiscovery(DeviceDrivers &drivers, QObject *parent)
     : QObject(parent)
-    , m_handler(handler)
-    , m_registry(registry)
+    , m_drivers(drivers)
 {
-    VornDeviceInfoManager *devices = &m_registry;
-    connect(&m_handler, &VORN::VornHandler::signalDeviceOnline, this, [devices](const VornDeviceInfo &info) {
-        devices->lock();
-        const QString mac = QString::fromLatin1(fieldText(info.mac));
-        // A listed device's answer is delivered only when it brings something new.
-        if (!devices->containsMac(mac))
-            devices->addDevice(info);
-        else
-            devices->updateDevice(info);
-        devices->unlock();
-    }, Qt::DirectConnection);
-    connect(&m_handler, &VORN::VornHandler::signalDeviceOffline, this,
-            [devices](const VornDeviceInfo &info) { devices->removeDevice(info); }, Qt::DirectConnection);
-    connect(&m_handler, &VORN::VornHandler::signalDeviceUpdate, this,
-            [devices](const VornDeviceInfo &info) { devices->updateDevice(info); }, Qt::DirectConnection);
+    for (DeviceDriver *driver : drivers.all()) {
+        // A listed device's arrival is delivered only when it brings something new.
+        connect(driver, &DeviceDriver::entryAdded, this, [driver](const DeviceEntry &entry) {
+            if (!driver->admit(entry))
+                driver->amend(entry);
+        }, Qt::DirectConnection);
+        connect(driver, &DeviceDriver::entryRemoved, this, [driver](const DeviceEntry &entry) { driver->forget(entry); },
+                Qt::DirectConnection);
+        connect(driver, &DeviceDriver::entryChanged, this, [driver](const DeviceEntry &entry) { driver->amend(entry); },
+                Qt::DirectConnection);
+    }
 }
 
 CliDiscovery::~CliDiscovery()
 {
-    // Stopped before the connections go, so no record arrives half-way.
-    if (m_handler.isStarted())
-        m_handler.stop();
+    // Stopped before the connections go, so no entry arrives half-way.
+    for (DeviceDriver *driver : m_drivers.all())
+        driver->stopDiscovery();
 }
 
 bool CliDiscovery::start()
 {
-    if (!m_handler.isStarted() && !m_handler.start())
-        return false;
-    return m_handler.sendInquiry();
+    bool started = true;
+    for (DeviceDriver *driver : m_drivers.all())
+        started = driver->startDiscovery() && started;
+    return started;
 }
 
 bool CliDiscovery::waitUntil(double seconds, const std::function<bool()> &done)

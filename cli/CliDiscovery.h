@@ -4,25 +4,21 @@
 
 #include <functional>
 
-class VornDeviceInfoManager;
-
-namespace VORN {
-class VornHandler;
-}
-
 namespace VornTool {
 
-// Discovery for a program without a window: the handler's records go straight into the
-// registry (on the library's thread; the registry locks itself), as the list page keeps it.
+class DeviceDrivers;
+
+// Discovery for a program without a window: every driver's entries go straight into that driver's
+// own books (on the thread they come on), as the list page keeps them.
 class CliDiscovery final : public QObject
 {
     Q_OBJECT
 
 public:
-    CliDiscovery(VORN::VornHandler &handler, VornDeviceInfoManager &registry, QObject *parent = nullptr);
+    explicit CliDiscovery(DeviceDrivers &drivers, QObject *parent = nullptr);
     ~CliDiscovery() override;
 
-    // Starts the library and sends the first inquiry; false when the library would not start.
+    // Starts every driver's discovery; false when one would not start.
     bool start();
     // Runs the event loop until `done` holds (checked every few milliseconds) or `seconds` pass;
     // true when `done` held.
@@ -31,8 +27,7 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(CliDiscovery)
 
-    VORN::VornHandler &m_handler;
-    VornDeviceInfoManager &m_registry;
+    DeviceDrivers &m_drivers;
 };
 
 } // namespace VornTool

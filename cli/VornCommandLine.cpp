@@ -5,8 +5,10 @@
 #include "AddressPlanCheck.h"
 #include "BoundedFile.h"
 #include "BatchRunner.h"
+#include "BuiltInDrivers.h"
 #include "CliDiscovery.h"
 #include "DeviceActivationJob.h"
+#include "DeviceDrivers.h"
 #include "DiscoveredDeviceText.h"
 #include "ErrorMessages.h"
 #include "KeyFingerprint.h"
@@ -292,7 +294,7 @@ bool VornCommandLine::readPassword(const QString &path, QString &password)
 bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &registry, double timeout,
                                const QStringList &wanted, const std::function<bool()> &planned)
 {
-    m_discovery = std::make_unique<CliDiscovery>(vorn, registry);
+    m_discovery = std::make_unique<CliDiscovery>(builtInDrivers());
     CliDiscovery &discovery = *m_discovery;
     if (!discovery.start()) {
         complain(tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())));
@@ -498,20 +500,22 @@ int VornCommandLine::runSetNetwork(const Options &options)
         return check.canApply() ? AllSucceeded : SomeFailed;
     }
 
+    // The changes go through the devices' drivers, as the window's do.
+    DeviceDrivers &drivers = builtInDrivers();
     BatchModifyPlan batch = check.modifyPlan();
-    batch.build(registry);
+    batch.build(drivers);
     const QString gatewayProblem = batch.gatewayProblem();
     if (!gatewayProblem.isEmpty()) {
         complain(gatewayProblem);
         return SomeFailed;
     }
-    const QVector<DeviceJobResult> results = runJobs(batch.jobs(&vorn, password));
+    const QVector<DeviceJobResult> results = runJobs(batch.jobs(drivers, password));
     bool anyFailed = false;
     bool anyNotConfirmed = false;
     for (int i = 0; i < batch.items().size(); ++i) {
         const QString before = batch.items().at(i).device.ipv4Address;
         const DeviceJobResult result = i < results.size() ? results.at(i) : DeviceJobResult();
-        batch.applyResult(i, result, registry);
+        batch.applyResult(i, result);
         const DeviceInfo &device = batch.items().at(i).device;
         anyNotConfirmed = anyNotConfirmed || result.unconfirmed();
         anyFailed = anyFailed || (!result.ok && !result.unconfirmed());

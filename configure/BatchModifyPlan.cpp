@@ -2,11 +2,11 @@
 
 #include "AddressChecks.h"
 #include "BatchAddress.h"
-#include "ChangeConfirmation.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
 #include "ModifyResultText.h"
-#include "RecordText.h"
 #include "VornDeviceInfoManager.h"
-#include "VornHandler.h"
+#include "VornNetSettings.h"
 
 #include <VornSDK.h>
 
@@ -52,20 +52,42 @@ QString BatchModifyPlan::addressPlanProblem() const
         .arg(m_devices.size());
 }
 
+void BatchModifyPlan::build(const DeviceDrivers &drivers)
+{
+    build([&drivers](const DeviceInfo &device, NetworkSettings &present) {
+        DeviceDriver *driver = drivers.driverFor(device.protocol);
+        DeviceEntry entry;
+        if (!driver || !driver->details(device.entryKey(), entry))
+            return false;
+        present = entry.network;
+        return true;
+    });
+}
+
 void BatchModifyPlan::build(VornDeviceInfoManager &registry)
+{
+    build([&registry](const DeviceInfo &device, NetworkSettings &present) {
+        VornNetParam param;
+        std::memset(&param, 0, sizeof param);
+        registry.lock();
+        const bool known = registry.getNetParam(device.serialNumber, device.mac, param);
+        registry.unlock();
+        present = networkSettingsOf(param);
+        return known;
+    });
+}
+
+void BatchModifyPlan::build(const Present &present)
 {
     m_items.clear();
     m_items.reserve(m_devices.size());
     for (int i = 0; i < m_devices.size(); ++i) {
         BatchModifyItem item;
         item.device = m_devices.at(i);
-        VornNetParam present;
-        std::memset(&present, 0, sizeof present);
-        registry.lock();
-        item.known = registry.getNetParam(item.device.serialNumber, item.device.mac, present);
-        registry.unlock();
+        NetworkSettings now;
+        item.known = present(item.device, now);
         const BatchNetParams &form = formOf(i);
-        item.param = batchNetParam(present, form, m_forms.isEmpty() ? i : 0);
+        item.network = batchNetwork(now, form, m_forms.isEmpty() ? i : 0);
         item.staticAddress = form.staticAddresses && !form.startAddress.isEmpty();
         m_items.append(item);
     }
@@ -83,9 +105,9 @@ QString BatchModifyPlan::gatewayProblem() const
         const bool addressing = !form.startAddress.isEmpty() || !form.subnetMask.isEmpty() || !form.gateway.isEmpty();
         if (!item.known || !form.staticAddresses || !addressing)
             continue;
-        const QString address = QString::fromLatin1(fieldText(item.param.ipv4Address));
-        const QString mask = QString::fromLatin1(fieldText(item.param.ipv4SubnetMask));
-        const QString gateway = QString::fromLatin1(fieldText(item.param.ipv4Gateway));
+        const QString &address = item.network.ipv4Address;
+        const QString &mask = item.network.ipv4Mask;
+        const QString &gateway = item.network.ipv4Gateway;
         if (isGatewayInSubnet(gateway, address, mask))
             continue;
         ++count;
@@ -103,14 +125,15 @@ QString BatchModifyPlan::gatewayProblem() const
         .arg(list);
 }
 
-QVector<BatchRunner::Entry> BatchModifyPlan::jobs(VORN::VornHandler *handler, const QString &password) const
+QVector<BatchRunner::Entry> BatchModifyPlan::jobs(const DeviceDrivers &drivers, const QString &password) const
 {
     QVector<BatchRunner::Entry> entries;
     entries.reserve(m_items.size());
     for (const BatchModifyItem &item : m_items) {
         // The operator knows the device by the address the list shows.
         const QString label = item.device.ipv4Address;
-        if (!item.known) {
+        DeviceDriver *driver = drivers.driverFor(item.device.protocol);
+        if (!item.known || !driver) {
             entries.append({label, [] {
                                 DeviceJobResult result;
                                 result.errorCode = VORN_ERR_DEVICE_NOT_FOUND;
@@ -118,26 +141,14 @@ QVector<BatchRunner::Entry> BatchModifyPlan::jobs(VORN::VornHandler *handler, co
                             }});
             continue;
         }
-        const QString mac = item.device.mac;
-        const QString serial = item.device.serialNumber;
-        const VornNetParam param = item.param;
-        entries.append({label, [handler, serial, mac, password, param] {
-                            const ExpectedChange expected(serial, mac, [param](const VornDeviceInfo &record) {
-                                return ChangeConfirmation::showsNetParam(record, param);
-                            });
-                            DeviceJobResult result;
-                            result.ok = handler->modifyNetParam(mac, password, param, result.out.data(),
-                                                                DeviceJobResult::OutSize);
-                            if (!result.ok)
-                                result.errorCode = handler->lastError();
-                            expected.confirmIfTimedOut(result, *handler);
-                            return result;
-                        }});
+        const QString key = item.device.entryKey();
+        const NetworkSettings network = item.network;
+        entries.append({label, [driver, key, network, password] { return driver->changeNetwork(key, network, password); }});
     }
     return entries;
 }
 
-void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result, VornDeviceInfoManager &registry)
+void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result)
 {
     BatchModifyItem &item = m_items[index];
     if (result.cancelled) {
@@ -148,10 +159,7 @@ void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result, Vorn
         else
             ModifyResultText::setSucceeded(item.device);
         if (formOf(index).staticAddresses)
-            item.device.ipv4Address = QString::fromLatin1(fieldText(item.param.ipv4Address));
-        registry.lock();
-        registry.setNetParam(item.device.serialNumber, item.device.mac, item.param);
-        registry.unlock();
+            item.device.ipv4Address = item.network.ipv4Address;
     } else if (result.unconfirmed()) {
         ModifyResultText::setNotConfirmed(item.device);
     } else {
@@ -160,10 +168,10 @@ void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result, Vorn
     }
 }
 
-void BatchModifyPlan::applyResults(const QVector<DeviceJobResult> &results, VornDeviceInfoManager &registry)
+void BatchModifyPlan::applyResults(const QVector<DeviceJobResult> &results)
 {
     for (int i = 0; i < m_items.size() && i < results.size(); ++i)
-        applyResult(i, results.at(i), registry);
+        applyResult(i, results.at(i));
 }
 
 QVector<DeviceInfo> BatchModifyPlan::devices() const

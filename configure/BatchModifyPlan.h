@@ -3,32 +3,33 @@
 #include "BatchNetParams.h"
 #include "BatchRunner.h"
 #include "DeviceInfo.h"
-#include "VornNetParam.h"
+#include "NetworkSettings.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
-class VornDeviceInfoManager;
+#include <functional>
 
-namespace VORN {
-class VornHandler;
-}
+class VornDeviceInfoManager;
 
 namespace VornTool {
 
-// One device of a batch modify: who it is and the record it is to be sent.
+class DeviceDrivers;
+
+// One device of a batch modify: who it is and what it is to have.
 struct BatchModifyItem
 {
     DeviceInfo device;
-    VornNetParam param;
-    bool known = false; // found in the registry when the plan was made
+    NetworkSettings network;
+    bool known = false; // its driver knew it when the plan was made
     bool staticAddress = true;
 };
 
-// The batch modify without widgets: checks the address plan, builds each device's record from
-// the registry (read on the registry's thread before any job starts), makes the device jobs,
-// and writes each result back (again on the registry's thread).
+// The batch modify without widgets, for devices of any protocol: checks the address plan, works
+// out each device's new parameters from what it has now (read on the list's thread before any
+// job starts), makes the device jobs through each device's driver, and writes each result into
+// the device's summary.
 class BatchModifyPlan final
 {
     Q_DECLARE_TR_FUNCTIONS(VornTool::BatchModifyPlan)
@@ -43,6 +44,9 @@ public:
     // network and broadcast addresses; otherwise the message that refuses the batch.
     QString addressPlanProblem() const;
 
+    // Present values from the devices' drivers.
+    void build(const DeviceDrivers &drivers);
+    // Present values from a registry of VORN records.
     void build(VornDeviceInfoManager &registry);
     // After build: empty when every device given static addresses can reach its gateway (the
     // plan's, or its own when the plan leaves the gateway out) from its new address and mask;
@@ -51,18 +55,20 @@ public:
     const QVector<BatchModifyItem> &items() const { return m_items; }
     const BatchNetParams &form() const { return m_form; }
 
-    // The jobs, in selection order; each calls the handler on a worker thread.
-    QVector<BatchRunner::Entry> jobs(VORN::VornHandler *handler, const QString &password) const;
+    // The jobs, in selection order; each calls its device's driver on a worker thread (the
+    // driver records a change that succeeded).
+    QVector<BatchRunner::Entry> jobs(const DeviceDrivers &drivers, const QString &password) const;
 
-    // Writes the outcome of item `index` into its DeviceInfo and, on success, the record into
-    // the registry (and the new address into the DeviceInfo).
-    void applyResult(int index, const DeviceJobResult &result, VornDeviceInfoManager &registry);
-    void applyResults(const QVector<DeviceJobResult> &results, VornDeviceInfoManager &registry);
+    // Writes the outcome of item `index` into its DeviceInfo (on success also its new address).
+    void applyResult(int index, const DeviceJobResult &result);
+    void applyResults(const QVector<DeviceJobResult> &results);
 
     QVector<DeviceInfo> devices() const;
 
 private:
     const BatchNetParams &formOf(int index) const;
+    using Present = std::function<bool(const DeviceInfo &device, NetworkSettings &present)>;
+    void build(const Present &present);
 
     QVector<DeviceInfo> m_devices;
     BatchNetParams m_form;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NetworkSettings.h"
 #include "VornNetParam.h"
 
 #include <QString>
@@ -18,8 +19,10 @@ struct BatchNetParams
     quint16 httpPort = 0;
 };
 
-// The record to send to the device at `index` of the batch, built from what it has now.
-// IPv6 values and the service port stay as they are.
+// What the device at `index` of the batch is to have, built from what it has now.
+NetworkSettings batchNetwork(const NetworkSettings &present, const BatchNetParams &form, int index);
+
+// The same for a VORN record; IPv6 values and the service port stay as they are.
 VornNetParam batchNetParam(const VornNetParam &present, const BatchNetParams &form, int index);
 
 } // namespace VornTool

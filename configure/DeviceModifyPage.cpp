@@ -3,6 +3,7 @@
 #include "BatchModifyPlan.h"
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
+#include "BuiltInDrivers.h"
 #include "ChangeConfirmation.h"
 #include "CloudBrand.h"
 #include "DeviceActivePage.h"
@@ -155,9 +156,8 @@ void DeviceModifyPage::showEmptyState()
     aptui::setEnabledWithReason(m_lineEditAdminPassword, false, tr("Tick a device in the list first."));
     m_frameModifyPara->show();
     m_btnLostPassword->show();
-    m_btnLostPassword->setEnabled(false);
     m_btnModify->setFocus();
-    m_btnModify->setEnabled(false);
+    updateButtons();
     m_labelHintAdimaPassword->clear();
     m_lineEditAdminPassword->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
 }
@@ -169,8 +169,7 @@ void DeviceModifyPage::showModifyState(bool batch)
     aptui::setEnabledWithReason(m_lineEditAdminPassword, true, QString());
     m_frameModifyPara->show();
     m_btnLostPassword->setVisible(!batch);
-    m_btnLostPassword->setEnabled(!m_busy);
-    m_btnModify->setEnabled(!m_busy);
+    updateButtons();
     if (!batch)
         m_btnModify->setFocus();
     m_labelHintAdimaPassword->clear();
@@ -280,9 +279,17 @@ void DeviceModifyPage::setBusy(bool busy)
 
 void DeviceModifyPage::updateButtons()
 {
-    const bool usable = !m_busy && !m_devices.isEmpty();
-    m_btnModify->setEnabled(usable);
-    m_btnLostPassword->setEnabled(usable);
+    enableFor(m_btnModify, DeviceCapability::ChangeNetwork, tr("This tool cannot change the network parameters of %1 devices."));
+    enableFor(m_btnLostPassword, DeviceCapability::RecoverPassword, tr("This tool cannot recover the password of %1 devices."));
+}
+
+void DeviceModifyPage::enableFor(QPushButton *button, DeviceCapability capability, const QString &reason)
+{
+    // A device whose protocol lacks the flow keeps the button greyed, with the reason.
+    const bool possible = !m_busy && !m_devices.isEmpty();
+    const QStringList lacking = possible ? protocolsLacking(m_devices, capability) : QStringList();
+    aptui::setEnabledWithReason(button, possible && lacking.isEmpty(),
+                                lacking.isEmpty() ? QString() : reason.arg(lacking.join(QStringLiteral(", "))));
 }
 
 void DeviceModifyPage::onModifyNetParas()
@@ -465,8 +472,7 @@ void DeviceModifyPage::modifyBatch()
 
 void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresses, bool fromForm)
 {
-    VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
-    plan.build(*registry);
+    plan.build(builtInDrivers());
     const QString gatewayProblem = plan.gatewayProblem();
     if (!gatewayProblem.isEmpty()) {
         emit signalCoverMainPage();
@@ -481,11 +487,11 @@ void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresse
 
     setBusy(true);
     QVector<DeviceJobResult> jobResults;
-    if (!runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(handler(), password), jobResults)) {
+    if (!runWithProgress(tr("Batch Modify Network parameters"), plan.jobs(builtInDrivers(), password), jobResults)) {
         setBusy(false);
         return;
     }
-    plan.applyResults(jobResults, *registry);
+    plan.applyResults(jobResults);
     const QVector<DeviceInfo> selection = plan.devices();
     setBusy(false);
     publishResult(selection);

@@ -101,6 +101,9 @@ private:
     bool mayReach(const QVector<DeviceInfo> &devices) const;
     void setBusy(bool busy);
     void updateButtons();
+    // Enabled while the page is idle with a selection whose devices all offer the capability;
+    // otherwise greyed, naming the protocols that lack it in `reason` (%1).
+    void enableFor(QPushButton *button, DeviceCapability capability, const QString &reason);
     QPoint popupPoint() const;
     void warn(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr);
     // Hands the flow's selection on and keeps it as the page's own if the operator has not

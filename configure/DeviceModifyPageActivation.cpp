@@ -378,8 +378,10 @@ void DeviceModifyPage::resetActivationFieldStates()
 
 void DeviceModifyPage::updateActivationButtons()
 {
-    for (QPushButton *button : {m_btnActive, configureWifiSsidBtn, checkWifiSsidBtn})
-        button->setEnabled(!isBusy() && !m_devices.isEmpty());
+    enableFor(m_btnActive, DeviceCapability::Activate, tr("This tool cannot activate %1 devices."));
+    const QString noWifi = tr("This tool cannot give %1 devices a Wi-Fi network.");
+    enableFor(configureWifiSsidBtn, DeviceCapability::Wifi, noWifi);
+    enableFor(checkWifiSsidBtn, DeviceCapability::Wifi, noWifi);
 }
 
 void DeviceModifyPage::onNewPasswordTextChanged(const QString &text)
@@ -441,7 +443,7 @@ void DeviceModifyPage::warnActivation(int kind, const QString &text, QWidget *fi
 
 void DeviceModifyPage::onActiveDevices()
 {
-    if (isBusy())
+    if (isBusy() || !protocolsLacking(m_devices, DeviceCapability::Activate).isEmpty())
         return;
     ActivationCheck::Input input;
     input.deviceCount = m_devices.size();

@@ -1,6 +1,9 @@
 #include "DeviceDisplayPage.h"
 
 #include "AdminPasswordDialog.h"
+#include "BuiltInDrivers.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
 #include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
@@ -11,11 +14,13 @@
 #include "UnbundPollexDialog.h"
 
 #include "ConfigureManager.h"
+#include "DisabledReason.h"
 #include "Interaction.h"
 #include "KoraGUIToolkit/CTableView.h"
 #include "RecordText.h"
 #include "TreeViewWithLeftPixmapDelegate.h"
 #include "VornDeviceInfoManager.h"
+#include "VornEntry.h"
 #include "VornHandler.h"
 
 #include <QClipboard>
@@ -42,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <iterator>
 
 namespace VornTool {
 
@@ -78,7 +84,7 @@ RecoveryOffers recoveryOffersOf(const QString &serialNumber, const QString &mac)
 DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     : QWidget(parent)
 {
-    std::memset(&m_currentRecord, 0, sizeof m_currentRecord);
+    m_drivers = &builtInDrivers();
     m_inbox = std::make_shared<Inbox>();
     m_inbox->page = this;
     setupUi();
@@ -232,7 +238,7 @@ void DeviceDisplayPage::setColumnWidths()
 {
     static const int widths[DeviceInfoModel::FieldCount] = {30,  70,  160, 100, 120, 80,  180, 120, 100,
                                                             80,  230, 100, 120, 130, 110, 130, 100, 100,
-                                                            130, 130, 130, 130, 130, 180, 170, 120};
+                                                            130, 130, 130, 130, 130, 180, 170, 120, 90};
     // The widths were chosen for a smaller font; a header text never gets less room than it needs
     // (measured bold with room for padding and the sort arrow, as the style sheet draws it).
     QFont headerFont = m_tableViewVorn->header()->font();
@@ -291,20 +297,26 @@ void DeviceDisplayPage::applyFilter()
 
 void DeviceDisplayPage::onDeviceLogin(VornDeviceInfo info)
 {
-    receive(DiscoveryEvent::Online, info);
+    receiveRecord(DiscoveryEvent::Online, info);
 }
 
 void DeviceDisplayPage::onDeviceLogout(VornDeviceInfo info)
 {
-    receive(DiscoveryEvent::Offline, info);
+    receiveRecord(DiscoveryEvent::Offline, info);
 }
 
 void DeviceDisplayPage::onDeviceUpdate(VornDeviceInfo info)
 {
-    receive(DiscoveryEvent::Update, info);
+    receiveRecord(DiscoveryEvent::Update, info);
 }
 
-void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
+void DeviceDisplayPage::receiveRecord(DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
+{
+    if (DeviceDriver *driver = m_drivers->driverFor(vornProtocol()))
+        receive(kind, vornEntry(info), driver);
+}
+
+void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const DeviceEntry &entry, DeviceDriver *driver)
 {
     // A burst of thousands of records arrives in one pass of the event loop. Records are applied
     // at once until the pass has spent its time budget; the rest wait, in order, and are applied
@@ -318,31 +330,37 @@ void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const VornDeviceInfo 
     }
     if (m_pending.empty() && (m_appliedThisPass == 0 || withinBudget(m_passClock))) {
         ++m_appliedThisPass;
-        apply(kind, info);
+        apply({kind, entry, driver});
         return;
     }
-    m_pending.push_back({kind, info});
+    m_pending.push_back({kind, entry, driver});
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
 
-void DeviceDisplayPage::listenTo(VORN::VornHandler *handler)
+void DeviceDisplayPage::listenTo(DeviceDrivers &drivers)
 {
+    m_drivers = &drivers;
     const std::shared_ptr<Inbox> inbox = m_inbox;
-    connect(handler, &VORN::VornHandler::signalDeviceOnline, this,
-            [inbox](const VornDeviceInfo &info) { post(*inbox, DiscoveryEvent::Online, info); }, Qt::DirectConnection);
-    connect(handler, &VORN::VornHandler::signalDeviceOffline, this,
-            [inbox](const VornDeviceInfo &info) { post(*inbox, DiscoveryEvent::Offline, info); }, Qt::DirectConnection);
-    connect(handler, &VORN::VornHandler::signalDeviceUpdate, this,
-            [inbox](const VornDeviceInfo &info) { post(*inbox, DiscoveryEvent::Update, info); }, Qt::DirectConnection);
+    for (DeviceDriver *driver : drivers.all()) {
+        connect(driver, &DeviceDriver::entryAdded, this,
+                [inbox, driver](const DeviceEntry &entry) { post(*inbox, DiscoveryEvent::Online, entry, driver); },
+                Qt::DirectConnection);
+        connect(driver, &DeviceDriver::entryRemoved, this,
+                [inbox, driver](const DeviceEntry &entry) { post(*inbox, DiscoveryEvent::Offline, entry, driver); },
+                Qt::DirectConnection);
+        connect(driver, &DeviceDriver::entryChanged, this,
+                [inbox, driver](const DeviceEntry &entry) { post(*inbox, DiscoveryEvent::Update, entry, driver); },
+                Qt::DirectConnection);
+    }
 }
 
-void DeviceDisplayPage::post(Inbox &inbox, DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
+void DeviceDisplayPage::post(Inbox &inbox, DiscoveryEvent::Kind kind, const DeviceEntry &entry, DeviceDriver *driver)
 {
     QMutexLocker locker(&inbox.mutex);
     if (!inbox.page)
         return;
-    inbox.events.push_back({kind, info});
+    inbox.events.push_back({kind, entry, driver});
     if (inbox.wakeupPosted)
         return;
     inbox.wakeupPosted = true;
@@ -359,7 +377,7 @@ void DeviceDisplayPage::takeInbox()
     }
     if (arrived.empty())
         return;
-    m_pending.insert(m_pending.end(), arrived.begin(), arrived.end());
+    m_pending.insert(m_pending.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
@@ -377,9 +395,9 @@ void DeviceDisplayPage::drainPending()
     // selection are told once per pass rather than once per record.
     m_draining = true;
     do {
-        const DiscoveryEvent event = m_pending.front();
+        const DiscoveryEvent event = std::move(m_pending.front());
         m_pending.pop_front();
-        apply(event.kind, event.info);
+        apply(event);
     } while (!m_pending.empty() && withinBudget(clock));
     m_draining = false;
     if (m_countChanged)
@@ -404,16 +422,17 @@ int DeviceDisplayPage::pendingDiscoveryEvents() const
     return int(m_pending.size());
 }
 
-void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &info)
+void DeviceDisplayPage::apply(const DiscoveryEvent &event)
 {
-    switch (kind) {
+    const DeviceEntry &entry = event.entry;
+    switch (event.kind) {
     case DiscoveryEvent::Online:
-        addArrival(info);
-        m_model->markIdentity(info);
+        addArrival(entry, *event.driver);
+        m_model->markIdentity(entry);
         break;
     case DiscoveryEvent::Offline: {
-        const bool listed = m_model->removeDevice(info);
-        VornDeviceInfoManager::Instance()->removeDevice(info);
+        const bool listed = m_model->removeEntry(entry);
+        event.driver->forget(entry);
         // A departure of a device that is not listed changes nothing worth announcing.
         if (!listed)
             break;
@@ -427,9 +446,9 @@ void DeviceDisplayPage::apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &i
         break;
     }
     case DiscoveryEvent::Update:
-        if (rewriteRow(info))
+        if (rewriteRow(entry, *event.driver))
             selectionNeedsAnnouncing();
-        m_model->markIdentity(info);
+        m_model->markIdentity(entry);
         break;
     }
 }
@@ -442,13 +461,12 @@ void DeviceDisplayPage::selectionNeedsAnnouncing()
         announceSelection();
 }
 
-bool DeviceDisplayPage::rewriteRow(const VornDeviceInfo &info)
+bool DeviceDisplayPage::rewriteRow(const DeviceEntry &entry, DeviceDriver &driver)
 {
-    const int row = m_model->rowOf(QString::fromLatin1(fieldText(info.serialNumber)),
-                                   QString::fromLatin1(fieldText(info.mac)));
+    const int row = m_model->rowOfKey(entry.key);
     const bool shownBefore = row >= 0 && isShown(row);
-    m_model->updateDevice(info);
-    VornDeviceInfoManager::Instance()->updateDevice(info);
+    m_model->updateEntry(entry);
+    driver.amend(entry);
     if (row < 0 || !isTicked(row))
         return false;
     // The device changed so that the filter no longer shows it (activated under "Not activated",
@@ -462,23 +480,17 @@ bool DeviceDisplayPage::rewriteRow(const VornDeviceInfo &info)
     return true;
 }
 
-void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
+void DeviceDisplayPage::addArrival(const DeviceEntry &entry, DeviceDriver &driver)
 {
-    VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
-    const QString mac = QString::fromLatin1(fieldText(info.mac));
-    registry->lock();
-    const bool known = registry->containsMac(mac);
-    registry->unlock();
-    // The library hands on an answer of a listed device only when it differs from what it
-    // delivered before (a change whose announcement was lost, a device asked after a call timed
-    // out, another key): the row must show it.
-    if (known) {
-        if (rewriteRow(info))
+    // A driver hands on an arrival of a listed device when it differs from what it delivered
+    // before (a change whose announcement was lost, a device asked after a call timed out,
+    // another key): the row must show it.
+    if (!driver.admit(entry)) {
+        if (rewriteRow(entry, driver))
             selectionNeedsAnnouncing();
         return;
     }
-    m_model->addDevice(info);
-    registry->addDevice(info);
+    m_model->addEntry(entry);
     if (m_draining)
         m_countChanged = true;
     else
@@ -487,22 +499,21 @@ void DeviceDisplayPage::addArrival(const VornDeviceInfo &info)
 
 void DeviceDisplayPage::onManualUpdate()
 {
-    VORN::VornHandler *vorn = handler();
-    // Records that arrived before the refresh belong to the old list.
+    // Entries that arrived before the refresh belong to the old list.
     {
         QMutexLocker locker(&m_inbox->mutex);
         m_inbox->events.clear();
     }
     m_pending.clear();
     m_drainTimer->stop();
-    vorn->clearUp();
-    VornDeviceInfoManager::Instance()->clear();
     if (m_model->rowCount() > 0)
         m_model->removeRows(0, m_model->rowCount());
     updateCount();
     announceSelection();
     lastCheckedCount = 0;
-    vorn->sendInquiry();
+    // Each driver forgets its devices and searches anew; what it finds arrives as new entries.
+    for (DeviceDriver *driver : m_drivers->all())
+        driver->refresh();
 }
 
 QVector<int> DeviceDisplayPage::checkedRows() const
@@ -573,6 +584,9 @@ DeviceInfo DeviceDisplayPage::deviceInfoOfRow(int row) const
     device.ipv4Address = m_model->fieldText(row, DeviceInfoModel::FieldIpv4Address);
     device.serialNumber = m_model->fieldText(row, DeviceInfoModel::FieldSerialNumber);
     device.mac = m_model->fieldText(row, DeviceInfoModel::FieldMac);
+    device.key = m_model->keyOf(row);
+    device.protocol = m_model->fieldText(row, DeviceInfoModel::FieldProtocol);
+    device.capabilities = m_model->capabilities(row);
     return device;
 }
 
@@ -600,11 +614,11 @@ void DeviceDisplayPage::announceSelection()
 
     if (rows.size() == 1) {
         m_currentDevice = deviceInfoOfRow(rows.first());
-        m_currentRecord = fetchRecord(m_currentDevice.serialNumber, m_currentDevice.mac);
         const QVector<DeviceInfo> devices{m_currentDevice};
-        if (m_currentRecord.activationState == 0)
+        const DeviceEntry::Activation activation = m_model->activation(rows.first());
+        if (activation == DeviceEntry::Activation::Activated)
             emit signalCurrentSelectionModelChange(SingleModify, devices);
-        else if (m_currentRecord.activationState == 1)
+        else if (activation == DeviceEntry::Activation::NotActivated)
             emit signalCurrentSelectionModelChange(SingleActivate, devices);
         return;
     }
@@ -614,13 +628,12 @@ void DeviceDisplayPage::announceSelection()
     bool anyActivated = false;
     bool anyNotActivated = false;
     for (int row : rows) {
-        const DeviceInfo device = deviceInfoOfRow(row);
-        const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac);
-        if (record.activationState == 0)
+        const DeviceEntry::Activation activation = m_model->activation(row);
+        if (activation == DeviceEntry::Activation::Activated)
             anyActivated = true;
-        else if (record.activationState == 1)
+        else if (activation == DeviceEntry::Activation::NotActivated)
             anyNotActivated = true;
-        devices.append(device);
+        devices.append(deviceInfoOfRow(row));
     }
     if (anyActivated && anyNotActivated)
         emit signalCurrentSelectionModelChange(MixedSelection, devices);
@@ -632,7 +645,10 @@ void DeviceDisplayPage::announceSelection()
 
 void DeviceDisplayPage::onSelectionNumChange(ModifyPage page, QVector<DeviceInfo> devices)
 {
-    m_btnUnbundPollex->setEnabled(devices.size() == 1 && page == SingleModify);
+    const bool one = devices.size() == 1 && page == SingleModify;
+    aptui::setEnabledWithReason(m_btnUnbundPollex, one && devices.first().can(DeviceCapability::CloudUnbind),
+                                one ? tr("This device's protocol offers no cloud account to unbind it from.")
+                                    : QString());
 }
 
 void DeviceDisplayPage::onSortTable(int column)
@@ -758,6 +774,7 @@ void DeviceDisplayPage::onRowMenu(const QPoint &position)
     const int row = m_filter->mapToSource(index).row();
     const QString serial = m_model->fieldText(row, DeviceInfoModel::FieldSerialNumber);
     const QString mac = m_model->fieldText(row, DeviceInfoModel::FieldMac);
+    const QString key = m_model->keyOf(row);
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("m_menuDeviceRow"));
     QAction *accept = nullptr;
@@ -770,7 +787,7 @@ void DeviceDisplayPage::onRowMenu(const QPoint &position)
     QAction *copyAddress = menu.addAction(tr("Copy IPv4 address"));
     QAction *web = menu.addAction(tr("Open web page"));
     QAction *recovery = nullptr;
-    if (recoveryOffersOf(serial, mac).any()) {
+    if (m_model->capabilities(row).testFlag(DeviceCapability::RecoverPassword) && recoveryOffersOf(serial, mac).any()) {
         menu.addSeparator();
         recovery = menu.addAction(tr("Set up password recovery..."));
         recovery->setObjectName(QStringLiteral("actionSetUpRecovery"));
@@ -792,7 +809,7 @@ void DeviceDisplayPage::onRowMenu(const QPoint &position)
         return;
     }
     // The menu ran an event loop: the row may have moved or gone meanwhile.
-    const int current = m_model->rowOf(serial, mac);
+    const int current = m_model->rowOfKey(key);
     if (current < 0)
         return;
     if (chosen == copySerial)
@@ -812,6 +829,8 @@ void DeviceDisplayPage::setUpRecovery(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     const DeviceInfo device = deviceInfoOfRow(row);
+    if (!device.can(DeviceCapability::RecoverPassword))
+        return;
     const RecoveryOffers offers = recoveryOffersOf(device.serialNumber, device.mac);
     if (!offers.any())
         return;
@@ -833,9 +852,9 @@ bool DeviceDisplayPage::refreshRows(const QVector<DeviceInfo> &devices)
     for (const DeviceInfo &device : devices) {
         if (device.modifyOutcome != DeviceOutcome::Succeeded && device.modifyOutcome != DeviceOutcome::PartSucceeded)
             continue;
-        bool found = false;
-        const VornDeviceInfo record = fetchRecord(device.serialNumber, device.mac, &found);
-        if (found && rewriteRow(record))
+        DeviceDriver *driver = m_drivers->driverFor(device.protocol);
+        DeviceEntry entry;
+        if (driver && driver->details(device.entryKey(), entry) && rewriteRow(entry, *driver))
             tickedRowChanged = true;
     }
     return tickedRowChanged;

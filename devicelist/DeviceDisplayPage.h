@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceEntry.h"
 #include "DeviceInfo.h"
 #include "ModifyPage.h"
 #include "VornDeviceInfo.h"
@@ -29,12 +30,10 @@ class CTableView;
 namespace aptui {
 class TreeViewWithLeftPixmapDelegate;
 }
-namespace VORN {
-class VornHandler;
-}
-
 namespace VornTool {
 
+class DeviceDriver;
+class DeviceDrivers;
 class DeviceFilterModel;
 class DeviceInfoModel;
 class UnbundPollexDialog;
@@ -71,11 +70,13 @@ public:
     // Discovery records received but not yet applied (see receive()).
     int pendingDiscoveryEvents() const;
 
-    // Takes the handler's three discovery signals on the library's own thread into an inbox that
-    // the GUI thread empties in time-bounded passes. Same effect as connecting the three slots,
-    // but a burst of thousands of records costs the event loop one wake-up instead of one
-    // queued call each.
-    void listenTo(VORN::VornHandler *handler);
+    // Lists the devices of every driver of the set: takes the drivers' entries, on whatever thread
+    // they come, into an inbox that the GUI thread empties in time-bounded passes, so a burst of
+    // thousands costs the event loop one wake-up instead of one queued call each. Refresh and the
+    // results of flows then go to the set's drivers. Until this is called the page serves the
+    // built-in drivers (builtInDrivers()) without listening to them.
+    void listenTo(DeviceDrivers &drivers);
+    DeviceDrivers &drivers() const { return *m_drivers; }
 
     // Time one pass of the event loop may spend applying discovery records (about one frame);
     // more records wait for the next passes.
@@ -91,6 +92,7 @@ signals:
     void signalDisCoverMainPage();
 
 public slots:
+    // A VORN record as its driver would hand it over.
     void onDeviceLogin(VornDeviceInfo info);
     void onDeviceLogout(VornDeviceInfo info);
     void onDeviceUpdate(VornDeviceInfo info);
@@ -127,7 +129,8 @@ private:
     struct DiscoveryEvent
     {
         enum Kind { Online, Offline, Update } kind;
-        VornDeviceInfo info;
+        DeviceEntry entry;
+        DeviceDriver *driver;
     };
 
     // Shared with the connections of listenTo(), so that a record the library is handing over
@@ -140,14 +143,15 @@ private:
         DeviceDisplayPage *page = nullptr;
     };
 
-    void receive(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
+    void receive(DiscoveryEvent::Kind kind, const DeviceEntry &entry, DeviceDriver *driver);
+    void receiveRecord(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
     // Any thread.
-    static void post(Inbox &inbox, DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
+    static void post(Inbox &inbox, DiscoveryEvent::Kind kind, const DeviceEntry &entry, DeviceDriver *driver);
     void takeInbox();
     void drainPending();
     bool withinBudget(const QElapsedTimer &clock) const;
-    void apply(DiscoveryEvent::Kind kind, const VornDeviceInfo &info);
-    void addArrival(const VornDeviceInfo &info);
+    void apply(const DiscoveryEvent &event);
+    void addArrival(const DeviceEntry &entry, DeviceDriver &driver);
     void setupUi();
     void setColumnWidths();
     void updateCount();
@@ -159,9 +163,9 @@ private:
     void selectionNeedsAnnouncing();
     DeviceInfo deviceInfoOfRow(int row) const;
     bool isTicked(int row) const;
-    // Rewrites the device's row from the record; a ticked row that the filter showed and no
+    // Rewrites the device's row from the entry; a ticked row that the filter showed and no
     // longer shows is unticked. True when the row is ticked (the panel must follow it).
-    bool rewriteRow(const VornDeviceInfo &info);
+    bool rewriteRow(const DeviceEntry &entry, DeviceDriver &driver);
     bool refreshRows(const QVector<DeviceInfo> &devices);
 
     QLineEdit *m_editDeviceSearch = nullptr;
@@ -185,7 +189,7 @@ private:
     bool m_untickingQuietly = false;
     int lastCheckedCount = 0;
     DeviceInfo m_currentDevice;
-    VornDeviceInfo m_currentRecord;
+    DeviceDrivers *m_drivers = nullptr;
 
     // A deque: a queue of tens of thousands of records grows without copying itself.
     std::deque<DiscoveryEvent> m_pending;

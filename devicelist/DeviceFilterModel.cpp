@@ -14,6 +14,7 @@ constexpr int kSearchedFields[] = {
     DeviceInfoModel::FieldSerialNumber, DeviceInfoModel::FieldMac,         DeviceInfoModel::FieldIpv4Address,
     DeviceInfoModel::FieldIpv6Address,  DeviceInfoModel::FieldDeviceType, DeviceInfoModel::FieldSoftwareVersion,
     DeviceInfoModel::FieldIdentity, // so "unverified" lists the devices no trusted maker certified
+    DeviceInfoModel::FieldProtocol,
 };
 
 } // namespace

@@ -13,7 +13,7 @@ namespace VornTool {
 class DeviceInfoModel;
 
 // What the device table shows of the list: the rows whose serial number, MAC, addresses, model,
-// firmware or identity ("Certified", "Unverified") contain the search text (ignoring case) and whose activation state is the one
+// firmware, identity ("Certified", "Unverified") or protocol contain the search text (ignoring case) and whose activation state is the one
 // asked for. The rows keep the list's own order; the list sorts itself.
 class DeviceFilterModel final : public QSortFilterProxyModel
 {

@@ -1,8 +1,7 @@
 #include "DeviceInfoModel.h"
 
-#include "KeyFingerprint.h"
-#include "RecordText.h"
 #include "VornDeviceInfo.h"
+#include "VornEntry.h"
 
 #include "ConfigureManager.h"
 #include "CIpStandardItem.h"
@@ -22,9 +21,14 @@
 #include <QSet>
 #include <QSignalBlocker>
 
-#include <cstring>
-
 namespace VornTool {
+
+static_assert(DeviceInfoModel::FieldIdentity - DeviceInfoModel::FieldDeviceType == int(DeviceField::Identity)
+                      && DeviceInfoModel::FieldMac - DeviceInfoModel::FieldDeviceType == int(DeviceField::Mac)
+                      && DeviceInfoModel::FieldIpv4Address - DeviceInfoModel::FieldDeviceType
+                              == int(DeviceField::Ipv4Address)
+                      && DeviceInfoModel::FieldProtocol == DeviceInfoModel::FieldIdentity + 1,
+              "the table's device fields are the entry's, in the entry's order");
 
 namespace {
 
@@ -32,22 +36,19 @@ const QColor kCellColour(QStringLiteral("#666666"));
 // Remembers the hash key on the key cell, so that a row removed by any route can be forgotten.
 constexpr int KeyRole = Qt::UserRole + 0x3e1;
 
-template <std::size_t N>
-QString text8(const char (&field)[N])
+// A row's device field (FieldDeviceType up to FieldIdentity) in its entry.
+DeviceField entryField(int field)
 {
-    return QString::fromLocal8Bit(fieldText(field));
+    return DeviceField(field - DeviceInfoModel::FieldDeviceType);
 }
 
-// Serial numbers and MACs are Latin-1, as the registry compares them.
-template <std::size_t N>
-QString latin1(const char (&field)[N])
-{
-    return QString::fromLatin1(fieldText(field));
-}
+// What the device can do and its activation state, in one value per row (one role costs less
+// than two over tens of thousands of rows).
+constexpr int AbilitiesRole = Qt::UserRole + 0x3e2;
 
-QString rowKey(const QString &serialNumber, const QString &mac)
+int abilitiesOf(const DeviceEntry &entry)
 {
-    return serialNumber + QChar(0) + mac;
+    return int(entry.capabilities) | int(entry.activation) << 16;
 }
 
 bool isAddressField(int field)
@@ -211,6 +212,7 @@ void DeviceInfoModel::setupHeaders(int versionType, int type)
         cloudSupport,
         cloudStatus,
         tr("Identity"),
+        tr("Protocol"),
     };
     for (int field = 0; field < FieldCount; ++field) {
         const int column = columnIndex(field);
@@ -231,122 +233,26 @@ QString DeviceInfoModel::idText(int row)
 
 namespace {
 
-// The text a field shows for a record; false when the record leaves the cell as it was.
-bool formatField(const VornDeviceInfo &info, int field, QString *text)
-{
-    const bool ext = info.extNetInfo == 1;
-    auto yesNo = [](bool yes) { return yes ? DeviceInfoModel::tr("Yes") : DeviceInfoModel::tr("No"); };
-    auto onOff = [](bool on) { return on ? DeviceInfoModel::tr("ON") : DeviceInfoModel::tr("OFF"); };
-    switch (field) {
-    case DeviceInfoModel::FieldDeviceType:
-        *text = text8(info.deviceDescription);
-        return true;
-    case DeviceInfoModel::FieldActivate:
-        *text = info.activationState != 0 ? DeviceInfoModel::tr("Not activated") : DeviceInfoModel::tr("Activated");
-        return true;
-    case DeviceInfoModel::FieldIpv4Address:
-        *text = text8(info.ipv4Address);
-        return true;
-    case DeviceInfoModel::FieldPort:
-        *text = QStringLiteral("%1").arg(quint32(info.port), 5);
-        return true;
-    case DeviceInfoModel::FieldSdkServicePort:
-        *text = (info.sdkServicePort >= 2000 && info.sdkServicePort <= 65535)
-                ? QString::number(info.sdkServicePort)
-                : DeviceInfoModel::tr("N/A");
-        return true;
-    case DeviceInfoModel::FieldSoftwareVersion:
-        *text = text8(info.softwareVersion);
-        return true;
-    case DeviceInfoModel::FieldIpv4Gateway:
-        *text = ext ? text8(info.ipv4Gateway) : QString();
-        return true;
-    case DeviceInfoModel::FieldHttpPort:
-        *text = info.httpPort == 0 ? DeviceInfoModel::tr("N/A") : QString::number(info.httpPort);
-        return true;
-    case DeviceInfoModel::FieldSerialNumber:
-        *text = latin1(info.serialNumber);
-        return true;
-    case DeviceInfoModel::FieldIpv4Mask:
-        *text = text8(info.ipv4SubnetMask);
-        return true;
-    case DeviceInfoModel::FieldMac:
-        *text = latin1(info.mac);
-        return true;
-    case DeviceInfoModel::FieldChannelCount:
-        *text = QStringLiteral("%1").arg(quint32(info.channelCount), 2);
-        return true;
-    case DeviceInfoModel::FieldDspVersion:
-        *text = text8(info.dspVersion);
-        return true;
-    case DeviceInfoModel::FieldBootTime:
-        *text = text8(info.bootTime);
-        return true;
-    case DeviceInfoModel::FieldIpv6Address:
-        *text = ext ? text8(info.ipv6Address) : QString();
-        return true;
-    case DeviceInfoModel::FieldIpv6Gateway:
-        *text = ext ? text8(info.ipv6Gateway) : QString();
-        return true;
-    case DeviceInfoModel::FieldIpv6PrefixLength:
-        *text = ext ? QStringLiteral("%1").arg(uint(info.ipv6PrefixLength), 2) : QString();
-        return true;
-    case DeviceInfoModel::FieldIpv6Supported:
-        if (!(info.capabilityFlags & 0x01)) {
-            *text = yesNo(false);
-            return true;
-        }
-        if (info.extNetInfo & 0x01) {
-            *text = yesNo(true);
-            return true;
-        }
-        return false;
-    case DeviceInfoModel::FieldIpv6Modifiable:
-        *text = yesNo(info.capabilityFlags & 0x02);
-        return true;
-    case DeviceInfoModel::FieldDhcpSupported:
-        *text = yesNo(info.capabilityFlags & 0x04);
-        return true;
-    case DeviceInfoModel::FieldDhcpEnabled:
-        *text = onOff(info.dhcpEnabled == 1);
-        return true;
-    case DeviceInfoModel::FieldCloudSupport:
-        switch (info.cloudSupport) {
-        case 0: *text = DeviceInfoModel::tr("N/A"); return true;
-        case 1: *text = yesNo(true); return true;
-        case 2: *text = yesNo(false); return true;
-        default: return false;
-        }
-    case DeviceInfoModel::FieldCloudStatus:
-        switch (info.cloudStatus) {
-        case 0: *text = DeviceInfoModel::tr("N/A"); return true;
-        case 1: *text = onOff(true); return true;
-        case 2: *text = onOff(false); return true;
-        default: return false;
-        }
-    case DeviceInfoModel::FieldIdentity:
-        *text = info.unverified ? DeviceInfoModel::tr("Unverified") : DeviceInfoModel::tr("Certified");
-        return true;
-    default:
-        return false;
-    }
-}
-
 constexpr int UnverifiedRole = Qt::UserRole + 42;
 constexpr int FingerprintRole = Qt::UserRole + 43;
 
 // The identity cell of an unverified device: an icon, and its key's fingerprint to compare with
 // the device's label.
-void markVerification(QStandardItem *cell, const VornDeviceInfo &info)
+void markVerification(QStandardItem *cell, const DeviceEntry &entry)
 {
-    const bool unverified = info.unverified != 0;
-    const QString fingerprint = keyFingerprintText(info);
+    const bool unverified = entry.unverified;
+    const QString &fingerprint = entry.keyFingerprint;
     if (cell->data(UnverifiedRole).toBool() == unverified && cell->data(FingerprintRole).toString() == fingerprint)
         return;
     cell->setData(unverified, UnverifiedRole);
     cell->setData(fingerprint, FingerprintRole);
     static const QIcon question = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
     cell->setData(unverified ? QVariant(question) : QVariant(), Qt::DecorationRole);
+    // A protocol without device keys vouches for nothing either way.
+    if (fingerprint.isEmpty() && !unverified) {
+        cell->setToolTip(QString());
+        return;
+    }
     cell->setToolTip(unverified ? DeviceInfoModel::tr("No maker this tool trusts vouches for this device's identity "
                                                       "(another maker's device, or old firmware).\nKey fingerprint: "
                                                       "%1\nCompare it with the device's label before you send it "
@@ -355,9 +261,9 @@ void markVerification(QStandardItem *cell, const VornDeviceInfo &info)
                                       .arg(fingerprint));
 }
 
-QBrush activationBrush(const VornDeviceInfo &info)
+QBrush activationBrush(const DeviceEntry &entry)
 {
-    return info.activationState != 0 ? QBrush(Qt::red) : QBrush(kCellColour);
+    return entry.activation != DeviceEntry::Activation::Activated ? QBrush(Qt::red) : QBrush(kCellColour);
 }
 
 void setSortKey(QStandardItem *item, const QString &address)
@@ -403,16 +309,24 @@ QString DeviceInfoModel::shared(int field, const QString &text) const
     return text;
 }
 
-QList<QStandardItem *> DeviceInfoModel::createRow(const VornDeviceInfo &info, int row) const
+QList<QStandardItem *> DeviceInfoModel::createRow(const DeviceEntry &entry, int row) const
 {
     QVector<QStandardItem *> cells(FieldCount, nullptr);
     for (int field = 0; field < FieldCount; ++field) {
         QString text;
-        const bool hasText = formatField(info, field, &text);
+        bool hasText = false;
+        if (field == FieldProtocol) {
+            text = entry.protocol;
+            hasText = true;
+        } else if (field >= FieldDeviceType && field <= FieldIdentity) {
+            hasText = !entry.kept(entryField(field));
+            if (hasText)
+                text = entry.text(entryField(field));
+        }
         if (hasText)
             text = shared(field, text);
-        const bool address = isAddressField(field)
-                && (field != FieldIpv4Gateway || info.extNetInfo == 1);
+        // A gateway the device does not report stays a plain cell.
+        const bool address = isAddressField(field) && (field != FieldIpv4Gateway || !text.isEmpty());
         QStandardItem *item = address ? new aptui::CIpStandardItem(text) : new QStandardItem;
         if (!address && hasText)
             item->setText(text);
@@ -424,24 +338,30 @@ QList<QStandardItem *> DeviceInfoModel::createRow(const VornDeviceInfo &info, in
     check->setCheckable(true);
     check->setCheckState(Qt::Unchecked);
     cells[columnIndex(FieldId)]->setText(idText(row));
-    cells[columnIndex(FieldActivate)]->setData(activationBrush(info), Qt::ForegroundRole);
-    markVerification(cells[columnIndex(FieldIdentity)], info);
-    cells[columnIndex(FieldSerialNumber)]->setData(rowKey(latin1(info.serialNumber), latin1(info.mac)), KeyRole);
+    cells[columnIndex(FieldActivate)]->setData(activationBrush(entry), Qt::ForegroundRole);
+    markVerification(cells[columnIndex(FieldIdentity)], entry);
+    QStandardItem *keyCell = cells[columnIndex(FieldSerialNumber)];
+    keyCell->setData(entry.key, KeyRole);
+    keyCell->setData(abilitiesOf(entry), AbilitiesRole);
     return QList<QStandardItem *>(cells.cbegin(), cells.cend());
+}
+
+void DeviceInfoModel::addEntry(const DeviceEntry &entry)
+{
+    const int row = rowCount();
+    appendRow(createRow(entry, row));
+    indexRows(row, row);
 }
 
 void DeviceInfoModel::addDevice(const VornDeviceInfo &info)
 {
-    addDevices({info});
+    addEntry(vornEntry(info));
 }
 
 void DeviceInfoModel::addDevices(const QVector<VornDeviceInfo> &infos)
 {
-    for (const VornDeviceInfo &info : infos) {
-        const int row = rowCount();
-        appendRow(createRow(info, row));
-        indexRows(row, row);
-    }
+    for (const VornDeviceInfo &info : infos)
+        addEntry(vornEntry(info));
 }
 
 void DeviceInfoModel::indexRows(int first, int last)
@@ -473,8 +393,13 @@ void DeviceInfoModel::forgetAll()
 
 int DeviceInfoModel::rowOf(const QString &serialNumber, const QString &mac) const
 {
+    return rowOfKey(vornKey(serialNumber, mac));
+}
+
+int DeviceInfoModel::rowOfKey(const QString &key) const
+{
     int found = -1;
-    auto range = m_rowsByKey.equal_range(rowKey(serialNumber, mac));
+    auto range = m_rowsByKey.equal_range(key);
     for (auto it = range.first; it != range.second; ++it) {
         const int row = it.value()->row();
         if (row >= 0 && (found < 0 || row < found))
@@ -483,9 +408,32 @@ int DeviceInfoModel::rowOf(const QString &serialNumber, const QString &mac) cons
     return found;
 }
 
+QString DeviceInfoModel::keyOf(int row) const
+{
+    const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
+    return cell ? cell->data(KeyRole).toString() : QString();
+}
+
+DeviceCapabilities DeviceInfoModel::capabilities(int row) const
+{
+    const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
+    return cell ? DeviceCapabilities(cell->data(AbilitiesRole).toInt() & 0xffff) : DeviceCapabilities();
+}
+
+DeviceEntry::Activation DeviceInfoModel::activation(int row) const
+{
+    const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
+    return cell ? DeviceEntry::Activation(cell->data(AbilitiesRole).toInt() >> 16) : DeviceEntry::Activation::Unknown;
+}
+
 bool DeviceInfoModel::removeDevice(const VornDeviceInfo &info)
 {
-    const int row = rowOf(latin1(info.serialNumber), latin1(info.mac));
+    return removeEntry(vornEntry(info));
+}
+
+bool DeviceInfoModel::removeEntry(const DeviceEntry &entry)
+{
+    const int row = rowOfKey(entry.key);
     if (row < 0)
         return false;
     bool numbered = false;
@@ -528,10 +476,15 @@ void DeviceInfoModel::closeIdGap(int removedId)
 
 void DeviceInfoModel::updateDevice(const VornDeviceInfo &info)
 {
-    const int row = rowOf(latin1(info.serialNumber), latin1(info.mac));
+    updateEntry(vornEntry(info));
+}
+
+void DeviceInfoModel::updateEntry(const DeviceEntry &entry)
+{
+    const int row = rowOfKey(entry.key);
     if (row < 0)
         return;
-    fillRow(row, info);
+    fillRow(row, entry);
 }
 
 namespace {
@@ -540,10 +493,15 @@ constexpr int IdentityChangedRole = Qt::UserRole + 41;
 
 void DeviceInfoModel::markIdentity(const VornDeviceInfo &info)
 {
-    const int row = rowOf(latin1(info.serialNumber), latin1(info.mac));
+    markIdentity(vornEntry(info));
+}
+
+void DeviceInfoModel::markIdentity(const DeviceEntry &entry)
+{
+    const int row = rowOfKey(entry.key);
     if (row < 0)
         return;
-    const bool changed = info.identityChanged != 0;
+    const bool changed = entry.identityChanged;
     QStandardItem *id = item(row, columnIndex(FieldId));
     if (!id || id->data(IdentityChangedRole).toBool() == changed)
         return;
@@ -580,21 +538,27 @@ QString DeviceInfoModel::keyFingerprint(int row) const
     return cell ? cell->data(FingerprintRole).toString() : QString();
 }
 
-void DeviceInfoModel::fillRow(int row, const VornDeviceInfo &info)
+void DeviceInfoModel::fillRow(int row, const DeviceEntry &entry)
 {
-    for (int field = FieldDeviceType; field < FieldCount; ++field) {
+    for (int field = FieldDeviceType; field <= FieldIdentity; ++field) {
         QStandardItem *cell = item(row, columnIndex(field));
         if (!cell)
             continue;
-        QString text;
-        if (formatField(info, field, &text) && cell->text() != text)
+        const bool hasText = !entry.kept(entryField(field));
+        const QString &text = hasText ? entry.text(entryField(field)) : cell->text();
+        if (hasText && cell->text() != text)
             cell->setText(shared(field, text));
         if (field == FieldIpv4Address || field == FieldIpv4Mask || field == FieldIpv4Gateway)
             setSortKey(cell, text);
     }
-    item(row, columnIndex(FieldActivate))->setData(activationBrush(info), Qt::ForegroundRole);
+    if (QStandardItem *protocol = item(row, columnIndex(FieldProtocol)); protocol && protocol->text() != entry.protocol)
+        protocol->setText(shared(FieldProtocol, entry.protocol));
+    item(row, columnIndex(FieldActivate))->setData(activationBrush(entry), Qt::ForegroundRole);
     if (QStandardItem *identity = item(row, columnIndex(FieldIdentity)))
-        markVerification(identity, info);
+        markVerification(identity, entry);
+    if (QStandardItem *keyCell = item(row, columnIndex(FieldSerialNumber))) {
+        keyCell->setData(abilitiesOf(entry), AbilitiesRole);
+    }
 }
 
 QStandardItem *DeviceInfoModel::fieldItem(int row, int field) const

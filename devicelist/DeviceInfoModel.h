@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DeviceCapability.h"
+#include "DeviceEntry.h"
+
 #include <QHash>
 #include <QSet>
 #include <QStandardItemModel>
@@ -43,6 +46,7 @@ public:
         FieldCloudSupport,
         FieldCloudStatus,
         FieldIdentity, // "Certified" by a maker the build trusts, or "Unverified"
+        FieldProtocol, // the protocol that found the device ("VORN")
         FieldCount
     };
     // Column files written before the identity column list this many fields; the newer ones
@@ -82,21 +86,33 @@ public:
     // False when the column file was missing or unusable and the natural order is in use.
     bool columnMapFromFile() const { return m_mapFromFile; }
 
+    // The rows of any protocol's devices, by their entries.
+    void addEntry(const DeviceEntry &entry);
+    // False when no row has the entry's key; nothing changes then.
+    bool removeEntry(const DeviceEntry &entry);
+    void updateEntry(const DeviceEntry &entry);
+    // Shows on the device's row whether its identity changed (a warning icon and an explanation).
+    void markIdentity(const DeviceEntry &entry);
+    // Model row of the device with this entry key (first from the top), or -1.
+    int rowOfKey(const QString &key) const;
+    QString keyOf(int row) const;
+    DeviceCapabilities capabilities(int row) const;
+    DeviceEntry::Activation activation(int row) const;
+
+    // The same for a VORN record, for those who hold one.
     void addDevice(const VornDeviceInfo &info);
     void addDevices(const QVector<VornDeviceInfo> &infos);
-    // False when no row has the record's key; nothing changes then.
     bool removeDevice(const VornDeviceInfo &info);
     void updateDevice(const VornDeviceInfo &info);
-    // Shows on the device's row whether its identity changed (a warning icon and an explanation).
     void markIdentity(const VornDeviceInfo &info);
+    // Model row of the VORN device with this key, or -1.
+    int rowOf(const QString &serialNumber, const QString &mac) const;
+
     bool identityChanged(int row) const;
     // Whether no maker the build trusts certified the device's key, and that key's fingerprint.
     bool unverified(int row) const;
     QString keyFingerprint(int row) const;
     void moveColumn(int oldVisual, int newVisual);
-
-    // Model row of the device with this key (first from the top), or -1.
-    int rowOf(const QString &serialNumber, const QString &mac) const;
 
     QString fieldText(int row, int field) const;
     QStandardItem *fieldItem(int row, int field) const;
@@ -113,9 +129,9 @@ private:
     void init(const Settings &settings);
     void loadColumnMap();
     void setupHeaders(int versionType, int type);
-    QList<QStandardItem *> createRow(const VornDeviceInfo &info, int row) const;
+    QList<QStandardItem *> createRow(const DeviceEntry &entry, int row) const;
     QString shared(int field, const QString &text) const;
-    void fillRow(int row, const VornDeviceInfo &info);
+    void fillRow(int row, const DeviceEntry &entry);
     void closeIdGap(int removedId);
     void indexRows(int first, int last);
     void forgetRows(const QModelIndex &parent, int first, int last);

@@ -129,11 +129,13 @@ QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, Q
 {
     int checkColumn = 0;
     int identityColumn = -1;
+    int protocolColumn = -1;
     if (const auto *deviceModel = qobject_cast<const DeviceInfoModel *>(model)) {
         checkColumn = deviceModel->columnIndex(DeviceInfoModel::FieldCheck);
         // The exported file keeps the columns it always had: spreadsheets and scripts read it by
         // position.
         identityColumn = deviceModel->columnIndex(DeviceInfoModel::FieldIdentity);
+        protocolColumn = deviceModel->columnIndex(DeviceInfoModel::FieldProtocol);
     }
 
     const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
@@ -146,7 +148,7 @@ QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, Q
     QStringList header;
     columns->clear();
     for (int column = 0; column < model->columnCount(); ++column) {
-        if (column == checkColumn || column == identityColumn)
+        if (column == checkColumn || column == identityColumn || column == protocolColumn)
             continue;
         QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         if (hideCloud && (text == cloudSupport || text == cloudStatus))

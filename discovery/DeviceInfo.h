@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DeviceCapability.h"
+#include "VornKey.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVector>
@@ -16,8 +19,8 @@ enum class DeviceOutcome : quint8
     NotConfirmed
 };
 
-// Text summary of one device as the pages pass it around; the full record stays in the
-// registry, found again by (serialNumber, mac).
+// Text summary of one device, of any protocol, as the pages pass it around; its driver keeps the
+// rest, found again by its key.
 struct DeviceInfo
 {
     QString id;
@@ -32,6 +35,14 @@ struct DeviceInfo
     QString emailResult;
     // Set together with modifyResult; the pages decide on this, never on the translated text.
     DeviceOutcome modifyOutcome = DeviceOutcome::None;
+    // The device's entry key (DeviceEntry::makeKey); empty: the VORN device of serialNumber and mac.
+    QString key;
+    QString protocol = QStringLiteral("VORN");
+    // What the tool may do with the device (see DeviceEntry::capabilities).
+    VornTool::DeviceCapabilities capabilities = VornTool::kEveryCapability;
+
+    QString entryKey() const { return key.isEmpty() ? vornKey(serialNumber, mac) : key; }
+    bool can(VornTool::DeviceCapability capability) const { return capabilities.testFlag(capability); }
 };
 
 Q_DECLARE_METATYPE(DeviceInfo)

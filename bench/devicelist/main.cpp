@@ -5,6 +5,7 @@
 // thread of its own instead, which leaves the library and the lab out.
 //   bench-devicelist [--crafted] [COUNT...]
 
+#include "BuiltInDrivers.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "VornDeviceInfo.h"
@@ -156,7 +157,7 @@ int runOnce(int count, bool crafted)
     VornTool::DeviceDisplayPage page;
     page.resize(1000, 700);
     page.show();
-    page.listenTo(handler);
+    page.listenTo(VornTool::builtInDrivers());
 
     std::vector<QByteArray> records;
     if (crafted) {

@@ -261,18 +261,18 @@ void TestAddressPlan::modifyPlanCarriesEachDevicesValues()
     BatchModifyPlan batch = check.modifyPlan();
     batch.build(registry);
     QCOMPARE(batch.items().size(), 2);
-    const VornNetParam &b = batch.items().at(0).param;
+    const NetworkSettings &b = batch.items().at(0).network;
     QCOMPARE(batch.items().at(0).device.serialNumber, QStringLiteral("CAM-B"));
-    QCOMPARE(fieldText(b.ipv4Address), QByteArray("10.1.2.20"));
-    QCOMPARE(fieldText(b.ipv4SubnetMask), QByteArray("255.255.0.0"));
-    QCOMPARE(fieldText(b.ipv4Gateway), QByteArray("10.1.0.1"));
+    QCOMPARE(b.ipv4Address, QStringLiteral("10.1.2.20"));
+    QCOMPARE(b.ipv4Mask, QStringLiteral("255.255.0.0"));
+    QCOMPARE(b.ipv4Gateway, QStringLiteral("10.1.0.1"));
     QCOMPARE(b.port, quint16(8100));
-    QCOMPARE(b.dhcpEnabled, quint8(0));
-    const VornNetParam &a = batch.items().at(1).param;
+    QCOMPARE(b.dhcp, false);
+    const NetworkSettings &a = batch.items().at(1).network;
     QCOMPARE(batch.items().at(1).device.serialNumber, QStringLiteral("CAM-A"));
-    QCOMPARE(a.dhcpEnabled, quint8(1));
+    QCOMPARE(a.dhcp, true);
     QCOMPARE(a.httpPort, quint16(8081));
-    QCOMPARE(fieldText(a.ipv4Address), QByteArray("192.168.1.64")); // left to the device's DHCP server
+    QCOMPARE(a.ipv4Address, QStringLiteral("192.168.1.64")); // left to the device's DHCP server
 }
 
 QTEST_GUILESS_MAIN(TestAddressPlan)

@@ -1,3 +1,4 @@
+#include "BuiltInDrivers.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
@@ -84,7 +85,7 @@ void TestDeviceListLab::initTestCase()
     m_page->show();
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
     // As the main window wires it: straight from the library's thread into the page's inbox.
-    m_page->listenTo(handler);
+    m_page->listenTo(VornTool::builtInDrivers());
     QVERIFY(handler->start());
     QVERIFY(handler->sendInquiry());
 }

@@ -216,10 +216,12 @@ void TestDevicesInfoSavePage::readsBackIntoTheSameCells()
 
     for (int i = 0; i < rows.size(); ++i) {
         QStringList expected;
-        // Every column but the tick box and the identity mark, which the file has never had.
+        // Every column but the tick box, the identity mark and the protocol, which the file has
+        // never had.
         const int identity = m_model->columnIndex(VornTool::DeviceInfoModel::FieldIdentity);
+        const int protocol = m_model->columnIndex(VornTool::DeviceInfoModel::FieldProtocol);
         for (int column = 1; column < m_model->columnCount(); ++column) {
-            if (column != identity)
+            if (column != identity && column != protocol)
                 expected.append(m_model->item(rows.at(i), column)->text());
         }
         QStringList read;

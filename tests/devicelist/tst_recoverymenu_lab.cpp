@@ -2,6 +2,7 @@
 // administrator password is asked, then the setup opens for that device with what it offers,
 // against lab devices through the real discovery library.
 #include "AdminPasswordDialog.h"
+#include "BuiltInDrivers.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
@@ -97,7 +98,7 @@ void TestRecoveryMenuLab::initTestCase()
     m_page->resize(1200, 500);
     m_page->show();
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
-    m_page->listenTo(handler);
+    m_page->listenTo(VornTool::builtInDrivers());
     QVERIFY(handler->start());
     QVERIFY(handler->sendInquiry());
     QTRY_COMPARE_WITH_TIMEOUT(m_page->model()->rowCount(), int(DeviceCount), 10000);

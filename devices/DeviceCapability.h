@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFlags>
+#include <QtGlobal>
+
+namespace VornTool {
+
+// What the tool can do with a device beyond listing it. A flow that a device lacks the capability
+// for is offered greyed, with the reason, never tried.
+enum class DeviceCapability : quint16
+{
+    Activate = 0x01,
+    RecoverPassword = 0x02,
+    Wifi = 0x04,
+    ChangeNetwork = 0x08,
+    CloudUnbind = 0x10,
+};
+Q_DECLARE_FLAGS(DeviceCapabilities, DeviceCapability)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DeviceCapabilities)
+
+inline constexpr DeviceCapabilities kEveryCapability =
+    DeviceCapabilities(DeviceCapability::Activate) | DeviceCapability::RecoverPassword | DeviceCapability::Wifi
+    | DeviceCapability::ChangeNetwork | DeviceCapability::CloudUnbind;
+
+} // namespace VornTool

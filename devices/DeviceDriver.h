@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DeviceCapability.h"
+#include "DeviceEntry.h"
+#include "DeviceJobResult.h"
+#include "NetworkSettings.h"
+
+#include <QObject>
+#include <QString>
+
+namespace VornTool {
+
+// One device protocol, as the list, the checks, the batch runner and the command line see it.
+// A driver finds its devices, hands each over as a DeviceEntry, keeps its own books of them in
+// step with the list, and does the work the protocol offers on one device at a time.
+class DeviceDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The name the list's Protocol column shows and entries carry ("VORN").
+    virtual QString protocol() const = 0;
+    // Everything the protocol can do at best; each entry says what its device can.
+    virtual DeviceCapabilities capabilities() const = 0;
+
+    virtual bool startDiscovery() = 0;
+    virtual void stopDiscovery() = 0;
+    // Forgets every device and searches anew.
+    virtual void refresh() = 0;
+
+    // The list applies entries on its own thread in the order they came; before it shows one, it
+    // tells the driver, so that the driver's books and the rows never disagree. admit() records an
+    // arrival and returns false when the device was known already (the list shows it as a change).
+    virtual bool admit(const DeviceEntry &entry) = 0;
+    virtual void amend(const DeviceEntry &entry) = 0;
+    virtual void forget(const DeviceEntry &entry) = 0;
+
+    // The device's present entry; false when the driver does not know the key.
+    virtual bool details(const QString &key, DeviceEntry &entry) const = 0;
+
+    // Gives one device new network parameters. Blocks: it runs on a worker thread (BatchRunner)
+    // and must touch no object of the GUI thread.
+    virtual DeviceJobResult changeNetwork(const QString &key, const NetworkSettings &change,
+                                          const QString &password) = 0;
+
+signals:
+    // Emitted on any thread (a discovery library's own): receivers connect directly and carry
+    // the entry over to their thread themselves.
+    void entryAdded(const VornTool::DeviceEntry &entry);
+    void entryChanged(const VornTool::DeviceEntry &entry);
+    void entryRemoved(const VornTool::DeviceEntry &entry);
+};
+
+} // namespace VornTool
