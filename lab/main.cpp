@@ -6,6 +6,7 @@
 #include "LabControl.h"
 #include "LabOptions.h"
 #include "LabSecret.h"
+#include "OnvifFace.h"
 
 #include <VornVersion.h>
 
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -101,6 +103,7 @@ int main(int argc, char **argv)
             return 1;
         }
         devices += generateDevices(options.count, options.seed);
+        devices += generateOnvifDevices(options.onvifCount, options.seed);
     }
 
     // Signals are taken by sigwait below, never by the lab's threads.
@@ -126,6 +129,18 @@ int main(int argc, char **argv)
     if (!devnet.start(&error))
         std::fprintf(stderr, "vorn-lab: device logins not served: %s\n", qPrintable(error));
 
+    // Devices with an ONVIF face answer WS-Discovery and serve their device service.
+    std::unique_ptr<OnvifFace> onvif;
+    if (options.onvifPort) {
+        onvif = std::make_unique<OnvifFace>(lab);
+        onvif->setMulticast(options.multicast);
+        if (!onvif->start(options.onvifPort, &error)) {
+            std::fprintf(stderr, "vorn-lab: ONVIF face: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("vorn-lab: ONVIF WS-Discovery on 127.0.0.1:%u\n", onvif->port());
+    }
+
     if (options.controlPort) {
         const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_in local{};
@@ -145,6 +160,8 @@ int main(int argc, char **argv)
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    if (onvif)
+        onvif->stop();
     lab.stop();
     std::fflush(stdout);
     _exit(0);
