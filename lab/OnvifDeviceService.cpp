@@ -53,6 +53,20 @@ int prefixLength(const QByteArray &mask)
     return n;
 }
 
+// The one media profile: its attributes and content, after the element name.
+QString profileXml()
+{
+    return QStringLiteral(
+        "token=\"profile_1\" fixed=\"true\"><tt:Name>main</tt:Name>"
+        "<tt:VideoSourceConfiguration token=\"vsc_1\"><tt:Name>source</tt:Name><tt:UseCount>1</tt:UseCount>"
+        "<tt:SourceToken>vs_1</tt:SourceToken><tt:Bounds x=\"0\" y=\"0\" width=\"1920\" height=\"1080\"/></tt:VideoSourceConfiguration>"
+        "<tt:VideoEncoderConfiguration token=\"vec_1\"><tt:Name>main</tt:Name><tt:UseCount>1</tt:UseCount>"
+        "<tt:Encoding>H264</tt:Encoding><tt:Resolution><tt:Width>1920</tt:Width><tt:Height>1080</tt:Height></tt:Resolution>"
+        "<tt:Quality>4</tt:Quality><tt:RateControl><tt:FrameRateLimit>25</tt:FrameRateLimit><tt:EncodingInterval>1</tt:EncodingInterval>"
+        "<tt:BitrateLimit>4096</tt:BitrateLimit></tt:RateControl><tt:H264><tt:GovLength>50</tt:GovLength><tt:H264Profile>Main</tt:H264Profile></tt:H264>"
+        "<tt:SessionTimeout>PT60S</tt:SessionTimeout></tt:VideoEncoderConfiguration>");
+}
+
 QString answerBody(const VirtualDevice &d, const QString &operation)
 {
     if (operation == QLatin1String("GetSystemDateAndTime")) {
@@ -91,6 +105,36 @@ QString answerBody(const VirtualDevice &d, const QString &operation)
                                : QStringLiteral("<tt:Manual>%1</tt:Manual>").arg(address),
                  d.dhcpEnabled ? QStringLiteral("true") : QStringLiteral("false"));
     }
+    if (operation == QLatin1String("GetHostname"))
+        return QStringLiteral("<tds:GetHostnameResponse><tds:HostnameInformation><tt:FromDHCP>false</tt:FromDHCP>"
+                              "<tt:Name>%1</tt:Name></tds:HostnameInformation></tds:GetHostnameResponse>")
+            .arg(QStringLiteral("cam-") + QString::fromLatin1(d.mac).remove(QLatin1Char('-')).right(6));
+    if (operation == QLatin1String("GetCapabilities")) {
+        const QString service = onvif::xmlEscaped(onvifServiceAddress(d));
+        return QStringLiteral("<tds:GetCapabilitiesResponse><tds:Capabilities>"
+                              "<tt:Device><tt:XAddr>%1</tt:XAddr><tt:Network><tt:IPFilter>false</tt:IPFilter>"
+                              "<tt:ZeroConfiguration>false</tt:ZeroConfiguration><tt:IPVersion6>false</tt:IPVersion6>"
+                              "<tt:DynDNS>false</tt:DynDNS></tt:Network></tt:Device>"
+                              "<tt:Media><tt:XAddr>%1</tt:XAddr><tt:StreamingCapabilities><tt:RTPMulticast>false</tt:RTPMulticast>"
+                              "<tt:RTP_TCP>true</tt:RTP_TCP><tt:RTP_RTSP_TCP>true</tt:RTP_RTSP_TCP></tt:StreamingCapabilities></tt:Media>"
+                              "</tds:Capabilities></tds:GetCapabilitiesResponse>")
+            .arg(service);
+    }
+    // Enough of the media service for a client that opens a session with the first profile.
+    if (operation == QLatin1String("GetProfiles"))
+        return QStringLiteral("<trt:GetProfilesResponse><trt:Profiles %1</trt:Profiles></trt:GetProfilesResponse>").arg(profileXml());
+    if (operation == QLatin1String("GetProfile"))
+        return QStringLiteral("<trt:GetProfileResponse><trt:Profile %1</trt:Profile></trt:GetProfileResponse>").arg(profileXml());
+    if (operation == QLatin1String("GetStreamUri"))
+        return QStringLiteral("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>rtsp://%1:554/main</tt:Uri>"
+                              "<tt:InvalidAfterConnect>false</tt:InvalidAfterConnect><tt:InvalidAfterReboot>false</tt:InvalidAfterReboot>"
+                              "<tt:Timeout>PT0S</tt:Timeout></trt:MediaUri></trt:GetStreamUriResponse>")
+            .arg(QString::fromLatin1(d.ipv4Address));
+    if (operation == QLatin1String("GetDNS"))
+        return QStringLiteral("<tds:GetDNSResponse><tds:DNSInformation><tt:FromDHCP>%1</tt:FromDHCP>"
+                              "<tt:DNSManual><tt:Type>IPv4</tt:Type><tt:IPv4Address>%2</tt:IPv4Address></tt:DNSManual>"
+                              "</tds:DNSInformation></tds:GetDNSResponse>")
+            .arg(d.dhcpEnabled ? QStringLiteral("true") : QStringLiteral("false"), QString::fromLatin1(d.ipv4Gateway));
     if (operation == QLatin1String("GetNetworkDefaultGateway"))
         return QStringLiteral("<tds:GetNetworkDefaultGatewayResponse><tds:NetworkGateway>"
                               "<tt:IPv4Address>%1</tt:IPv4Address></tds:NetworkGateway></tds:GetNetworkDefaultGatewayResponse>")
@@ -104,19 +148,17 @@ QString answerBody(const VirtualDevice &d, const QString &operation)
     return QString();
 }
 
-bool tokenProves(const onvif::XmlNode &token, const QByteArray &user, const QByteArray &password)
+bool tokenProves(const onvif::XmlNode &token, const QByteArray &password)
 {
     const onvif::XmlNode *pw = token.child(u"Password");
     if (!pw || !pw->attributes.value(QStringLiteral("Type")).endsWith(QLatin1String("#PasswordDigest")))
         return false; // a password in clear text is never taken
-    if (token.textAt({u"Username"}) != QString::fromUtf8(user))
-        return false;
     const QByteArray nonce = QByteArray::fromBase64(token.textAt({u"Nonce"}).toLatin1());
     return onvif::usernameTokenDigest(nonce, token.textAt({u"Created"}), QString::fromUtf8(password))
            == pw->text.toLatin1();
 }
 
-enum class Login { Proven, Missing, Wrong, Expired };
+enum class Login { Missing, OtherUser, Wrong, Expired };
 
 } // namespace
 
@@ -215,23 +257,25 @@ HttpResponse answerOnvifRequest(Lab &lab, const QByteArray &serial, const HttpRe
         std::function<bool(const QByteArray &)> proves;
         if (d.onvif.httpDigest) {
             const QMap<QByteArray, QByteArray> f = onvif::parseDigestFields(request.headers.value("authorization"));
-            if (!f.isEmpty() && nonces.known(QString::fromUtf8(f.value("nonce")))) {
+            // Another account's name is refused without counting towards the administrator's lock.
+            if (!f.isEmpty() && f.value("username") != user)
+                login = Login::OtherUser;
+            else if (!f.isEmpty() && nonces.known(QString::fromUtf8(f.value("nonce")))) {
                 login = Login::Wrong;
-                proves = [f, user](const QByteArray &password) {
-                    return f.value("username") == user
-                           && onvif::expectedDigestResponse(f, QString::fromUtf8(password), "POST") == f.value("response");
+                proves = [f](const QByteArray &password) {
+                    return onvif::expectedDigestResponse(f, QString::fromUtf8(password), "POST") == f.value("response");
                 };
             }
         } else if (const onvif::XmlNode *token = msg->header.find({u"Security", u"UsernameToken"})) {
-            login = Login::Wrong;
+            login = token->textAt({u"Username"}) == QString::fromUtf8(user) ? Login::Wrong : Login::OtherUser;
             const QDateTime created = QDateTime::fromString(token->textAt({u"Created"}), Qt::ISODate);
             const QDateTime deviceNow = QDateTime::currentDateTimeUtc().addSecs(d.onvif.clockSkewSeconds);
             if (!created.isValid() || qAbs(created.secsTo(deviceNow)) > kOnvifTokenWindowSeconds)
                 login = Login::Expired;
             const onvif::XmlNode tokenCopy = *token;
-            proves = [tokenCopy, user](const QByteArray &password) { return tokenProves(tokenCopy, user, password); };
+            proves = [tokenCopy](const QByteArray &password) { return tokenProves(tokenCopy, password); };
         }
-        if (login == Login::Missing)
+        if (login == Login::Missing || login == Login::OtherUser)
             return unauthorized(QStringLiteral("Sender not authorized"));
         if (login == Login::Expired)
             return fault(400, QStringLiteral("Sender"), QStringLiteral("wsse:MessageExpired"),

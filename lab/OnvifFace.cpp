@@ -37,6 +37,13 @@ bool hasFace(const VirtualDevice &d)
     return d.onvif.enabled && QHostAddress(QString::fromLatin1(d.ipv4Address)).isLoopback();
 }
 
+// A probe sent on loopback from a socket bound to no address arrives from 0.0.0.0, which, as a
+// destination, is this machine too.
+bool fromThisMachine(const QHostAddress &sender)
+{
+    return sender.isLoopback() || sender == QHostAddress(QHostAddress::AnyIPv4);
+}
+
 QNetworkInterface loopbackInterface()
 {
     const auto interfaces = QNetworkInterface::allInterfaces();
@@ -200,7 +207,7 @@ private:
     {
         while (socket && socket->hasPendingDatagrams()) {
             const QNetworkDatagram datagram = socket->receiveDatagram(onvif::kMaxDatagramBytes + 1);
-            if (!datagram.isValid() || !datagram.senderAddress().isLoopback() || dropped())
+            if (!datagram.isValid() || !fromThisMachine(datagram.senderAddress()) || dropped())
                 continue;
             const std::optional<onvif::DiscoveryMessage> msg = onvif::parseDiscoveryMessage(datagram.data());
             if (!msg || msg->kind != onvif::DiscoveryMessage::Kind::Probe)

@@ -8,6 +8,7 @@ const QString kEnvelopeStart = QStringLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
     "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\""
     " xmlns:tds=\"http://www.onvif.org/ver10/device/wsdl\""
+    " xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\""
     " xmlns:tt=\"http://www.onvif.org/ver10/schema\""
     " xmlns:ter=\"http://www.onvif.org/ver10/error\">");
 
