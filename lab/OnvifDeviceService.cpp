@@ -93,8 +93,7 @@ QString answerBody(const VirtualDevice &d, const QString &operation)
                  QString::number(d.deviceClass, 16));
     if (operation == QLatin1String("GetNetworkInterfaces")) {
         const QString address = QStringLiteral("<tt:Address>%1</tt:Address><tt:PrefixLength>%2</tt:PrefixLength>")
-                                    .arg(QString::fromLatin1(d.ipv4Address))
-                                    .arg(prefixLength(d.ipv4SubnetMask));
+                                    .arg(QString::fromLatin1(d.ipv4Address), QString::number(prefixLength(d.ipv4SubnetMask)));
         return QStringLiteral("<tds:GetNetworkInterfacesResponse><tds:NetworkInterfaces token=\"eth0\">"
                               "<tt:Enabled>true</tt:Enabled><tt:Info><tt:Name>eth0</tt:Name>"
                               "<tt:HwAddress>%1</tt:HwAddress><tt:MTU>1500</tt:MTU></tt:Info>"
@@ -170,7 +169,7 @@ QString onvifEndpointReference(const VirtualDevice &d)
 
 QString onvifServiceAddress(const VirtualDevice &d)
 {
-    return QStringLiteral("http://%1:%2/onvif/device_service").arg(QString::fromLatin1(d.ipv4Address)).arg(d.httpPort);
+    return QStringLiteral("http://%1:%2/onvif/device_service").arg(QString::fromLatin1(d.ipv4Address), QString::number(d.httpPort));
 }
 
 onvif::DiscoveryMatch onvifMatch(const VirtualDevice &d)

@@ -89,9 +89,9 @@ QString matchBody(const DiscoveryMatch &m)
     return QStringLiteral("<a:EndpointReference><a:Address>%1</a:Address></a:EndpointReference>"
                           "<d:Types>%2</d:Types><d:Scopes>%3</d:Scopes><d:XAddrs>%4</d:XAddrs>"
                           "<d:MetadataVersion>%5</d:MetadataVersion>")
+        // One pass: a second arg() would take the percent signs of encoded scopes for place markers.
         .arg(xmlEscaped(m.endpointReference), types.join(QLatin1Char(' ')), scopes.join(QLatin1Char(' ')),
-             xaddrs.join(QLatin1Char(' ')))
-        .arg(m.metadataVersion);
+             xaddrs.join(QLatin1Char(' ')), QString::number(m.metadataVersion));
 }
 
 const QString kAnonymous = QStringLiteral("http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous");
