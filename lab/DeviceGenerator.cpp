@@ -221,6 +221,7 @@ QVector<VirtualDevice> generateOnvifDevices(int count, quint64 seed)
         d.ipv4Gateway = "127.0.0.1";
         if (!d.activated())
             d.adminPassword = kGeneratedPassword;
+        d.userName = "admin";
         d.speaksVorn = i % 2 == 1;
         d.onvif.enabled = true;
         d.onvif.name = "Lab camera " + QByteArray::number(i + 1);

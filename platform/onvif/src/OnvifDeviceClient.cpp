@@ -173,9 +173,12 @@ void DeviceClient::onReply(QNetworkReply *reply)
             m_deadline->start(std::max(remaining, 1)); // one deadline for the whole call
             return;
         }
-        finishCall(Error::NotAuthorized,
-                   challenge || at >= 0 ? QString() : QStringLiteral("the device asks for a password in clear text; none was sent"),
-                   {});
+        QString why;
+        if (const std::optional<SoapMessage> msg = parseSoap(body); msg && msg->fault)
+            why = msg->fault->reason;
+        else if (at < 0)
+            why = QStringLiteral("the device asks for a password in clear text; none was sent");
+        finishCall(Error::NotAuthorized, why, {});
         return;
     }
     finishCall(status == 403 ? Error::Locked : Error::None, QStringLiteral("HTTP %1").arg(status), body);
@@ -255,8 +258,23 @@ void DeviceClient::finishCall(Error error, const QString &detail, const QByteArr
 void DeviceClient::finish(Error error, const QString &detail)
 {
     m_deadline->stop();
+    // Nothing but the clock read: the device as a whole failed, for the first call's reason.
+    const int authenticatedCalls = int(kSteps.size()) - 1;
+    int failedAuthenticated = 0;
+    for (const DeviceDetails::CallFailure &f : std::as_const(m_details.failedCalls))
+        if (f.operation != kSteps.first())
+            ++failedAuthenticated;
+    QString why = detail;
+    if (error == Error::None && failedAuthenticated == authenticatedCalls) {
+        for (const DeviceDetails::CallFailure &f : std::as_const(m_details.failedCalls))
+            if (f.operation != kSteps.first()) {
+                error = f.error;
+                why = f.detail;
+                break;
+            }
+    }
     m_details.error = error;
-    m_details.errorDetail = detail;
+    m_details.errorDetail = why;
     emit finished(m_details);
 }
 
