@@ -227,6 +227,12 @@ void TestOnvifDiscovery::answersFromAResponder_data()
     QTest::newRow("a Hello") << QByteArrayList{onvif::buildHello(QStringLiteral("urn:uuid:h"), m)} << cam;
     QTest::newRow("a Bye for a device never heard") << QByteArrayList{onvif::buildBye(QStringLiteral("urn:uuid:b"), m.endpointReference)}
                                                     << QStringList();
+    onvif::DiscoveryMatch printer;
+    printer.endpointReference = QStringLiteral("urn:uuid:printer");
+    printer.types = QStringList{QStringLiteral("Device"), QStringLiteral("PrintDeviceType")};
+    printer.xaddrs = QStringList{QStringLiteral("http://127.0.0.8:5357/")};
+    QTest::newRow("a printer's Hello") << QByteArrayList{onvif::buildHello(QStringLiteral("urn:uuid:p"), printer)}
+                                       << QStringList();
     QTest::newRow("garbage, then the answer") << QByteArrayList{QByteArray(3000, '\xff'), match.left(100), match} << cam;
     QTest::newRow("an entity bomb")
         << QByteArrayList{"<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY a \"" + QByteArray(1000, 'a')

@@ -36,6 +36,18 @@ DiscoveredDevice fromMatch(const DiscoveryMatch &m, const QHostAddress &from)
     return d;
 }
 
+// Printers and computers say Hello on the same group, and some answer any Probe: an ONVIF device
+// declares the video transmitter type or ONVIF scopes.
+bool isOnvifDevice(const DiscoveryMatch &m)
+{
+    if (m.types.contains(QStringLiteral("NetworkVideoTransmitter")))
+        return true;
+    for (const QString &scope : m.scopes)
+        if (scope.startsWith(QLatin1String("onvif://www.onvif.org/"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QList<ProbeTarget> parseProbeTargets(const QString &text, QString *rejected)
@@ -88,6 +100,8 @@ QUdpSocket *Discovery::openSocket(const QHostAddress &bindAddress, quint16 port,
         delete socket;
         return nullptr;
     }
+    // Hundreds of answers may arrive within a few ms; the kernel may grant less than this.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
     connect(socket, &QUdpSocket::readyRead, this, [this, socket] { readPending(socket); });
     m_sockets << socket;
     return socket;
@@ -228,6 +242,8 @@ void Discovery::handleDatagram(const QByteArray &data, const QHostAddress &from)
         [[fallthrough]];
     case DiscoveryMessage::Kind::Hello:
         for (const DiscoveryMatch &m : msg->matches) {
+            if (!isOnvifDevice(m))
+                continue;
             auto known = m_devices.find(m.endpointReference);
             DiscoveredDevice device = fromMatch(m, from);
             if (known == m_devices.end()) {
