@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -66,12 +67,16 @@ void refereeRun(int count)
     process.start(QStringLiteral("onvif-util"), {QStringLiteral("-a")});
     process.waitForFinished(120000);
     const qint64 ms = timer.elapsed();
+    const QByteArray output = process.readAllStandardOutput();
     int listed = 0;
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
+    for (const QByteArray &line : output.split('\n'))
         if (line.startsWith("127."))
             ++listed;
-    std::printf("onvif-util -a: %d of %d devices listed in %lld ms (one probe, answers spread over 500 ms)\n",
-                listed, count, static_cast<long long>(ms));
+    const QRegularExpressionMatch claimed = QRegularExpression(QStringLiteral("Found (\\d+) cameras")).match(QString::fromLatin1(output));
+    std::printf("onvif-util -a: %d of %d devices listed in %lld ms (one probe, answers spread over 500 ms); it said %s, %s\n",
+                listed, count, static_cast<long long>(ms),
+                claimed.hasMatch() ? qPrintable(claimed.captured(0)) : "nothing",
+                process.exitStatus() == QProcess::CrashExit ? "then crashed" : qPrintable(QStringLiteral("exit code %1").arg(process.exitCode())));
 }
 
 } // namespace
