@@ -129,6 +129,9 @@ void TestOnvifDeviceClient::readsTheDevice_data()
                                                  << QStringList() << 0;
     QTest::newRow("not activated") << Change([](VirtualDevice &d) { d.adminPassword.clear(); })
                                    << kPassword << onvif::Error::NotAuthorized << QStringList() << 0;
+    QTest::newRow("clock unknown and far off")
+        << Change([](VirtualDevice &d) { d.onvif.refusedCalls = "GetSystemDateAndTime"; d.onvif.clockSkewSeconds = 7200; })
+        << kPassword << onvif::Error::ClockSkew << QStringList{QStringLiteral("GetSystemDateAndTime")} << 0;
     QTest::newRow("silent") << Change([](VirtualDevice &d) { d.failure.silent = true; })
                             << kPassword << onvif::Error::Timeout << QStringList() << 0;
     QTest::newRow("slower than the deadline") << Change([](VirtualDevice &d) { d.failure.delayMs = 5000; })

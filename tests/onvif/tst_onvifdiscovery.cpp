@@ -83,12 +83,13 @@ bool TestOnvifDiscovery::startLab(const QVector<VirtualDevice> &devices, bool mu
 
 QHash<QString, onvif::DiscoveredDevice> TestOnvifDiscovery::discover(int *foundSignals)
 {
+    // The variable the tests, demos and benches keep discovery on loopback with.
+    qputenv("VORN_ONVIF_TARGETS", "127.0.0.1:" + QByteArray::number(m_face->port()));
     onvif::Discovery discovery;
-    discovery.setTargets({{QHostAddress::LocalHost, m_face->port()}});
     QSignalSpy found(&discovery, &onvif::Discovery::deviceFound);
     QSignalSpy finished(&discovery, &onvif::Discovery::roundsFinished);
     QHash<QString, onvif::DiscoveredDevice> out;
-    if (!discovery.start() || !finished.wait(10000))
+    if (!discovery.start() || !discovery.targetsMode() || !finished.wait(10000))
         return out;
     for (const onvif::DiscoveredDevice &d : discovery.devices())
         out.insert(d.endpointReference, d);
