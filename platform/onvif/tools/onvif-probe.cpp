@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 using namespace onvif;
 
@@ -32,43 +33,44 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "onvif-probe: %s\n", qPrintable(error));
         return 1;
     }
+    DeviceClient client;
+    const QString user = parser.value(QStringLiteral("user"));
+    // Reads the devices one after the other; lives as long as the event loop.
+    std::function<void(int)> readFrom;
     QObject::connect(&discovery, &Discovery::roundsFinished, &app, [&] {
         discovery.stop();
         std::printf("%lld devices\n", static_cast<long long>(found.size()));
-        const QString user = parser.value(QStringLiteral("user"));
-        auto *client = new DeviceClient(&app);
-        auto next = std::make_shared<std::function<void(int)>>();
-        *next = [&, client, next, user](int i) {
-            if (i >= found.size()) {
-                app.quit();
-                return;
-            }
-            const DiscoveredDevice &d = found.at(i);
-            std::printf("%s  %s  name=%s hardware=%s location=%s\n", qPrintable(d.endpointReference),
-                        qPrintable(d.xaddrs.value(0)), qPrintable(d.name), qPrintable(d.hardware), qPrintable(d.location));
-            if (user.isEmpty() || d.xaddrs.isEmpty()) {
-                (*next)(i + 1);
-                return;
-            }
-            QObject::disconnect(client, nullptr, nullptr, nullptr);
-            QObject::connect(client, &DeviceClient::finished, client, [next, i](const DeviceDetails &r) {
-                if (r.error != Error::None) {
-                    std::printf("    error: %s (%s)\n", errorName(r.error), qPrintable(r.errorDetail));
-                } else {
-                    const NetworkInterface n = r.interfaces.value(0);
-                    std::printf("    %s %s firmware %s serial %s | mac %s ipv4 %s/%d dhcp %d gateway %s http %d | clock offset %lld ms\n",
-                                qPrintable(r.information.manufacturer), qPrintable(r.information.model),
-                                qPrintable(r.information.firmwareVersion), qPrintable(r.information.serialNumber),
-                                qPrintable(n.macAddress), qPrintable(n.ipv4Address), n.prefixLength, int(n.dhcp),
-                                qPrintable(r.ipv4Gateway), r.httpPort, static_cast<long long>(r.clockOffsetMs));
-                    for (const DeviceDetails::CallFailure &f : r.failedCalls)
-                        std::printf("    %s: %s (%s)\n", qPrintable(f.operation), errorName(f.error), qPrintable(f.detail));
-                }
-                (*next)(i + 1);
-            });
-            client->readDetails(QUrl(d.xaddrs.first()), user, parser.value(QStringLiteral("password")));
-        };
-        (*next)(0);
+        readFrom(0);
     });
+    readFrom = [&](int i) {
+        if (i >= found.size()) {
+            app.quit();
+            return;
+        }
+        const DiscoveredDevice &d = found.at(i);
+        std::printf("%s  %s  name=%s hardware=%s location=%s\n", qPrintable(d.endpointReference),
+                    qPrintable(d.xaddrs.value(0)), qPrintable(d.name), qPrintable(d.hardware), qPrintable(d.location));
+        if (user.isEmpty() || d.xaddrs.isEmpty()) {
+            readFrom(i + 1);
+            return;
+        }
+        QObject::disconnect(&client, nullptr, nullptr, nullptr);
+        QObject::connect(&client, &DeviceClient::finished, &client, [&readFrom, i](const DeviceDetails &r) {
+            if (r.error != Error::None) {
+                std::printf("    error: %s (%s)\n", errorName(r.error), qPrintable(r.errorDetail));
+            } else {
+                const NetworkInterface n = r.interfaces.value(0);
+                std::printf("    %s %s firmware %s serial %s | mac %s ipv4 %s/%d dhcp %d gateway %s http %d | clock offset %lld ms\n",
+                            qPrintable(r.information.manufacturer), qPrintable(r.information.model),
+                            qPrintable(r.information.firmwareVersion), qPrintable(r.information.serialNumber),
+                            qPrintable(n.macAddress), qPrintable(n.ipv4Address), n.prefixLength, int(n.dhcp),
+                            qPrintable(r.ipv4Gateway), r.httpPort, static_cast<long long>(r.clockOffsetMs));
+                for (const DeviceDetails::CallFailure &f : r.failedCalls)
+                    std::printf("    %s: %s (%s)\n", qPrintable(f.operation), errorName(f.error), qPrintable(f.detail));
+            }
+            readFrom(i + 1);
+        });
+        client.readDetails(QUrl(d.xaddrs.first()), user, parser.value(QStringLiteral("password")));
+    };
     return app.exec();
 }
