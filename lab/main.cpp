@@ -29,7 +29,22 @@ using namespace vornlab;
 
 namespace {
 
-void serveControlSocket(Lab &lab, int fd)
+// A control command; the ONVIF face, when there is one, says Bye for a device taken offline or
+// removed and Hello for one back online.
+QString runCommand(Lab &lab, OnvifFace *onvif, const QString &line)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool oneDevice = onvif && words.size() == 2;
+    const QByteArray serial = words.value(1).toLatin1();
+    if (oneDevice && (words.first() == QLatin1String("offline") || words.first() == QLatin1String("remove")))
+        onvif->bye(serial);
+    const QString answer = runControlCommand(lab, line);
+    if (oneDevice && words.first() == QLatin1String("online"))
+        onvif->hello(serial);
+    return answer;
+}
+
+void serveControlSocket(Lab &lab, OnvifFace *onvif, int fd)
 {
     char buffer[2048];
     for (;;) {
@@ -38,20 +53,20 @@ void serveControlSocket(Lab &lab, int fd)
         const ssize_t n = recvfrom(fd, buffer, sizeof buffer - 1, 0, reinterpret_cast<sockaddr *>(&from), &len);
         if (n < 0)
             continue;
-        QByteArray answer = runControlCommand(lab, QString::fromUtf8(buffer, int(n)).trimmed()).toUtf8() + '\n';
+        QByteArray answer = runCommand(lab, onvif, QString::fromUtf8(buffer, int(n)).trimmed()).toUtf8() + '\n';
         if (answer.size() > 60000)
             answer = answer.left(60000) + "\n(cut)\n";
         sendto(fd, answer.constData(), size_t(answer.size()), 0, reinterpret_cast<sockaddr *>(&from), len);
     }
 }
 
-void serveStandardInput(Lab &lab)
+void serveStandardInput(Lab &lab, OnvifFace *onvif)
 {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty())
             continue;
-        const QByteArray answer = runControlCommand(lab, QString::fromStdString(line)).toUtf8();
+        const QByteArray answer = runCommand(lab, onvif, QString::fromStdString(line)).toUtf8();
         std::fprintf(stdout, "%s\n", answer.constData());
         std::fflush(stdout);
     }
@@ -151,9 +166,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "vorn-lab: control port 127.0.0.1:%u cannot be bound\n", options.controlPort);
             return 1;
         }
-        std::thread([&lab, fd] { serveControlSocket(lab, fd); }).detach();
+        std::thread([&lab, &onvif, fd] { serveControlSocket(lab, onvif.get(), fd); }).detach();
     }
-    std::thread([&lab] { serveStandardInput(lab); }).detach();
+    std::thread([&lab, &onvif] { serveStandardInput(lab, onvif.get()); }).detach();
 
     std::printf("vorn-lab: %d devices on 127.0.0.1:%u\n", lab.deviceCount(), lab.port());
     std::fflush(stdout);
