@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <functional>
 
 namespace vornlab {
 
@@ -70,6 +71,10 @@ enum Command : uint32_t {
 // kMaxPasswordAttempts of them. Fills out[0] (attempts left) / out[1] (lock minutes) on failure.
 uint32_t checkPassword(VirtualDevice &device, const QByteArray &password, qint64 nowMs,
                        QByteArray &out);
+// The same, for a login that proves the password without sending it: proves(adminPassword) says
+// whether the proof matches.
+uint32_t checkPasswordProof(VirtualDevice &device, const std::function<bool(const QByteArray &)> &proves,
+                            qint64 nowMs, QByteArray &out);
 
 CommandResult activate(VirtualDevice &device, const QByteArray &password);
 CommandResult modifyNetParam(VirtualDevice &device, const QByteArray &password,

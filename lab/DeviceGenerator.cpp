@@ -209,4 +209,26 @@ QVector<VirtualDevice> generateDevices(int count, quint64 seed)
     return devices;
 }
 
+QVector<VirtualDevice> generateOnvifDevices(int count, quint64 seed)
+{
+    QVector<VirtualDevice> devices = generateDevices(count, seed);
+    for (int i = 0; i < devices.size(); ++i) {
+        VirtualDevice &d = devices[i];
+        d.serialNumber = "ONVIF-" + d.serialNumber.left(40);
+        d.mac.replace(3, 5, "4f-56");
+        d.ipv4Address = "127.1." + QByteArray::number(i / 250) + '.' + QByteArray::number(i % 250 + 1);
+        d.ipv4SubnetMask = "255.0.0.0";
+        d.ipv4Gateway = "127.0.0.1";
+        if (!d.activated())
+            d.adminPassword = kGeneratedPassword;
+        d.userName = "admin";
+        d.speaksVorn = i % 2 == 1;
+        d.onvif.enabled = true;
+        d.onvif.name = "Lab camera " + QByteArray::number(i + 1);
+        d.onvif.location = "lab/bench-" + QByteArray::number(i / 50 + 1);
+        makeKeyPair(d, "onvif:" + d.serialNumber);
+    }
+    return devices;
+}
+
 } // namespace vornlab

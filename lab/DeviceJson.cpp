@@ -171,6 +171,19 @@ QJsonObject deviceToJson(const VirtualDevice &d)
     failure.insert(QStringLiteral("delayMs"), d.failure.delayMs);
     failure.insert(QStringLiteral("silent"), d.failure.silent);
     o.insert(QStringLiteral("failure"), failure);
+    // Written only where they differ from a VORN-only device, so older files read the same.
+    if (!d.speaksVorn)
+        o.insert(QStringLiteral("speaksVorn"), false);
+    if (d.onvif.enabled) {
+        QJsonObject onvif;
+        onvif.insert(QStringLiteral("name"), QString::fromUtf8(d.onvif.name));
+        onvif.insert(QStringLiteral("location"), QString::fromUtf8(d.onvif.location));
+        onvif.insert(QStringLiteral("clockSkewSeconds"), d.onvif.clockSkewSeconds);
+        onvif.insert(QStringLiteral("httpDigest"), d.onvif.httpDigest);
+        onvif.insert(QStringLiteral("refusedCalls"), QString::fromLatin1(d.onvif.refusedCalls));
+        onvif.insert(QStringLiteral("metadataVersion"), double(d.onvif.metadataVersion));
+        o.insert(QStringLiteral("onvif"), onvif);
+    }
     return o;
 }
 
@@ -196,6 +209,22 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
     d.dhcpEnabled = o.value(QStringLiteral("dhcpEnabled")).toBool(false);
     d.online = o.value(QStringLiteral("online")).toBool(true);
     d.certified = o.value(QStringLiteral("certified")).toBool(true);
+    d.speaksVorn = o.value(QStringLiteral("speaksVorn")).toBool(true);
+    const QJsonValue onvif = o.value(QStringLiteral("onvif"));
+    if (onvif.isObject()) {
+        const QJsonObject f = onvif.toObject();
+        d.onvif.enabled = f.value(QStringLiteral("enabled")).toBool(true);
+        d.onvif.name = f.value(QStringLiteral("name")).toString().left(64).toUtf8();
+        d.onvif.location = f.value(QStringLiteral("location")).toString().left(64).toUtf8();
+        d.onvif.clockSkewSeconds = qBound(-10 * 365 * 86400, f.value(QStringLiteral("clockSkewSeconds")).toInt(0), 10 * 365 * 86400);
+        d.onvif.httpDigest = f.value(QStringLiteral("httpDigest")).toBool(false);
+        d.onvif.refusedCalls = f.value(QStringLiteral("refusedCalls")).toString().left(256).toLatin1();
+        d.onvif.metadataVersion = quint32(qBound(1.0, f.value(QStringLiteral("metadataVersion")).toDouble(1), 4294967295.0));
+    } else if (!onvif.isUndefined()) {
+        return failWith(error, QStringLiteral("%1: onvif is not an object").arg(QString::fromLatin1(d.serialNumber)));
+    }
+    if (!d.speaksVorn && !d.onvif.enabled)
+        return failWith(error, QStringLiteral("%1: a device that does not speak VORN needs onvif").arg(QString::fromLatin1(d.serialNumber)));
     if (d.serialNumber.isEmpty() || d.mac.isEmpty())
         return failWith(error, QStringLiteral("a device needs serialNumber and mac"));
     if (!d.adminPassword.isEmpty() && !isPasswordAcceptable(d.adminPassword))

@@ -32,6 +32,12 @@
 namespace vornlab {
 namespace {
 
+// Whether the device answers and announces on the discovery wire now (an ONVIF-only device never does).
+bool heardOnWire(const VirtualDevice &d)
+{
+    return d.online && !d.failure.silent && d.speaksVorn;
+}
+
 constexpr qint64 kInquirerMemoryMs = 600'000;
 constexpr qint64 kSessionMemoryMs = 600'000;
 // A command's counter may run at most this far ahead of the device clock (microseconds), so
@@ -430,7 +436,7 @@ bool Lab::Server::start(const QVector<VirtualDevice> &devices, quint16 port, QSt
         m_lastSaveMs = steadyMs();
         // Coming up is worth announcing to the group; nobody has inquired yet.
         for (auto &h : m_hosted) {
-            if (h->dev.online && !h->dev.failure.silent)
+            if (heardOnWire(h->dev))
                 announceLocked(*h, EventOnline);
         }
     }
@@ -449,7 +455,7 @@ void Lab::Server::stop()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (auto &h : m_hosted) {
-            if (h->dev.online && !h->dev.failure.silent)
+            if (heardOnWire(h->dev))
                 announceLocked(*h, EventOffline);
         }
         m_pending.clear();
@@ -700,7 +706,7 @@ void Lab::Server::answerInquiry(const vornwire::Inquiry &inquiry, Endpoint from,
         jobs.reserve(spread ? 0 : m_hosted.size());
         for (auto &h : m_hosted) {
             const VirtualDevice &d = h->dev;
-            if (!d.online || d.failure.silent)
+            if (!heardOnWire(d))
                 continue;
             if (inquiry.filterFamily != 0 && d.deviceFamily != inquiry.filterFamily)
                 continue;
@@ -779,7 +785,7 @@ void Lab::Server::handleCommand(const uint8_t *data, size_t size, Endpoint from)
         return;
     }
     Hosted &h = *found->second;
-    if (!h.dev.online || h.dev.failure.silent)
+    if (!heardOnWire(h.dev))
         return;
     vornwire::Command command;
     vornwire::PublicKey clientKey{};
@@ -960,7 +966,7 @@ void Lab::Server::flushDue()
             const SpreadAnswer &a = m_spread.begin()->second;
             const auto found = m_byKey.find(a.device);
             // A device that went away or offline meanwhile does not answer.
-            if (found != m_byKey.end() && found->second->dev.online && !found->second->dev.failure.silent) {
+            if (found != m_byKey.end() && heardOnWire(found->second->dev)) {
                 Hosted &h = *found->second;
                 vornwire::DeviceRecordMessage message;
                 message.type = vornwire::MessageType::Answer;
@@ -1096,7 +1102,7 @@ bool Lab::addDevice(const VirtualDevice &device)
     if (!d->addLocked(device, nullptr))
         return false;
     Hosted &h = *d->m_hosted.back();
-    if (h.dev.online && !h.dev.failure.silent)
+    if (heardOnWire(h.dev))
         d->announceLocked(h, EventOnline);
     d->m_dirty = true;
     return true;
@@ -1108,7 +1114,7 @@ bool Lab::removeDevice(const QByteArray &serialNumber)
     Hosted *h = d->findLocked(serialNumber);
     if (!h)
         return false;
-    if (h->dev.online && !h->dev.failure.silent)
+    if (heardOnWire(h->dev))
         d->announceLocked(*h, EventOffline);
     d->removeLocked(h);
     d->m_dirty = true;
@@ -1133,7 +1139,7 @@ bool Lab::changeDevice(const QByteArray &serialNumber,
     h->dev.online = online;
     h->certificate = Maker::certify(h->dev);
     d->m_dirty = true;
-    if (h->dev.online && !h->dev.failure.silent && deviceRecord(h->dev, EventChanged) != before)
+    if (heardOnWire(h->dev) && deviceRecord(h->dev, EventChanged) != before)
         d->announceLocked(*h, EventChanged);
     return true;
 }
@@ -1168,10 +1174,10 @@ bool Lab::setOnline(const QByteArray &serialNumber, bool online)
         return false;
     if (h->dev.online == online)
         return true;
-    if (!online && !h->dev.failure.silent)
+    if (!online && !h->dev.failure.silent && h->dev.speaksVorn)
         d->announceLocked(*h, EventOffline);
     h->dev.online = online;
-    if (online && !h->dev.failure.silent)
+    if (online && !h->dev.failure.silent && h->dev.speaksVorn)
         d->announceLocked(*h, EventRejoined);
     d->m_dirty = true;
     return true;
@@ -1183,14 +1189,14 @@ bool Lab::restartDevice(const QByteArray &serialNumber)
     Hosted *h = d->findLocked(serialNumber);
     if (!h)
         return false;
-    const bool heard = h->dev.online && !h->dev.failure.silent;
+    const bool heard = heardOnWire(h->dev);
     if (heard)
         d->announceLocked(*h, EventOffline);
     h->bootMs = steadyMs() + 1;
     // It has forgotten its counter: it starts again at its clock, as when it first came up.
     h->commandCounter = deviceClockUs(*h) + kCounterLeadUs;
     h->dev.online = true;
-    if (!h->dev.failure.silent)
+    if (!h->dev.failure.silent && h->dev.speaksVorn)
         d->announceLocked(*h, EventRejoined);
     d->m_dirty = true;
     return true;
@@ -1246,6 +1252,11 @@ QByteArray Lab::record(const QByteArray &serialNumber, int32_t event) const
     if (const Hosted *h = d->findLocked(serialNumber))
         return deviceRecord(h->dev, event);
     return QByteArray();
+}
+
+qint64 Lab::deviceClockMs() const
+{
+    return d->deviceNow();
 }
 
 void Lab::advanceClock(qint64 ms)

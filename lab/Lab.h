@@ -87,6 +87,8 @@ public:
 
     // Moves the device clock (password locks) forward; commands keep the real clock.
     void advanceClock(qint64 ms);
+    // The device clock password locks are measured on (ms since the epoch).
+    qint64 deviceClockMs() const;
     LabStats stats() const;
     // Writes the state file now; false (with a reason) if there is none or it cannot be written.
     bool saveState(QString *error = nullptr);

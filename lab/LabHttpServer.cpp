@@ -29,9 +29,12 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200: return "OK";
     case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 413: return "Payload Too Large";
+    case 500: return "Internal Server Error";
     default: return "Error";
     }
 }
@@ -91,6 +94,27 @@ public:
         call([this] { close(); });
     }
 
+    quint16 listenAlso(const QHostAddress &address, quint16 port, QString *error)
+    {
+        quint16 bound = 0;
+        call([&] {
+            auto *server = new QTcpServer(this);
+            if (!server->listen(address, port)) {
+                if (error)
+                    *error = server->errorString();
+                delete server;
+                return;
+            }
+            bound = server->serverPort();
+            connect(server, &QTcpServer::pendingConnectionAvailable, this, [this, server] {
+                while (QTcpSocket *socket = server->nextPendingConnection())
+                    serve(socket);
+            });
+            m_extraServers.append(server);
+        });
+        return bound;
+    }
+
     std::optional<QSslConfiguration> m_tls;
     std::atomic<quint16> m_port{0};
 
@@ -124,6 +148,8 @@ private:
     {
         delete m_server;
         m_server = nullptr;
+        qDeleteAll(m_extraServers);
+        m_extraServers.clear();
         m_port = 0;
         const auto sockets = findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
         for (QTcpSocket *socket : sockets) {
@@ -161,6 +187,7 @@ private:
                 return;
             request->body = buffer->mid(headEnd + 4, int(length));
             request->peer = socket->peerAddress();
+            request->local = socket->localAddress();
             buffer->clear();
             disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
             answer(socket, m_handler(*request));
@@ -174,28 +201,42 @@ private:
             return;
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
             + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: "
-            + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n" + response.body;
-        if (response.byteIntervalMs <= 0) {
-            socket->write(bytes);
-            socket->disconnectFromHost();
+            + QByteArray::number(response.body.size()) + "\r\n";
+        for (const auto &header : response.headers)
+            bytes += header.first + ": " + header.second + "\r\n";
+        bytes += "Connection: close\r\n\r\n" + response.body;
+        if (response.byteIntervalMs > 0) {
+            // A slow server: every byte on time, none of them fast. The timer goes with the socket.
+            auto *trickle = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            connect(trickle, &QTimer::timeout, socket, [socket, trickle, bytes, sent] {
+                if (*sent >= bytes.size()) {
+                    trickle->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(bytes.mid((*sent)++, 1));
+            });
+            trickle->start(response.byteIntervalMs);
             return;
         }
-        // A slow server: every byte on time, none of them fast. The timer goes with the socket.
-        auto *trickle = new QTimer(socket);
-        auto sent = std::make_shared<qsizetype>(0);
-        connect(trickle, &QTimer::timeout, socket, [socket, trickle, bytes, sent] {
-            if (*sent >= bytes.size()) {
-                trickle->stop();
-                socket->disconnectFromHost();
-                return;
-            }
-            socket->write(bytes.mid((*sent)++, 1));
-        });
-        trickle->start(response.byteIntervalMs);
+        if (response.delayMs > 0) {
+            QPointer<QTcpSocket> guarded(socket);
+            QTimer::singleShot(response.delayMs, this, [guarded, bytes] {
+                if (guarded) {
+                    guarded->write(bytes);
+                    guarded->disconnectFromHost();
+                }
+            });
+            return;
+        }
+        socket->write(bytes);
+        socket->disconnectFromHost();
     }
 
     Handler m_handler;
     QTcpServer *m_server = nullptr;
+    QList<QTcpServer *> m_extraServers;
 };
 
 LabHttpServer::LabHttpServer(Handler handler)
@@ -213,6 +254,11 @@ void LabHttpServer::setTls(const QSslConfiguration &configuration)
 bool LabHttpServer::start(quint16 port, QString *error)
 {
     return d->start(port, error);
+}
+
+quint16 LabHttpServer::listenAlso(const QHostAddress &address, quint16 port, QString *error)
+{
+    return d->listenAlso(address, port, error);
 }
 
 void LabHttpServer::stop()

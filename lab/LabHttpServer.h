@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -23,6 +25,7 @@ struct HttpRequest
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
     QHostAddress peer;
+    QHostAddress local; // the address the request came in on
 };
 
 struct HttpResponse
@@ -32,6 +35,8 @@ struct HttpResponse
     QByteArray body;
     bool silent = false; // never answer: the connection stays open until the client gives up
     int byteIntervalMs = 0; // above 0: the answer goes out one byte at a time, at this interval
+    int delayMs = 0;     // answer this much later
+    QList<QPair<QByteArray, QByteArray>> headers = {}; // further header lines
 };
 
 class LabHttpServer final
@@ -47,6 +52,9 @@ public:
     // Before start(): serve over TLS with this configuration (certificate, key, protocols).
     void setTls(const QSslConfiguration &configuration);
     bool start(quint16 port = 0, QString *error = nullptr);
+    // Also serves on this loopback address and port (0 = any free one), with the same handler, until
+    // stop(). Returns the port, 0 (and why) if it cannot listen there.
+    quint16 listenAlso(const QHostAddress &address, quint16 port, QString *error = nullptr);
     void stop();
     quint16 port() const;
     // The scheme, host and port to reach it, e.g. "https://127.0.0.1:4433".

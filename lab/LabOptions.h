@@ -16,6 +16,8 @@ struct LabOptions
     bool multicast = false;
     int answerRate = 0;
     quint16 controlPort = 0; // 0: no control socket
+    quint16 onvifPort = 0;   // 0: no ONVIF face
+    int onvifCount = 0;
     bool help = false;
     bool version = false;
 };

@@ -32,7 +32,7 @@ bool VirtualDevice::operator==(const VirtualDevice &o) const
         && securityAnswers == o.securityAnswers && reservedEmail == o.reservedEmail
         && keyNonce == o.keyNonce && mailNonce == o.mailNonce
         && failedAttempts == o.failedAttempts && lockedUntilMs == o.lockedUntilMs
-        && failure == o.failure && online == o.online;
+        && failure == o.failure && online == o.online && speaksVorn == o.speaksVorn && onvif == o.onvif;
 }
 
 bool isPasswordAcceptable(const QByteArray &password)

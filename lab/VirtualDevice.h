@@ -22,6 +22,25 @@ struct FailureMode
     }
 };
 
+// The device's ONVIF face: WS-Discovery answers and a device service over HTTP (OnvifFace.h).
+struct OnvifSettings
+{
+    bool enabled = false;
+    QByteArray name;            // the name scope; empty: the model text
+    QByteArray location;        // the location scope; empty: none
+    int clockSkewSeconds = 0;   // the device's clock runs this far from the real one
+    bool httpDigest = false;    // asks for HTTP Digest and ignores UsernameTokens
+    QByteArray refusedCalls;    // operations it answers with ActionNotSupported, comma-separated
+    uint32_t metadataVersion = 1;
+
+    bool operator==(const OnvifSettings &o) const
+    {
+        return enabled == o.enabled && name == o.name && location == o.location
+            && clockSkewSeconds == o.clockSkewSeconds && httpDigest == o.httpDigest
+            && refusedCalls == o.refusedCalls && metadataVersion == o.metadataVersion;
+    }
+};
+
 // The family of the maker's own devices; the inquiry filter rule 3 asks for these only.
 constexpr uint8_t kOwnFamily = 3;
 
@@ -87,6 +106,8 @@ struct VirtualDevice
 
     FailureMode failure;
     bool online = true;
+    bool speaksVorn = true;        // false: an ONVIF-only device, silent on the discovery wire
+    OnvifSettings onvif;
 
     bool activated() const { return !adminPassword.isEmpty(); }
     uint8_t activationState() const { return activated() ? 0 : 1; }

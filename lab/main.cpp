@@ -6,6 +6,7 @@
 #include "LabControl.h"
 #include "LabOptions.h"
 #include "LabSecret.h"
+#include "OnvifFace.h"
 
 #include <VornVersion.h>
 
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -27,7 +29,22 @@ using namespace vornlab;
 
 namespace {
 
-void serveControlSocket(Lab &lab, int fd)
+// A control command; the ONVIF face, when there is one, says Bye for a device taken offline or
+// removed and Hello for one back online.
+QString runCommand(Lab &lab, OnvifFace *onvif, const QString &line)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool oneDevice = onvif && words.size() == 2;
+    const QByteArray serial = words.value(1).toLatin1();
+    if (oneDevice && (words.first() == QLatin1String("offline") || words.first() == QLatin1String("remove")))
+        onvif->bye(serial);
+    const QString answer = runControlCommand(lab, line);
+    if (oneDevice && words.first() == QLatin1String("online"))
+        onvif->hello(serial);
+    return answer;
+}
+
+void serveControlSocket(Lab &lab, OnvifFace *onvif, int fd)
 {
     char buffer[2048];
     for (;;) {
@@ -36,20 +53,20 @@ void serveControlSocket(Lab &lab, int fd)
         const ssize_t n = recvfrom(fd, buffer, sizeof buffer - 1, 0, reinterpret_cast<sockaddr *>(&from), &len);
         if (n < 0)
             continue;
-        QByteArray answer = runControlCommand(lab, QString::fromUtf8(buffer, int(n)).trimmed()).toUtf8() + '\n';
+        QByteArray answer = runCommand(lab, onvif, QString::fromUtf8(buffer, int(n)).trimmed()).toUtf8() + '\n';
         if (answer.size() > 60000)
             answer = answer.left(60000) + "\n(cut)\n";
         sendto(fd, answer.constData(), size_t(answer.size()), 0, reinterpret_cast<sockaddr *>(&from), len);
     }
 }
 
-void serveStandardInput(Lab &lab)
+void serveStandardInput(Lab &lab, OnvifFace *onvif)
 {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty())
             continue;
-        const QByteArray answer = runControlCommand(lab, QString::fromStdString(line)).toUtf8();
+        const QByteArray answer = runCommand(lab, onvif, QString::fromStdString(line)).toUtf8();
         std::fprintf(stdout, "%s\n", answer.constData());
         std::fflush(stdout);
     }
@@ -101,6 +118,7 @@ int main(int argc, char **argv)
             return 1;
         }
         devices += generateDevices(options.count, options.seed);
+        devices += generateOnvifDevices(options.onvifCount, options.seed);
     }
 
     // Signals are taken by sigwait below, never by the lab's threads.
@@ -126,6 +144,18 @@ int main(int argc, char **argv)
     if (!devnet.start(&error))
         std::fprintf(stderr, "vorn-lab: device logins not served: %s\n", qPrintable(error));
 
+    // Devices with an ONVIF face answer WS-Discovery and serve their device service.
+    std::unique_ptr<OnvifFace> onvif;
+    if (options.onvifPort) {
+        onvif = std::make_unique<OnvifFace>(lab);
+        onvif->setMulticast(options.multicast);
+        if (!onvif->start(options.onvifPort, &error)) {
+            std::fprintf(stderr, "vorn-lab: ONVIF face: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("vorn-lab: ONVIF WS-Discovery on 127.0.0.1:%u\n", onvif->port());
+    }
+
     if (options.controlPort) {
         const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_in local{};
@@ -136,15 +166,17 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "vorn-lab: control port 127.0.0.1:%u cannot be bound\n", options.controlPort);
             return 1;
         }
-        std::thread([&lab, fd] { serveControlSocket(lab, fd); }).detach();
+        std::thread([&lab, &onvif, fd] { serveControlSocket(lab, onvif.get(), fd); }).detach();
     }
-    std::thread([&lab] { serveStandardInput(lab); }).detach();
+    std::thread([&lab, &onvif] { serveStandardInput(lab, onvif.get()); }).detach();
 
     std::printf("vorn-lab: %d devices on 127.0.0.1:%u\n", lab.deviceCount(), lab.port());
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    if (onvif)
+        onvif->stop();
     lab.stop();
     std::fflush(stdout);
     _exit(0);

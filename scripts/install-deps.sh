@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core fonts-noto-cjk
     xvfb xauth iproute2 python3
     dpkg-dev fakeroot file lintian desktop-file-utils appstream scdoc
+    onvif-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,12 +9,15 @@
 //   bench-discovery --refresh [COUNT]                   what the light refresh costs while every
 //                                                       device is present, and how fast restarted
 //                                                       ones come back; default 10000 devices
+//   bench-discovery --onvif [--loss PERCENT] [--runs N] [COUNT]  ONVIF lab devices (default 1000, 2 %, 20 runs),
+//                                                       our engine beside onvif-util -a
 //   bench-discovery --table [--runs N]                  each goal of the discovery, figure against goal:
 //                                                       --baselines, --scaling, --ignore-window, --cli
 // --default-buffers runs any of them with the socket buffers an unprivileged process gets under
 // the kernel's default limits.
 #include "BareReceiver.h"
 #include "DefaultBuffers.h"
+#include "OnvifBench.h"
 #include "DeviceGenerator.h"
 #include "Lab.h"
 #include "VornSDK.h"
@@ -737,7 +740,7 @@ int main(int argc, char **argv)
 {
     const char usage[] =
         "usage: bench-discovery [--answer-rate N] [--loss PERCENT | --burst | --floods | --refresh | --table\n"
-        "                      | --baselines | --scaling | --ignore-window | --cli] [--runs N] [--default-buffers]\n"
+        "                      | --baselines | --scaling | --ignore-window | --cli | --onvif] [--runs N] [--default-buffers]\n"
         "                      [COUNT...]\n"
         "  Starts a lab on loopback and prints how long every device took to reach the library's callback.\n"
         "  (default)        one discovery each of COUNT devices (default 1000 and 10000)\n"
@@ -756,11 +759,14 @@ int main(int argc, char **argv)
         "  --floods         COUNT devices (default 1000) found while hostile floods run\n"
         "  --refresh        COUNT devices (default 10000) listed: the light refresh's cost, and how fast\n"
         "                   restarted devices come back\n"
+        "  --onvif          COUNT ONVIF devices (default 1000) with --loss PERCENT (default 2) lost, RUNS\n"
+        "                   discoveries (default 20) by the ONVIF engine, each must list every device within\n"
+        "                   3 s; then onvif-util -a on the same lab (inside a private network namespace only)\n"
         "  --default-buffers  socket buffers as an unprivileged process gets them under the kernel's\n"
         "                   default limits (no forced sizes, at most 212992 bytes asked for)\n";
     int answerRate = 0, runs = 0;
     double lossPercent = -1;
-    bool burstMode = false, floodMode = false, refreshMode = false;
+    bool burstMode = false, floodMode = false, refreshMode = false, onvifMode = false;
     QByteArray goalMode;
     QList<int> counts;
     for (int i = 1; i < argc; ++i) {
@@ -780,6 +786,8 @@ int main(int argc, char **argv)
             floodMode = true;
         } else if (!std::strcmp(argv[i], "--refresh")) {
             refreshMode = true;
+        } else if (!std::strcmp(argv[i], "--onvif")) {
+            onvifMode = true;
         } else if (!std::strcmp(argv[i], "--table") || !std::strcmp(argv[i], "--baselines")
                    || !std::strcmp(argv[i], "--scaling") || !std::strcmp(argv[i], "--ignore-window")
                    || !std::strcmp(argv[i], "--cli")) {
@@ -796,7 +804,9 @@ int main(int argc, char **argv)
     vornwire::initialize();
     VORN_SetKnownDevicesFile("-");
     const int goalRuns = runs ? runs : 3;
-    if (goalMode == "table") {
+    if (onvifMode) {
+        onvifBench(argc, argv, counts.value(0, 1000), lossPercent >= 0 ? lossPercent : 2.0, runs ? runs : 20);
+    } else if (goalMode == "table") {
         table(goalRuns);
     } else if (goalMode == "baselines") {
         const int count = counts.value(0, 10000);

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -204,6 +206,22 @@ void UdpRelay::run()
         ::sendto(m_socket, datagram.constData(), size_t(datagram.size()), 0,
                  reinterpret_cast<sockaddr *>(&to), sizeof to);
     }
+}
+
+bool privateLoopbackOnly()
+{
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return false;
+    bool onlyLoopback = true, loopbackMulticast = false;
+    for (ifaddrs *i = list; i; i = i->ifa_next) {
+        if (!(i->ifa_flags & IFF_LOOPBACK))
+            onlyLoopback = false;
+        else if ((i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_MULTICAST))
+            loopbackMulticast = true;
+    }
+    freeifaddrs(list);
+    return onlyLoopback && loopbackMulticast;
 }
 
 } // namespace labtest

@@ -14,6 +14,10 @@
 
 namespace labtest {
 
+// True when loopback is the only interface there is and it carries multicast: a private network
+// namespace (scripts/test.sh as root), where traffic to a multicast group cannot reach a real network.
+bool privateLoopbackOnly();
+
 int32_t recordEvent(const QByteArray &record);
 QByteArray recordText(const QByteArray &record, int offset, int width);
 inline QByteArray recordSerial(const QByteArray &record) { return recordText(record, 12, 48); }

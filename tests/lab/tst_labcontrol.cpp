@@ -41,6 +41,9 @@ void TestLabControl::commandLine_data()
     QTest::newRow("negative count") << QStringList{"--port", "1", "--count", "-1"} << false << 0 << 0 << "";
     QTest::newRow("value missing") << QStringList{"--port", "1", "--state"} << false << 0 << 0 << "";
     QTest::newRow("unknown option") << QStringList{"--port", "1", "--bind", "0.0.0.0"} << false << 0 << 0 << "";
+    QTest::newRow("ONVIF face") << QStringList{"--port", "1", "--onvif", "3702", "--onvif-count", "8"} << true << 1 << 0 << "";
+    QTest::newRow("ONVIF devices without the face") << QStringList{"--port", "1", "--onvif-count", "8"} << false << 0 << 0 << "";
+    QTest::newRow("ONVIF face on port 0") << QStringList{"--port", "1", "--onvif", "0"} << false << 0 << 0 << "";
 }
 
 void TestLabControl::commandLine()

@@ -93,6 +93,15 @@ void TestLabDevices::stateRoundTrip()
     d.failure = FailureMode{2009, 250, true};
     d.online = false;
     d.ipv4Address = "127.0.4.3";
+    VirtualDevice &onvifOnly = devices[5];
+    onvifOnly.speaksVorn = false;
+    onvifOnly.onvif.enabled = true;
+    onvifOnly.onvif.name = "Gate";
+    onvifOnly.onvif.location = "north";
+    onvifOnly.onvif.clockSkewSeconds = -3600;
+    onvifOnly.onvif.httpDigest = true;
+    onvifOnly.onvif.refusedCalls = "GetNetworkProtocols";
+    onvifOnly.onvif.metadataVersion = 4;
 
     QTemporaryDir dir;
     const QString path = dir.filePath("state.json");
@@ -128,6 +137,8 @@ void TestLabDevices::badFiles_data()
     QTest::newRow("fractional number") << one(R"(,"channelCount":1.5)") << "channelCount";
     QTest::newRow("text where a number belongs") << one(R"(,"deviceClass":"0x9d00")") << "deviceClass";
     QTest::newRow("key seed of the wrong size") << one(R"(,"keySeed":"AAAA")") << "keySeed";
+    QTest::newRow("speaks nothing") << one(R"(,"speaksVorn":false)") << "onvif";
+    QTest::newRow("ONVIF face not an object") << one(R"(,"onvif":true)") << "onvif";
     QTest::newRow("weak admin password") << one(R"(,"adminPassword":"12345678")") << "adminPassword";
     QTest::newRow("character outside Latin-1") << one(R"(,"userName":"\u4e2d")") << "Latin-1";
     QTest::newRow("question id 16") << one(R"(,"securityAnswers":{"16":"x"})") << "16";

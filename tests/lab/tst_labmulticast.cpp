@@ -9,32 +9,8 @@
 
 #include <QtTest>
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 using namespace vornlab;
 using namespace labtest;
-
-namespace {
-
-// True when loopback is the only interface there is and it carries multicast.
-bool privateLoopbackOnly()
-{
-    ifaddrs *list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return false;
-    bool onlyLoopback = true, loopbackMulticast = false;
-    for (ifaddrs *i = list; i; i = i->ifa_next) {
-        if (!(i->ifa_flags & IFF_LOOPBACK))
-            onlyLoopback = false;
-        else if ((i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_MULTICAST))
-            loopbackMulticast = true;
-    }
-    freeifaddrs(list);
-    return onlyLoopback && loopbackMulticast;
-}
-
-} // namespace
 
 class TestLabMulticast : public QObject
 {

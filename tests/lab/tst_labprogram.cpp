@@ -1,13 +1,16 @@
 // The vorn-lab program as a user runs it: its start line, discovery against it, control from
 // standard input, and a clean stop on SIGTERM that announces the devices gone and saves the state.
+#include "DeviceGenerator.h"
 #include "DeviceJson.h"
 #include "DeviceRecord.h"
 #include "LabTestSupport.h"
+#include "OnvifDiscovery.h"
 #include "VornSDK.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <signal.h>
@@ -21,6 +24,7 @@ class TestLabProgram : public QObject
 
 private slots:
     void runsUntilTerminated();
+    void onvifFaceFollowsTheControlCommands();
     void refusesABadCommandLine_data();
     void refusesABadCommandLine();
 };
@@ -63,6 +67,44 @@ void TestLabProgram::runsUntilTerminated()
     for (const VirtualDevice &d : saved)
         found = found || (d.serialNumber == serial && d.ipv4Address == "127.0.8.8");
     QVERIFY(found);
+}
+
+void TestLabProgram::onvifFaceFollowsTheControlCommands()
+{
+    quint16 onvifPort = 0;
+    {
+        QUdpSocket probe;
+        QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+        onvifPort = probe.localPort();
+    }
+    QProcess lab;
+    lab.start(QStringLiteral(VORN_LAB_PROGRAM),
+              {"--port", "0", "--onvif", QString::number(onvifPort), "--onvif-count", "2", "--seed", "6"});
+    QVERIFY(lab.waitForStarted());
+    QTRY_VERIFY(lab.canReadLine());
+    const QString line = QString::fromLatin1(lab.readLine()).trimmed();
+    QCOMPARE(line, QStringLiteral("vorn-lab: ONVIF WS-Discovery on 127.0.0.1:%1").arg(onvifPort));
+
+    onvif::Discovery discovery;
+    discovery.setTargets({{QHostAddress::LocalHost, onvifPort}});
+    QSignalSpy found(&discovery, &onvif::Discovery::deviceFound);
+    QSignalSpy gone(&discovery, &onvif::Discovery::deviceGone);
+    QSignalSpy finished(&discovery, &onvif::Discovery::roundsFinished);
+    QVERIFY(discovery.start());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(found.size(), 2);
+
+    // A device taken offline says Bye; back online, Hello: no probe needed to see either.
+    const QByteArray serial = generateOnvifDevices(2, 6).first().serialNumber;
+    lab.write("offline " + serial + "\n");
+    QTRY_COMPARE(gone.size(), 1);
+    lab.write("online " + serial + "\n");
+    QTRY_COMPARE(found.size(), 3);
+    QCOMPARE(discovery.devices().size(), 2);
+
+    ::kill(pid_t(lab.processId()), SIGTERM);
+    QVERIFY(lab.waitForFinished(10000));
+    QTRY_COMPARE(gone.size(), 3);
 }
 
 void TestLabProgram::refusesABadCommandLine_data()
