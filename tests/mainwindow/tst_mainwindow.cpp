@@ -2,6 +2,9 @@
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
+#include "LanaguageManager.h"
+#include "LanguageChoice.h"
+#include "SettingsFiles.h"
 #include "VORNToolMainPage.h"
 
 #include "ConfigureManager.h"
@@ -90,6 +93,7 @@ private slots:
     void helpOpensManual();
     void licenceFolder();
     void systemMenuShowsAboutPanel();
+    void languageChosenFromTheMenu();
 
 private:
     void loadSetup(const QByteArray &xml);
@@ -420,7 +424,10 @@ void TestMainWindow::systemMenuShowsAboutPanel()
 {
     aptui::Menu *menu = m_window->aboutMenu();
     QCOMPARE(menu->objectName(), QStringLiteral("aboutMenu"));
-    QCOMPARE(menu->actions(), QList<QAction *>{m_window->aboutDialog()});
+    // The About panel, then the language choice.
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().first(), m_window->aboutDialog());
+    QVERIFY(qobject_cast<apt::LanguageChoice *>(menu->actions().last()));
     QVERIFY(!menu->isVisible());
 
     auto *button = m_window->findChild<QAbstractButton *>(QStringLiteral("m_btnSystemMenu"));
@@ -428,6 +435,32 @@ void TestMainWindow::systemMenuShowsAboutPanel()
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
+}
+
+// Another language than this run's: kept for the next start and a restart offered (declined here),
+// with the window covered while the question is up.
+void TestMainWindow::languageChosenFromTheMenu()
+{
+    recordDialogs();
+    m_shown.clear();
+    m_answer = QDialog::Rejected;
+    const unsigned other = apt::LanaguageManager::Instance()->language() == apt::LanaguageManager::Chinese
+        ? apt::LanaguageManager::English
+        : apt::LanaguageManager::Chinese;
+    aptui::Menu *menu = m_window->aboutMenu();
+    QTest::mouseClick(m_window->findChild<QAbstractButton *>(QStringLiteral("m_btnSystemMenu")), Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    auto *button = menu->findChild<QPushButton *>(
+        other == apt::LanaguageManager::Chinese ? QStringLiteral("languageChinese") : QStringLiteral("languageEnglish"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(m_shown.size(), 1);
+    QVERIFY(m_shown.first().coveredWhileShown);
+    QVERIFY(!m_window->isCovered());
+    QVERIFY(!menu->isVisible());
+    apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
+    QVERIFY(configuration->load(aptui::settingsPaths(QStringLiteral("Setup.xml"))));
+    QCOMPARE(configuration->translator(), other);
 }
 
 QTEST_MAIN(TestMainWindow)
