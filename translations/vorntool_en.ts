@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>OnvifError</name>
+    <message>
+        <location filename="../platform/onvif/src/OnvifTypes.cpp" line="+13"/>
+        <source>The device refused the user name or password, or this account may not read it.</source>
+        <translation>The device refused the user name or password, or this account may not read it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device is locked after too many wrong passwords. Wait and try again.</source>
+        <translation>The device is locked after too many wrong passwords. Wait and try again.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device&apos;s clock is too far from this computer&apos;s for a password check. Set the device&apos;s time.</source>
+        <translation>The device&apos;s clock is too far from this computer&apos;s for a password check. Set the device&apos;s time.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not answer in time.</source>
+        <translation>The device did not answer in time.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device cannot be reached at its service address.</source>
+        <translation>The device cannot be reached at its service address.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device&apos;s answer could not be read.</source>
+        <translation>The device&apos;s answer could not be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device does not offer this information.</source>
+        <translation>The device does not offer this information.</translation>
+    </message>
+</context>
+<context>
     <name>VORN::ErrorMessages</name>
     <message>
         <location filename="../discovery/ErrorMessages.cpp" line="+53"/>
@@ -35,12 +73,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>The request could not be sent to the device. Check the network connection, then retry.</source>
         <translation>The request could not be sent to the device. Check the network connection, then retry.</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
         <translation>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</translation>
     </message>
@@ -176,11 +214,16 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user.</source>
-        <translation>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user.</translation>
+        <source>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user. If both are right, check that this is the device you mean.</source>
+        <translation>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user. If both are right, check that this is the device you mean.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
+        <source>The device&apos;s answer could not be trusted. Check that this is the device you mean, then retry.</source>
+        <translation>The device&apos;s answer could not be trusted. Check that this is the device you mean, then retry.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
         <source>This user may not read the device&apos;s accounts. Log in as an administrator of the device.</source>
         <translation>This user may not read the device&apos;s accounts. Log in as an administrator of the device.</translation>
     </message>
@@ -210,12 +253,7 @@
         <translation>The device did not answer in time. Check the network connection, then retry.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The device&apos;s answer could not be trusted (it could not prove it knows the password). Check that this is the device you mean, then retry.</source>
-        <translation>The device&apos;s answer could not be trusted (it could not prove that it knows the password). Check that this is the device you mean, then retry.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The device cannot show its accounts to this program, so the administrator cannot be checked. Unbind it from the cloud account on the device itself.</source>
         <translation>The device cannot show its accounts to this program, so the administrator cannot be checked. Unbind it from the cloud account on the device itself.</translation>
     </message>
@@ -303,12 +341,7 @@
         <translation>VORN</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>v3.0.0.21build</source>
-        <translation>v3.0.0.21build</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Open Source License</source>
         <translation>Open Source Licenses</translation>
     </message>
@@ -341,17 +374,18 @@
 <context>
     <name>VornTool::AddressPlan</name>
     <message>
-        <location filename="../configure/AddressPlan.cpp" line="+74"/>
+        <location filename="../configure/AddressPlan.cpp" line="+103"/>
         <source>Line %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>The file cannot be opened: %1</source>
         <translation>The file cannot be opened: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-2"/>
+        <location line="+15"/>
         <source>The file is larger than %1 MB.</source>
         <translation>The file is larger than %1 MB.</translation>
     </message>
@@ -564,7 +598,7 @@
         <translation>From %1 with subnet mask %2, only %3 devices fit in the subnet (without its network and broadcast addresses), but %4 are selected. No device was changed.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <source>%1 (%2, gateway %3)</source>
         <translation>%1 (%2, gateway %3)</translation>
     </message>
@@ -679,7 +713,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+170"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+176"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>Search serial number, MAC, address, model, firmware</translation>
     </message>
@@ -734,7 +768,12 @@
         <translation>%1 selected (%2 hidden by the filter)</translation>
     </message>
     <message>
-        <location line="+487"/>
+        <location line="+366"/>
+        <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
+        <translation>This device&apos;s protocol offers no cloud account to unbind it from.</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Accept new identity</source>
         <translation>Accept New Identity</translation>
     </message>
@@ -769,7 +808,7 @@
         <translation>Select All Shown Rows</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Set up password recovery</source>
         <translation>Set Up Password Recovery</translation>
     </message>
@@ -777,17 +816,17 @@
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
-        <location line="-119"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+63"/>
         <location line="+9"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+7"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="-122"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-144"/>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+138"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+179"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+145"/>
         <source>Support Orvane</source>
         <translation>Orvane Support</translation>
     </message>
@@ -935,47 +974,52 @@
         <translation>Identity</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Ticks or unticks every row the search and the state filter show</source>
         <translation>Ticks or unticks every row that the search and the state filter show</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="-91"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>ON</source>
         <translation>On</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OFF</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>Unverified</source>
         <translation>Unverified</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Certified</source>
         <translation>Certified</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+31"/>
         <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
 Key fingerprint: %1
 Compare it with the device&apos;s label before you send it a password.</source>
@@ -991,13 +1035,13 @@ Key fingerprint: %1</source>
 Key fingerprint: %1</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+154"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-109"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="-85"/>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+155"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+308"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+251"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</translation>
     </message>
@@ -1006,7 +1050,7 @@ Key fingerprint: %1</translation>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+540"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+546"/>
         <source>Please select a device.</source>
         <translation>Select a device.</translation>
     </message>
@@ -1101,7 +1145,7 @@ Key fingerprint: %1</translation>
         <translation>Turning off Wi-Fi enhancement failed.</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-447"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-452"/>
         <source>Admin Password:</source>
         <translation>Admin Password:</translation>
     </message>
@@ -1121,7 +1165,17 @@ Key fingerprint: %1</translation>
         <translation>Tick a device in the list first.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+126"/>
+        <source>This tool cannot change the network parameters of %1 devices.</source>
+        <translation>This tool cannot change the network parameters of %1 devices.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This tool cannot recover the password of %1 devices.</source>
+        <translation>This tool cannot recover the password of %1 devices.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Sorry, please select the equipment.</source>
         <translation>Select a device.</translation>
     </message>
@@ -1202,7 +1256,7 @@ Key fingerprint: %1</translation>
         <translation>Disabling the Tuv-Connect service failed.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Batch Modify Network parameters</source>
         <translation>Batch Network Parameters</translation>
     </message>
@@ -1253,12 +1307,12 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+642"/>
+        <location line="+644"/>
         <source>set wifi sid</source>
         <translation>Set Wi-Fi</translation>
     </message>
     <message>
-        <location line="-614"/>
+        <location line="-616"/>
         <source>ssid:</source>
         <translation>SSID:</translation>
     </message>
@@ -1328,7 +1382,17 @@ Key fingerprint: %1</translation>
         <translation>The selected devices do not offer the same Wi-Fi regions. Select devices of one kind to set the region.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+21"/>
+        <source>This tool cannot activate %1 devices.</source>
+        <translation>This tool cannot activate %1 devices.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This tool cannot give %1 devices a Wi-Fi network.</source>
+        <translation>This tool cannot give %1 devices a Wi-Fi network.</translation>
+    </message>
+    <message>
+        <location line="+190"/>
         <source>Activate Succeed.</source>
         <translation>Activated.</translation>
     </message>
@@ -1777,7 +1841,7 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::DevicesInfoSavePage</name>
     <message>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-84"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-91"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -1792,7 +1856,7 @@ Key fingerprint: %1</translation>
         <translation>Folder:</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+75"/>
         <source>Device Serial Number</source>
         <translation>Device Serial Number</translation>
     </message>
@@ -1822,12 +1886,12 @@ Key fingerprint: %1</translation>
         <translation>A file with this name already exists. Choose another name.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-75"/>
         <source>Saving failed.</source>
         <translation>Saving failed.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+108"/>
         <source>Saving succeed.</source>
         <translation>Saved.</translation>
     </message>
@@ -2086,7 +2150,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
 <context>
     <name>VornTool::ResetPasswordDialog</name>
     <message>
-        <location filename="../password/ResetPasswordDialog.cpp" line="+103"/>
+        <location filename="../password/ResetPasswordDialog.cpp" line="+111"/>
         <source>Reset IPC</source>
         <translation>Also Reset Cameras</translation>
     </message>
@@ -2280,12 +2344,12 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <location line="-92"/>
         <location line="+6"/>
         <location line="+91"/>
-        <location line="+138"/>
+        <location line="+164"/>
         <source>Create device key file error.</source>
         <translation>Creating the device key file failed.</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-252"/>
         <location line="+93"/>
         <source>Exported.</source>
         <translation>Exported.</translation>
@@ -2332,23 +2396,28 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>Enter the key.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+60"/>
+        <location line="+37"/>
+        <source>The chosen key file is not a regular file (it may be a folder, a pipe or a device). Choose the key file you received for this device.</source>
+        <translation>The chosen key file is not a regular file (it may be a folder, a pipe or a device). Choose the key file you received for this device.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+56"/>
         <source>Open file failed.</source>
         <translation>Opening the file failed.</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-89"/>
         <source>The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the key file you received for this device.</source>
         <translation>The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the key file you received for this device.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+45"/>
         <source>The key file is empty. Check that you chose the key file you received for this device.</source>
         <translation>The key file is empty. Check that you chose the key file you received for this device.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Please import file.</source>
         <translation>Import a file.</translation>
     </message>
@@ -2358,7 +2427,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>8 to 16 characters, with at least two of these kinds: digits, uppercase letters, lowercase letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space).</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Answer cannot be empty.</source>
         <translation>The answer cannot be empty.</translation>
     </message>
@@ -2673,12 +2742,12 @@ You can set it up later from the device&apos;s menu (right-click the device in t
     </message>
     <message>
         <location line="+137"/>
-        <location line="+101"/>
+        <location line="+108"/>
         <source>The cloud service address is not set.</source>
         <translation>The cloud service address is not set.</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-74"/>
         <source>User name cannot be empty.</source>
         <translation>The user name cannot be empty.</translation>
     </message>
@@ -2693,7 +2762,12 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>The verification code cannot be empty.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>Another device (%1) answers at %2, not %3: the list is out of date. Press Refresh, select the device again and retry.</source>
+        <translation>Another device (%1) answers at %2, not %3: the list is out of date. Press Refresh, select the device again and retry.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This user is not an administrator of the device. Log in with an administrator account.</source>
         <translation>This user is not an administrator of the device. Log in with an administrator account.</translation>
     </message>
@@ -2734,20 +2808,20 @@ Network connection error.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Send the password to this device only if both match. The tool then trusts this device until it closes.</source>
-        <translation>Send the password to this device only if both match. The tool then trusts this device until it closes.</translation>
+        <source>Send the password to this device only if both match. The tool then trusts this device until it closes and remembers its key: if another key answers for this device later, the list marks it.</source>
+        <translation>Send the password to this device only if both match. The tool then trusts this device until it closes and remembers its key: if another key answers for this device later, the list marks it.</translation>
     </message>
 </context>
 <context>
     <name>VornTool::UpgradeTool</name>
     <message>
-        <location filename="../upgrade/UpgradeTool.cpp" line="+44"/>
+        <location filename="../upgrade/UpgradeTool.cpp" line="+46"/>
         <location line="+1"/>
         <source>Upgrade</source>
         <translation>Update</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>New version found</source>
         <translation>New Version Found</translation>
     </message>
@@ -2757,7 +2831,7 @@ Network connection error.</translation>
         <translation>Do Not Remind</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+75"/>
         <source>The update server address is not set.</source>
         <translation>The update server address is not set.</translation>
     </message>
@@ -2802,6 +2876,24 @@ Network connection error.</translation>
         <translation>The package cannot be saved in the download folder.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This build checks for no updates: it names no key to check them against.</source>
+        <translation>This build checks for no updates: it names no key to check them against.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The update information was signed more than %n day(s) ago (or dated in the future) and was refused: the server may be hiding newer versions.</source>
+        <translation>
+            <numerusform>The update information was signed more than %n day(s) ago (or dated in the future) and was refused: the server may be hiding newer versions.</numerusform>
+            <numerusform>The update information was signed more than %n day(s) ago (or dated in the future) and was refused: the server may be hiding newer versions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update check was cancelled.</source>
+        <translation>The update check was cancelled.</translation>
+    </message>
+    <message>
         <location line="+56"/>
         <source>The package was downloaded and checked:
 %1</source>
@@ -2812,12 +2904,22 @@ Network connection error.</translation>
 <context>
     <name>VornTool::VORNToolMainPage</name>
     <message>
-        <location filename="../app/VORNToolMainPage.cpp" line="+39"/>
+        <location filename="../app/VORNToolMainPage.cpp" line="+47"/>
         <source>VORN Tool</source>
         <translation>VORN Tool</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+66"/>
+        <source>Update check off</source>
+        <translation>Update check off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This build names no update key, so it never looks for updates.</source>
+        <translation>This build names no update key, so it never looks for updates.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Currently the latest version.</source>
         <translation>You have the latest version.</translation>
     </message>
@@ -2832,7 +2934,7 @@ Network connection error.</translation>
         <translation>Initialization failed.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+93"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -2843,9 +2945,40 @@ Network connection error.</translation>
     </message>
 </context>
 <context>
+    <name>apt::LanguageChoice</name>
+    <message>
+        <location filename="../app/LanguageChoice.cpp" line="+25"/>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>apt::LanguageSwitch</name>
+    <message>
+        <location filename="../app/LanguageSwitch.cpp" line="+20"/>
+        <source>The language could not be saved in your settings folder.</source>
+        <translation>The language could not be saved in your settings folder.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tool shows the new language from its next start. Restart it now?</source>
+        <translation>The tool shows the new language from its next start. Restart it now?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart Now</source>
+        <translation>Restart Now</translation>
+    </message>
+</context>
+<context>
     <name>apt::ToolsApplication</name>
     <message>
-        <location filename="../app/ToolsApplication.cpp" line="+194"/>
+        <location filename="../app/ToolsApplication.cpp" line="+197"/>
         <location line="+11"/>
         <source>Hint</source>
         <translation>Hint</translation>
@@ -2880,6 +3013,29 @@ Network connection error.</translation>
     </message>
 </context>
 <context>
+    <name>aptui::BoundedFile</name>
+    <message>
+        <location filename="../ui/BoundedFile.cpp" line="+99"/>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not a regular file (it may be a folder, a pipe or a device).</source>
+        <translation>This is not a regular file (it may be a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is larger than %1.</source>
+        <translation>The file is larger than %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file cannot be read.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>aptui::CDlgAbout</name>
     <message>
         <location filename="../ui/CDlgAbout.cpp" line="+29"/>
@@ -2900,7 +3056,7 @@ Network connection error.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/main.cpp" line="+13"/>
+        <location filename="../app/main.cpp" line="+34"/>
         <source>VORNTool</source>
         <translation>VORNTool</translation>
     </message>

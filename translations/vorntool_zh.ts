@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>OnvifError</name>
+    <message>
+        <location filename="../platform/onvif/src/OnvifTypes.cpp" line="+13"/>
+        <source>The device refused the user name or password, or this account may not read it.</source>
+        <translation>设备拒绝了该用户名或密码，或此账户无权读取这些信息。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device is locked after too many wrong passwords. Wait and try again.</source>
+        <translation>密码错误次数过多，设备已锁定。请稍后再试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device&apos;s clock is too far from this computer&apos;s for a password check. Set the device&apos;s time.</source>
+        <translation>设备时钟与本机时钟相差太大，无法校验密码。请设置设备时间。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device did not answer in time.</source>
+        <translation>设备未及时响应。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device cannot be reached at its service address.</source>
+        <translation>无法通过设备的服务地址连接到设备。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device&apos;s answer could not be read.</source>
+        <translation>无法解析设备的应答。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device does not offer this information.</source>
+        <translation>设备不提供此信息。</translation>
+    </message>
+</context>
+<context>
     <name>VORN::ErrorMessages</name>
     <message>
         <location filename="../discovery/ErrorMessages.cpp" line="+53"/>
@@ -35,12 +73,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>The request could not be sent to the device. Check the network connection, then retry.</source>
         <translation>请求无法发送到设备。请检查网络连接后重试。</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
         <translation>设备拒绝了请求：设备不支持该操作，或在当前状态下不允许。请点击“刷新”，检查设备状态后重试。</translation>
     </message>
@@ -176,11 +214,16 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user.</source>
-        <translation>用户名或密码错误。请核对后重试；多次输错会锁定该用户。</translation>
+        <source>Wrong user name or password. Check both and retry; repeated wrong passwords lock the user. If both are right, check that this is the device you mean.</source>
+        <translation>用户名或密码错误。请核对后重试；多次输错会锁定该用户。如果两者都正确，请确认这是您要操作的设备。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
+        <source>The device&apos;s answer could not be trusted. Check that this is the device you mean, then retry.</source>
+        <translation>设备的响应不可信。请确认这是您要操作的设备后重试。</translation>
+    </message>
+    <message>
+        <location line="-17"/>
         <source>This user may not read the device&apos;s accounts. Log in as an administrator of the device.</source>
         <translation>该用户无权读取设备的账户信息。请使用设备的管理员账户登录。</translation>
     </message>
@@ -210,12 +253,7 @@
         <translation>设备未及时响应。请检查网络连接后重试。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The device&apos;s answer could not be trusted (it could not prove it knows the password). Check that this is the device you mean, then retry.</source>
-        <translation>设备的响应不可信（设备无法证明其知道该密码）。请确认这是您要操作的设备后重试。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The device cannot show its accounts to this program, so the administrator cannot be checked. Unbind it from the cloud account on the device itself.</source>
         <translation>设备无法向本程序提供账户信息，因此无法确认管理员身份。请在设备本机上解除其云账号绑定。</translation>
     </message>
@@ -303,12 +341,7 @@
         <translation>VORN</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>v3.0.0.21build</source>
-        <translation>v3.0.0.21build</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Open Source License</source>
         <translation>开源许可</translation>
     </message>
@@ -341,17 +374,18 @@
 <context>
     <name>VornTool::AddressPlan</name>
     <message>
-        <location filename="../configure/AddressPlan.cpp" line="+74"/>
+        <location filename="../configure/AddressPlan.cpp" line="+103"/>
         <source>Line %1: %2</source>
         <translation>第%1行：%2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>The file cannot be opened: %1</source>
         <translation>无法打开文件：%1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-2"/>
+        <location line="+15"/>
         <source>The file is larger than %1 MB.</source>
         <translation>文件大于%1 MB。</translation>
     </message>
@@ -562,7 +596,7 @@
         <translation>从 %1 起、子网掩码 %2 下，子网内（不含网络地址和广播地址）只能容纳 %3 台设备，但已选择 %4 台。未修改任何设备。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <source>%1 (%2, gateway %3)</source>
         <translation>%1（%2，网关 %3）</translation>
     </message>
@@ -675,7 +709,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+170"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+176"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>搜索序列号、MAC、地址、型号、固件</translation>
     </message>
@@ -730,7 +764,12 @@
         <translation>已选 %1 台（其中 %2 台被筛选隐藏）</translation>
     </message>
     <message>
-        <location line="+487"/>
+        <location line="+366"/>
+        <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
+        <translation>此设备的协议不提供可解绑的云账号。</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Accept new identity</source>
         <translation>接受新身份</translation>
     </message>
@@ -765,7 +804,7 @@
         <translation>选中所有显示的行</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Set up password recovery</source>
         <translation>设置密码找回</translation>
     </message>
@@ -773,17 +812,17 @@
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
-        <location line="-119"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+63"/>
         <location line="+9"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+7"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="-122"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-144"/>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+138"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+179"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+145"/>
         <source>Support Orvane</source>
         <translation>支持 Orvane</translation>
     </message>
@@ -931,47 +970,52 @@
         <translation>身份</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Ticks or unticks every row the search and the state filter show</source>
         <translation>勾选或取消勾选搜索和状态筛选所显示的所有行</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="-91"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>ON</source>
         <translation>开启</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OFF</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Not activated</source>
         <translation>未激活</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>Unverified</source>
         <translation>未验证</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Certified</source>
         <translation>已认证</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+31"/>
         <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
 Key fingerprint: %1
 Compare it with the device&apos;s label before you send it a password.</source>
@@ -987,13 +1031,13 @@ Key fingerprint: %1</source>
 密钥指纹：%1</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+154"/>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-109"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="-85"/>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+155"/>
         <source>Activated</source>
         <translation>已激活</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+308"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+251"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>此设备以不同于之前的身份（密钥）应答：它已恢复出厂设置，或有其他设备冒充它。在您接受新身份之前（右键单击该行），发往它的命令将被拒绝。</translation>
     </message>
@@ -1002,7 +1046,7 @@ Key fingerprint: %1</source>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+540"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+546"/>
         <source>Please select a device.</source>
         <translation>请选择设备。</translation>
     </message>
@@ -1097,7 +1141,7 @@ Key fingerprint: %1</source>
         <translation>关闭Wi-Fi增强失败。</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-447"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-452"/>
         <source>Admin Password:</source>
         <translation>管理员密码：</translation>
     </message>
@@ -1117,7 +1161,17 @@ Key fingerprint: %1</source>
         <translation>请先在列表中勾选设备。</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+126"/>
+        <source>This tool cannot change the network parameters of %1 devices.</source>
+        <translation>本工具无法修改 %1 设备的网络参数。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This tool cannot recover the password of %1 devices.</source>
+        <translation>本工具无法找回 %1 设备的密码。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Sorry, please select the equipment.</source>
         <translation>抱歉，请选择设备。</translation>
     </message>
@@ -1198,7 +1252,7 @@ Key fingerprint: %1</source>
         <translation>禁用 Tuv-Connect 服务失败。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Batch Modify Network parameters</source>
         <translation>批量修改网络参数</translation>
     </message>
@@ -1249,12 +1303,12 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+642"/>
+        <location line="+644"/>
         <source>set wifi sid</source>
         <translation>设置Wi-Fi网络</translation>
     </message>
     <message>
-        <location line="-614"/>
+        <location line="-616"/>
         <source>ssid:</source>
         <translation>网络名称：</translation>
     </message>
@@ -1324,7 +1378,17 @@ Key fingerprint: %1</source>
         <translation>所选设备支持的 Wi-Fi 区域不同。如需设置区域，请选择同一类型的设备。</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+21"/>
+        <source>This tool cannot activate %1 devices.</source>
+        <translation>本工具无法激活 %1 设备。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This tool cannot give %1 devices a Wi-Fi network.</source>
+        <translation>本工具无法为 %1 设备设置 Wi-Fi 网络。</translation>
+    </message>
+    <message>
+        <location line="+190"/>
         <source>Activate Succeed.</source>
         <translation>激活成功。</translation>
     </message>
@@ -1773,7 +1837,7 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::DevicesInfoSavePage</name>
     <message>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-84"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-91"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -1788,7 +1852,7 @@ Key fingerprint: %1</source>
         <translation>文件路径：</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+75"/>
         <source>Device Serial Number</source>
         <translation>设备序列号</translation>
     </message>
@@ -1818,12 +1882,12 @@ Key fingerprint: %1</source>
         <translation>文件名已被使用，请更换</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-75"/>
         <source>Saving failed.</source>
         <translation>保存失败。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+108"/>
         <source>Saving succeed.</source>
         <translation>保存成功。</translation>
     </message>
@@ -2082,7 +2146,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
 <context>
     <name>VornTool::ResetPasswordDialog</name>
     <message>
-        <location filename="../password/ResetPasswordDialog.cpp" line="+103"/>
+        <location filename="../password/ResetPasswordDialog.cpp" line="+111"/>
         <source>Reset IPC</source>
         <translation>重置IPC</translation>
     </message>
@@ -2276,12 +2340,12 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <location line="-92"/>
         <location line="+6"/>
         <location line="+91"/>
-        <location line="+138"/>
+        <location line="+164"/>
         <source>Create device key file error.</source>
         <translation>创建设备密钥文件错误。</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-252"/>
         <location line="+93"/>
         <source>Exported.</source>
         <translation>已导出。</translation>
@@ -2328,23 +2392,28 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>请输入密钥。</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+60"/>
+        <location line="+37"/>
+        <source>The chosen key file is not a regular file (it may be a folder, a pipe or a device). Choose the key file you received for this device.</source>
+        <translation>所选密钥文件不是普通文件（可能是文件夹、管道或设备）。请选择您为此设备收到的密钥文件。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+56"/>
         <source>Open file failed.</source>
         <translation>打开文件失败。</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-89"/>
         <source>The key file is too large: %1 bytes, and a key file holds at most %2. Check that you chose the key file you received for this device.</source>
         <translation>密钥文件过大：%1 字节，而密钥文件最多 %2 字节。请确认所选的是为此设备收到的密钥文件。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+45"/>
         <source>The key file is empty. Check that you chose the key file you received for this device.</source>
         <translation>密钥文件为空。请确认所选的是为此设备收到的密钥文件。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Please import file.</source>
         <translation>请导入文件。</translation>
     </message>
@@ -2354,7 +2423,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>8到16位。至少包含以下两种类型：数字、大写字母、小写字母、特殊字符（!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ 及空格）。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Answer cannot be empty.</source>
         <translation>答案不能为空。</translation>
     </message>
@@ -2669,12 +2738,12 @@ You can set it up later from the device&apos;s menu (right-click the device in t
     </message>
     <message>
         <location line="+137"/>
-        <location line="+101"/>
+        <location line="+108"/>
         <source>The cloud service address is not set.</source>
         <translation>未设置云服务地址。</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-74"/>
         <source>User name cannot be empty.</source>
         <translation>用户名不能为空。</translation>
     </message>
@@ -2689,7 +2758,12 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>验证码不能为空。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>Another device (%1) answers at %2, not %3: the list is out of date. Press Refresh, select the device again and retry.</source>
+        <translation>%2 处应答的是另一台设备（%1），而不是 %3：列表已过时。请按“刷新”，重新选择该设备后重试。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This user is not an administrator of the device. Log in with an administrator account.</source>
         <translation>该用户不是设备的管理员。请使用管理员账户登录。</translation>
     </message>
@@ -2730,20 +2804,20 @@ Connect network error.</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Send the password to this device only if both match. The tool then trusts this device until it closes.</source>
-        <translation>仅当两者一致时才向此设备发送密码。之后本工具在关闭前将信任此设备。</translation>
+        <source>Send the password to this device only if both match. The tool then trusts this device until it closes and remembers its key: if another key answers for this device later, the list marks it.</source>
+        <translation>仅当两者一致时才向此设备发送密码。之后本工具在关闭前将信任此设备，并记住它的密钥：日后若有另一个密钥以此设备的名义应答，列表中会标出。</translation>
     </message>
 </context>
 <context>
     <name>VornTool::UpgradeTool</name>
     <message>
-        <location filename="../upgrade/UpgradeTool.cpp" line="+44"/>
+        <location filename="../upgrade/UpgradeTool.cpp" line="+46"/>
         <location line="+1"/>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>New version found</source>
         <translation>发现新版本</translation>
     </message>
@@ -2753,7 +2827,7 @@ Connect network error.</source>
         <translation>不再提示</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+75"/>
         <source>The update server address is not set.</source>
         <translation>未设置升级服务器地址。</translation>
     </message>
@@ -2798,6 +2872,23 @@ Connect network error.</source>
         <translation>无法将升级包保存到下载文件夹。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This build checks for no updates: it names no key to check them against.</source>
+        <translation>此版本不检查更新：它未指定用于校验更新的密钥。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The update information was signed more than %n day(s) ago (or dated in the future) and was refused: the server may be hiding newer versions.</source>
+        <translation>
+            <numerusform>更新信息的签名时间早于 %n 天前（或日期在未来），已被拒绝：服务器可能在隐藏更新的版本。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update check was cancelled.</source>
+        <translation>更新检查已取消。</translation>
+    </message>
+    <message>
         <location line="+56"/>
         <source>The package was downloaded and checked:
 %1</source>
@@ -2808,12 +2899,22 @@ Connect network error.</source>
 <context>
     <name>VornTool::VORNToolMainPage</name>
     <message>
-        <location filename="../app/VORNToolMainPage.cpp" line="+39"/>
+        <location filename="../app/VORNToolMainPage.cpp" line="+47"/>
         <source>VORN Tool</source>
         <translation>VORN 工具</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+66"/>
+        <source>Update check off</source>
+        <translation>更新检查已关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This build names no update key, so it never looks for updates.</source>
+        <translation>此版本未指定更新密钥，因此从不检查更新。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Currently the latest version.</source>
         <translation>当前已是最新版本。</translation>
     </message>
@@ -2828,7 +2929,7 @@ Connect network error.</source>
         <translation>初始化失败。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+93"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -2839,9 +2940,40 @@ Connect network error.</source>
     </message>
 </context>
 <context>
+    <name>apt::LanguageChoice</name>
+    <message>
+        <location filename="../app/LanguageChoice.cpp" line="+25"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>apt::LanguageSwitch</name>
+    <message>
+        <location filename="../app/LanguageSwitch.cpp" line="+20"/>
+        <source>The language could not be saved in your settings folder.</source>
+        <translation>无法将语言保存到您的设置文件夹。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tool shows the new language from its next start. Restart it now?</source>
+        <translation>工具将在下次启动时使用新语言。现在重新启动吗？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart Now</source>
+        <translation>立即重启</translation>
+    </message>
+</context>
+<context>
     <name>apt::ToolsApplication</name>
     <message>
-        <location filename="../app/ToolsApplication.cpp" line="+194"/>
+        <location filename="../app/ToolsApplication.cpp" line="+197"/>
         <location line="+11"/>
         <source>Hint</source>
         <translation>提示</translation>
@@ -2876,6 +3008,29 @@ Connect network error.</source>
     </message>
 </context>
 <context>
+    <name>aptui::BoundedFile</name>
+    <message>
+        <location filename="../ui/BoundedFile.cpp" line="+99"/>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is not a regular file (it may be a folder, a pipe or a device).</source>
+        <translation>这不是普通文件（可能是文件夹、管道或设备）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is larger than %1.</source>
+        <translation>文件大于 %1。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file cannot be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+</context>
+<context>
     <name>aptui::CDlgAbout</name>
     <message>
         <location filename="../ui/CDlgAbout.cpp" line="+29"/>
@@ -2896,7 +3051,7 @@ Connect network error.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/main.cpp" line="+13"/>
+        <location filename="../app/main.cpp" line="+34"/>
         <source>VORNTool</source>
         <translation>VORNTool</translation>
     </message>

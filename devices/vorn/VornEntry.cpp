@@ -35,14 +35,21 @@ QString latin1(const char (&field)[N])
 bool formatField(const VornDeviceInfo &info, DeviceField field, QString *text)
 {
     const bool ext = info.extNetInfo == 1;
-    auto yesNo = [](bool yes) { return yes ? listText("Yes") : listText("No"); };
-    auto onOff = [](bool on) { return on ? listText("ON") : listText("OFF"); };
+    auto yesNo = [](bool yes) {
+        return yes ? listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "Yes"))
+                   : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "No"));
+    };
+    auto onOff = [](bool on) {
+        return on ? listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "ON"))
+                  : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "OFF"));
+    };
     switch (field) {
     case DeviceField::DeviceType:
         *text = text8(info.deviceDescription);
         return true;
     case DeviceField::Activate:
-        *text = info.activationState != 0 ? listText("Not activated") : listText("Activated");
+        *text = info.activationState != 0 ? listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "Not activated"))
+                                          : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "Activated"));
         return true;
     case DeviceField::Ipv4Address:
         *text = text8(info.ipv4Address);
@@ -51,8 +58,9 @@ bool formatField(const VornDeviceInfo &info, DeviceField field, QString *text)
         *text = QStringLiteral("%1").arg(quint32(info.port), 5);
         return true;
     case DeviceField::SdkServicePort:
-        *text = (info.sdkServicePort >= 2000 && info.sdkServicePort <= 65535) ? QString::number(info.sdkServicePort)
-                                                                               : listText("N/A");
+        *text = (info.sdkServicePort >= 2000 && info.sdkServicePort <= 65535)
+            ? QString::number(info.sdkServicePort)
+            : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A"));
         return true;
     case DeviceField::SoftwareVersion:
         *text = text8(info.softwareVersion);
@@ -61,7 +69,8 @@ bool formatField(const VornDeviceInfo &info, DeviceField field, QString *text)
         *text = ext ? text8(info.ipv4Gateway) : QString();
         return true;
     case DeviceField::HttpPort:
-        *text = info.httpPort == 0 ? listText("N/A") : QString::number(info.httpPort);
+        *text = info.httpPort == 0 ? listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A"))
+                                   : QString::number(info.httpPort);
         return true;
     case DeviceField::SerialNumber:
         *text = latin1(info.serialNumber);
@@ -111,20 +120,21 @@ bool formatField(const VornDeviceInfo &info, DeviceField field, QString *text)
         return true;
     case DeviceField::CloudSupport:
         switch (info.cloudSupport) {
-        case 0: *text = listText("N/A"); return true;
+        case 0: *text = listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A")); return true;
         case 1: *text = yesNo(true); return true;
         case 2: *text = yesNo(false); return true;
         default: return false;
         }
     case DeviceField::CloudStatus:
         switch (info.cloudStatus) {
-        case 0: *text = listText("N/A"); return true;
+        case 0: *text = listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A")); return true;
         case 1: *text = onOff(true); return true;
         case 2: *text = onOff(false); return true;
         default: return false;
         }
     case DeviceField::Identity:
-        *text = info.unverified ? listText("Unverified") : listText("Certified");
+        *text = info.unverified ? listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "Unverified"))
+                                : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "Certified"));
         return true;
     case DeviceField::Count:
         break;
