@@ -15,6 +15,7 @@
 #include "GalleryCloud.h"
 #include "HiddenDevicesQuestion.h"
 #include "LanaguageManager.h"
+#include "LanguageChoice.h"
 #include "ModifyResultText.h"
 #include "OutcomeScenes.h"
 #include "PasswordScenes.h"
@@ -279,6 +280,7 @@ aptui::Menu *aboutMenu(QWidget *parent, bool updateCheckOff)
     about->setCornerButtonText(QStringLiteral("User Help"));
     about->setCornerButtonVisible(false);
     menu->addAction(about);
+    menu->addAction(new apt::LanguageChoice(apt::LanaguageManager::Instance()->language(), menu));
     return menu;
 }
 
