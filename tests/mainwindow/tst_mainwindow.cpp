@@ -94,6 +94,7 @@ private slots:
     void licenceFolder();
     void systemMenuShowsAboutPanel();
     void languageChosenFromTheMenu();
+    void allFeaturesSettingsShowEveryFeature();
 
 private:
     void loadSetup(const QByteArray &xml);
@@ -461,6 +462,37 @@ void TestMainWindow::languageChosenFromTheMenu()
     apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
     QVERIFY(configuration->load(aptui::settingsPaths(QStringLiteral("Setup.xml"))));
     QCOMPARE(configuration->translator(), other);
+}
+
+// The settings file shipped for showing everything: the update check and unbinding are offered.
+void TestMainWindow::allFeaturesSettingsShowEveryFeature()
+{
+    QFile shipped(QStringLiteral(VORN_ALL_FEATURES_SETUP_XML));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray setup = shipped.readAll();
+    // The About panel reads the settings files themselves; the rest of the window the loaded ones.
+    const QString userFile = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("vorn-tool/Setup.xml"));
+    QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
+    QFile user(userFile);
+    QVERIFY(user.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    user.write(setup);
+    user.close();
+    loadSetup(setup);
+    m_window = std::make_unique<VORNToolMainPage>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QFile::remove(userFile);
+
+    auto *unbind = m_window->findChild<QPushButton *>(QStringLiteral("m_btnUnbundPollex"));
+    QVERIFY(unbind);
+    QVERIFY(unbind->isVisibleTo(m_window.get()));
+    aptui::Menu *menu = m_window->aboutMenu();
+    QTest::mouseClick(m_window->findChild<QAbstractButton *>(QStringLiteral("m_btnSystemMenu")), Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    auto *updateButton = menu->findChild<QPushButton *>(QStringLiteral("aboutbtn1"));
+    QVERIFY(updateButton);
+    QVERIFY(updateButton->isVisible());
+    menu->hide();
 }
 
 QTEST_MAIN(TestMainWindow)
