@@ -10,6 +10,7 @@
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
+#include "EnterSubmits.h"
 #include "ErrorMessages.h"
 #include "ModifyResultText.h"
 #include "PasswordField.h"
@@ -68,6 +69,7 @@ DeviceModifyPage::DeviceModifyPage(QWidget *parent)
     setFixedWidth(410);
 
     connect(m_btnModify, &QPushButton::clicked, this, &DeviceModifyPage::onModifyNetParas);
+    aptui::submitOnEnter(m_lineEditAdminPassword, m_btnModify);
     connect(m_btnLostPassword, &QPushButton::clicked, this, &DeviceModifyPage::onForgetPassword);
     connect(m_netParaPage, &DeviceNetParaPage::signalDhcpStateChanged, this, &DeviceModifyPage::onDhcpStateChanged);
     connect(m_netParaPage, &DeviceNetParaPage::signalBatchDhcpStateChanged, this,

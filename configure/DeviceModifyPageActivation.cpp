@@ -11,6 +11,7 @@
 #include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceSelection.h"
+#include "EnterSubmits.h"
 #include "ErrorMessages.h"
 #include "FieldMarkReset.h"
 #include "GuidAndQustionDialog.h"
@@ -255,6 +256,8 @@ void DeviceModifyPage::setupActivationUi()
     FieldMarkReset::install(wifiPasswordLineEdit, nullptr);
 
     connect(m_btnActive, &QPushButton::clicked, this, &DeviceModifyPage::onActiveDevices);
+    for (QLineEdit *field : {static_cast<QLineEdit *>(m_lineEditNewPassword), static_cast<QLineEdit *>(m_lineEditConfirmPassword)})
+        aptui::submitOnEnter(field, m_btnActive);
     connect(m_lineEditNewPassword, &QLineEdit::textChanged, this, &DeviceModifyPage::onNewPasswordTextChanged);
     connect(channelPasswordEdit, &QLineEdit::textChanged, m_channelPasswordMeter,
             [this](const QString &text) { m_channelPasswordMeter->showPassword(text); });

@@ -84,6 +84,8 @@ private slots:
     void cloudBoxRunsCodeDialog();
     void wifiBoxNeverStaysPartly();
     void regionListFollowsFirstDevice();
+    void enterRunsTheMainButton_data();
+    void enterRunsTheMainButton();
     void ssidFormChecks_data();
     void ssidFormChecks();
 
@@ -140,6 +142,42 @@ void TestActivationView::select(ModifyPage page, const QVector<VornDeviceInfo> &
         devices.append(summaryOf(record));
     }
     m_page->onCurrentSelectionChange(page, devices);
+}
+
+void TestActivationView::enterRunsTheMainButton_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("activation, new password") << int(SingleActivate) << "m_lineEditNewPassword";
+    QTest::newRow("activation, confirmation") << int(SingleActivate) << "m_lineEditConfirmPassword";
+    QTest::newRow("network parameters, admin password") << int(SingleModify) << "m_lineEditAdminPassword";
+}
+
+// Enter in the password typed last runs the page's main button: the checks answer as they do to
+// a click (here the passwords do not match, or the address fields are empty).
+void TestActivationView::enterRunsTheMainButton()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    const bool activation = page == SingleActivate;
+    auto run = [&](bool byEnter) {
+        m_recorder->messages.clear();
+        select(ModifyPage(page), {activation ? newDevice(1, Caps{0, 0x01}) : newDevice(1, Caps{}, 0)});
+        if (activation) {
+            type("m_lineEditNewPassword", QStringLiteral("Abcd12345"));
+            type("m_lineEditConfirmPassword", QStringLiteral("Abcd12346"));
+        } else {
+            type("m_lineEditAdminPassword", QStringLiteral("Abcd12345"));
+        }
+        if (byEnter)
+            QTest::keyClick(child<QLineEdit>(qPrintable(field)), Qt::Key_Return);
+        else
+            click(activation ? "m_btnActive" : "m_btnModify");
+        return m_recorder->messageTexts();
+    };
+    const QStringList clicked = run(false);
+    QVERIFY(!clicked.isEmpty());
+    QCOMPARE(run(true), clicked);
 }
 
 void TestActivationView::viewFollowsSelection_data()
