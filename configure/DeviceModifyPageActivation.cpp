@@ -56,6 +56,7 @@ constexpr int kSsidPage = 1;
 constexpr int kWifiPassphraseMaxLength = 64;
 constexpr int kWifiPassphraseMinLength = 8;
 constexpr int kSsidMaxLength = 32;
+constexpr int kLinkInset = 12; // between a link at the end of a button row and the panel's edge
 
 constexpr quint8 kChannelPasswordOffered = 0x01;  // capabilityFlags3
 constexpr quint8 kWifiNetworkOffered = 0x04;      // capabilityFlags3
@@ -193,6 +194,8 @@ void DeviceModifyPage::setupActivationUi()
     activeButtons->addWidget(m_btnActive);
     activeButtons->addStretch();
     activeButtons->addWidget(transferToSetSsidBtn);
+    // Links keep off the panel's edge.
+    activeButtons->addSpacing(kLinkInset);
     auto *optionsLayout = new QVBoxLayout(options);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     optionsLayout->setSpacing(14);
@@ -226,6 +229,7 @@ void DeviceModifyPage::setupActivationUi()
     ssidButtons->addWidget(checkWifiSsidBtn);
     ssidButtons->addStretch();
     ssidButtons->addWidget(backToActiveBtn);
+    ssidButtons->addSpacing(kLinkInset);
     auto *ssidLayout = new QVBoxLayout(ssidForm);
     ssidLayout->setContentsMargins(0, 0, 0, 0);
     ssidLayout->setSpacing(14);
