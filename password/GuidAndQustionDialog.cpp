@@ -82,11 +82,12 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bo
     setConfirmAccepts(false);
     setTitle(tr("Export Guid File/Set Question/Email"));
 
+    // Each box opens on a question of its own: three alike would only be refused.
     const QMap<int, QString> questions = SecurityQuestions::all();
-    for (KoraGUIToolkit::CComboBox *combo : m_cmbQuestion) {
+    for (int box = 0; box < int(std::size(m_cmbQuestion)); ++box) {
         for (auto it = questions.cbegin(); it != questions.cend(); ++it)
-            combo->AddItem(it.value(), QString(), it.key());
-        combo->setCurrentIndex(0);
+            m_cmbQuestion[box]->AddItem(it.value(), QString(), it.key());
+        m_cmbQuestion[box]->setCurrentIndex(box);
     }
     // Answers are free text: operators answer in their own language (Chinese included), and the
     // device compares the bytes, so nothing is restricted beyond the field's size.

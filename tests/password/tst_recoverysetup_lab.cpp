@@ -52,6 +52,7 @@ private slots:
     void guidFileInADeepFolderIsPrivate();
     void questionChecks_data();
     void questionChecks();
+    void questionsOpenOnThreeDifferentOnes();
     void setQuestions();
     void reservedEmail_data();
     void reservedEmail();
@@ -250,6 +251,17 @@ void TestRecoverySetupLab::questionChecks()
         QCOMPARE(answer->lineEditState() == aptui::MultiStateLineEdit::ERROR, i == marked);
     }
     QVERIFY(m_lab.lab.device(m_devices.at(QuestionDevice).serialNumber)->securityAnswers.isEmpty());
+}
+
+// The three boxes open on three different questions, so answering them as they open is accepted.
+void TestRecoverySetupLab::questionsOpenOnThreeDifferentOnes()
+{
+    auto dialog = open({QuestionDevice}, GuidAndQustionDialog::Questions);
+    for (int i = 0; i < 3; ++i)
+        dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditAnswer%1").arg(i + 1))->setText(QStringLiteral("x%1").arg(i));
+    dialog->confirmButton()->click();
+    QCOMPARE(lastMessage(), QStringLiteral("Set security questions successed."));
+    QCOMPARE(m_lab.lab.device(m_devices.at(QuestionDevice).serialNumber)->securityAnswers.size(), 3);
 }
 
 // Answers are the operator's own words, in Chinese too; each goes into the entry of its question.
