@@ -168,9 +168,12 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent, const QString &serialN
     connect(exportEmailCodeBtn, &QPushButton::clicked, this, &ResetPasswordDialog::exportEmailQRCodeFile);
 
     if (!m_newStyleKey) {
+        // An older device takes its key only from a file: no choice to offer and no QR code to show.
         m_radioBtnManualInput->hide();
         m_radioBtnAutoInput->setChecked(true);
+        m_radioBtnAutoInput->hide();
         m_labelQcCode->clear();
+        m_labelQcCode->hide();
         m_btnQRcode->hide();
     }
     if (!m_resetIpcShown)
@@ -313,6 +316,7 @@ QWidget *ResetPasswordDialog::buildKeyPage()
     grid->addWidget(m_labelStep2, 2, 1, 1, 3);
 
     auto *radios = new QHBoxLayout;
+    radios->setSpacing(24); // each choice's text apart from the next choice's circle
     m_radioBtnManualInput = new QRadioButton(tr("ManualInput"));
     m_radioBtnManualInput->setObjectName(QStringLiteral("m_radioBtnManualInput"));
     m_radioBtnAutoInput = new QRadioButton(tr("AutoInput"));

@@ -423,6 +423,9 @@ QWidget *activationPage(ModifyPage kind, const QVector<VornDeviceInfo> &records,
 
 int main(int argc, char *argv[])
 {
+    // Scenes start labs of their own, whose keys no earlier run remembers: nothing is pinned.
+    if (qEnvironmentVariableIsEmpty("VORN_KNOWN_DEVICES_FILE"))
+        qputenv("VORN_KNOWN_DEVICES_FILE", "-");
     apt::ToolsApplication app(QStringLiteral("VORNToolGallery"), argc, argv);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
     const QStringList args = app.arguments();

@@ -86,6 +86,9 @@ void TestResetPasswordDialog::oldStyleDeviceOffersTheFileOnly()
         QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("m_radioBtnManualInput"))->isHidden());
         QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("m_radioBtnAutoInput"))->isChecked());
         QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("m_btnQRcode"))->isHidden());
+        // Nothing to choose and no code to show: no lone choice, no empty picture box.
+        QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("m_radioBtnAutoInput"))->isHidden());
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("m_labelQcCode"))->isHidden());
         QVERIFY(!dialog.findChild<QToolButton *>(QStringLiteral("m_btnFilePath"))->isHidden());
         QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("m_checkBoxIPC"))->isHidden());
     };
