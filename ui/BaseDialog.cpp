@@ -73,6 +73,10 @@ BaseDialog::BaseDialog(bool showApp, bool showOption, bool showMin, bool showMax
     m_btnCancel = new QPushButton(tr("Cancel"), m_bottom);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     m_btnCancel->setMinimumSize(72, 30);
+    // Confirm is the dialog's main button however often the dialog opens and wherever the focus
+    // was: Enter confirms, and Cancel never takes the main button's look by having had the focus.
+    m_btnConfirm->setDefault(true);
+    m_btnCancel->setAutoDefault(false);
     btnLayout->addWidget(m_btnConfirm);
     btnLayout->addWidget(m_btnCancel);
     bottomLayout->addLayout(btnLayout);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -50,6 +51,7 @@ private slots:
     void maximiseConnectionToggledLeavesExactlyOne();
     void confirmAndCancel_data();
     void confirmAndCancel();
+    void confirmStaysTheMainButton();
     void fixedSizeLeavesRoomForBothBars();
     void dialogWithParentIsStillAWindow();
 
@@ -192,6 +194,28 @@ void TestBaseDialog::confirmAndCancel()
     QCOMPARE(cancelled.count(), confirm ? 0 : 1);
     QCOMPARE(m_dialog->isVisible(), staysOpen);
     QCOMPARE(m_dialog->result(), result);
+}
+
+// Opened again after Cancel had the focus, the dialog still draws Confirm as its main button, and
+// Enter in a field confirms.
+void TestBaseDialog::confirmStaysTheMainButton()
+{
+    auto *field = new QLineEdit;
+    m_dialog->setContentWidget(field);
+    m_dialog->setEnableDefaultConnections(true, true, true, true, true);
+    for (int opening = 0; opening < 2; ++opening) {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+        m_dialog->cancelButton()->setFocus();
+        QVERIFY(m_dialog->confirmButton()->isDefault());
+        QVERIFY(!m_dialog->cancelButton()->isDefault());
+        m_dialog->hide();
+    }
+    m_dialog->show();
+    QSignalSpy confirmed(m_dialog, &BaseDialog::signalConfirmButtonClicked);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(confirmed.count(), 1);
 }
 
 void TestBaseDialog::fixedSizeLeavesRoomForBothBars()
