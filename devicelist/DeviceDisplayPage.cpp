@@ -7,6 +7,7 @@
 #include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
+#include "EmptyListHint.h"
 #include "GuidAndQustionDialog.h"
 #include "RecoveryOffers.h"
 #include "HiddenDevicesQuestion.h"
@@ -159,6 +160,7 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     m_btnExportDeviceInfo->setEnabled(false);
     m_btnUnbundPollex->setEnabled(false);
     updateSelectedCount();
+    m_emptyListHint = new EmptyListHint(m_tableViewVorn, m_model);
 }
 
 DeviceDisplayPage::~DeviceDisplayPage()
@@ -512,6 +514,7 @@ void DeviceDisplayPage::onManualUpdate()
     announceSelection();
     lastCheckedCount = 0;
     // Each driver forgets its devices and searches anew; what it finds arrives as new entries.
+    m_emptyListHint->restart();
     for (DeviceDriver *driver : m_drivers->all())
         driver->refresh();
 }

@@ -36,6 +36,7 @@ class DeviceDriver;
 class DeviceDrivers;
 class DeviceFilterModel;
 class DeviceInfoModel;
+class EmptyListHint;
 class UnbundPollexDialog;
 
 // The left part of the main window: the live table of discovered devices, their count, and the
@@ -176,6 +177,7 @@ private:
     QLabel *m_labelSelectedCount = nullptr;
     QFrame *m_countLine = nullptr;
     QPushButton *m_btnUnbundPollex = nullptr;
+    EmptyListHint *m_emptyListHint = nullptr;
     UnbundPollexDialog *m_unbundPollexDialog = nullptr; // made on first use, kept
     QPushButton *m_btnExportDeviceInfo = nullptr;
     QPushButton *m_btnRefreshDeviceInfo = nullptr;
