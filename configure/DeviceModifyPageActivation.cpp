@@ -649,7 +649,6 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
     DeviceModifyResultPage resultPage(this);
     resultPage.setColumnHeader(DeviceModifyResultPage::ColumnModification, tr("Activation"));
     if (flow == ActivationResults::Flow::ChannelPassword) {
-        resultPage.setFixedDialogSize(700, 500);
         resultPage.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
         resultPage.hideColumn(DeviceModifyResultPage::ColumnCloud);
         resultPage.hideColumn(DeviceModifyResultPage::ColumnWifi);
@@ -660,7 +659,6 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
             resultPage.hideColumn(DeviceModifyResultPage::ColumnCloud);
         if (wifi.mode == WifiChoice::None) {
             resultPage.hideColumn(DeviceModifyResultPage::ColumnWifi);
-            resultPage.setFixedDialogSize(700, 500);
         }
     }
     resultPage.setResults(reported);
