@@ -501,7 +501,7 @@ void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresse
     results.setResults(selection);
     // The failed devices run again with the plan's values for them, under a password asked anew.
     results.setRetryHandler([this, &plan, &results](QVector<DeviceInfo> &devices, const QVector<int> &rows) {
-        AdminPasswordDialog prompt(tr("Retry failed devices"), tr("%n failed device(s)", nullptr, int(rows.size())),
+        AdminPasswordDialog prompt(tr("Retry failed devices"), tr("Failed devices: %1").arg(rows.size()),
                                    &results);
         if (aptui::Interaction::exec(&prompt) != QDialog::Accepted)
             return false;

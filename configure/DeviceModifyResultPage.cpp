@@ -322,9 +322,9 @@ void DeviceModifyResultPage::showRows()
         m_btnRetry->setVisible(true);
         m_btnRetry->setEnabled(!retryRows().isEmpty());
     }
-    m_labelRetryNote->setText(tr("%n device(s) did not answer and may have changed: check them before you run "
-                                 "them again; a retry leaves them out.",
-                                 nullptr, notConfirmed));
+    m_labelRetryNote->setText(tr("Devices without an answer: %1. They may have changed: check them before you run "
+                                 "them again; a retry leaves them out.")
+                                  .arg(notConfirmed));
     m_labelRetryNote->setVisible(m_retry && notConfirmed > 0);
 }
 

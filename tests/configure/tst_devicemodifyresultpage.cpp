@@ -378,7 +378,7 @@ void TestDeviceModifyResultPage::retryRunsFailedRowsOnly()
         return true;
     });
     QVERIFY(!page.retryButton()->isHidden());
-    QVERIFY(page.findChild<QLabel *>(QStringLiteral("m_labelRetryNote"))->text().startsWith(QStringLiteral("1 device")));
+    QVERIFY(page.findChild<QLabel *>(QStringLiteral("m_labelRetryNote"))->text().startsWith(QStringLiteral("Devices without an answer: 1.")));
     QVERIFY(!page.findChild<QLabel *>(QStringLiteral("m_labelRetryNote"))->isHidden());
     QCOMPARE(page.failCountText(), QStringLiteral("Failed Number: 3"));
 
