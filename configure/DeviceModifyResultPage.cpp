@@ -36,7 +36,10 @@ constexpr int MinimumHeight = 360;
 constexpr int DefaultHeight = 500;
 constexpr int ContentMargin = 16;
 // Room beside a column's widest text (the cell's padding and the header's sort mark).
-constexpr int ColumnPadding = 12;
+constexpr int ColumnPadding = 20;
+// The skin's padding of a cell, on each side, and of a header section.
+constexpr int CellPadding = 4;
+constexpr int HeaderPadding = 8;
 
 // Rows as tall as their texts wrapped at their columns' widths (the tree view asks a delegate
 // for a row's height without telling it the column's width).
@@ -80,8 +83,9 @@ public:
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        // The style wraps only inside a valid rectangle; its height does not limit the text.
-        opt.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1 << 20);
+        // The style wraps only inside a valid rectangle; its height does not limit the text. The
+        // skin pads a cell on both sides, which the style's measure leaves out.
+        opt.rect = QRect(0, 0, m_view->columnWidth(index.column()) - 2 * CellPadding, 1 << 20);
         opt.features |= QStyleOptionViewItem::WrapText;
         const QWidget *widget = opt.widget ? opt.widget : m_view;
         return widget->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
@@ -328,13 +332,30 @@ void DeviceModifyResultPage::showRows()
     m_labelRetryNote->setVisible(m_retry && notConfirmed > 0);
 }
 
+void DeviceModifyResultPage::showEvent(QShowEvent *event)
+{
+    // The skin's fonts and paddings apply from here on: measured again with them.
+    fitColumns();
+    m_windowSized = true;
+    aptui::BaseDialog::showEvent(event);
+}
+
 void DeviceModifyResultPage::fitColumns()
 {
+    ensurePolished();
+    m_tableViewResult->ensurePolished();
     QHeaderView *header = m_tableViewResult->header();
+    header->ensurePolished();
     const QFontMetrics metrics(m_tableViewResult->font());
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics headerMetrics(bold);
     int total = 0;
     for (int column = 0; column < ColumnCount; ++column) {
-        int width = header->sectionSizeHint(column);
+        // Header texts are bold in the skin, which the header's own measure does not know.
+        int width = qMax(header->sectionSizeHint(column),
+                         headerMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString())
+                             + 2 * HeaderPadding + ColumnPadding);
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QStandardItem *item = m_model->item(row, column);
             if (!item)
@@ -354,6 +375,8 @@ void DeviceModifyResultPage::fitColumns()
             total += width;
     }
     m_tableViewResult->doItemsLayout();
+    if (m_windowSized)
+        return; // the operator sizes the window from now on
 
     // Wide enough for every visible column, as far as the screen allows.
     const int frame = width() - m_tableViewResult->viewport()->width();
@@ -454,7 +477,7 @@ void DeviceModifyResultPage::exportResults()
                                    tr("The results could not be saved: %1").arg(reason), this);
         return;
     }
-    WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Success, tr("Saving succeed."), this);
+    WarningDialog::showWarning(WarningDialog::centredOver(this), WarningDialog::Success, tr("Saved."), this);
 }
 
 void DeviceModifyResultPage::setSimpleResults(const QVector<DeviceInfo> &devices)

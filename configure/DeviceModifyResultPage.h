@@ -86,12 +86,16 @@ public:
     static QString partIcon();
     static QString errorIcon();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showRows();
     void fitColumns();
 
     QVector<DeviceInfo> m_devices;
     RetryHandler m_retry;
+    bool m_windowSized = false;
     QString m_deviceCountBase;
     QString m_failCountBase;
     QPushButton *m_btnExport = nullptr;

@@ -311,7 +311,7 @@ void TestDeviceModifyResultPage::exportWritesWhatThePageShows()
     ExportAnswers answers(path);
     QTest::mouseClick(page.exportButton(), Qt::LeftButton);
 
-    QCOMPARE(answers.messages, QStringList{QStringLiteral("Saving succeed.")});
+    QCOMPARE(answers.messages, QStringList{QStringLiteral("Saved.")});
     const QByteArray expected = "ID,Device Type,IPv4 Address,Serial Number,Modification,Channel Password,Reserved Email\n"
                                 "001,"
                                 + QString::fromLatin1(line).arg(device.ipv4Address, device.serialNumber).toLocal8Bit()
