@@ -125,25 +125,41 @@ QString BatchModifyPlan::gatewayProblem() const
         .arg(list);
 }
 
+BatchRunner::Entry BatchModifyPlan::jobFor(const BatchModifyItem &item, const DeviceDrivers &drivers,
+                                          const QString &password)
+{
+    // The operator knows the device by the address the list shows.
+    const QString label = item.device.ipv4Address;
+    DeviceDriver *driver = drivers.driverFor(item.device.protocol);
+    if (!item.known || !driver) {
+        return {label, [] {
+                    DeviceJobResult result;
+                    result.errorCode = VORN_ERR_DEVICE_NOT_FOUND;
+                    return result;
+                }};
+    }
+    const QString key = item.device.entryKey();
+    const NetworkSettings network = item.network;
+    return {label, [driver, key, network, password] { return driver->changeNetwork(key, network, password); }};
+}
+
 QVector<BatchRunner::Entry> BatchModifyPlan::jobs(const DeviceDrivers &drivers, const QString &password) const
 {
     QVector<BatchRunner::Entry> entries;
     entries.reserve(m_items.size());
-    for (const BatchModifyItem &item : m_items) {
-        // The operator knows the device by the address the list shows.
-        const QString label = item.device.ipv4Address;
-        DeviceDriver *driver = drivers.driverFor(item.device.protocol);
-        if (!item.known || !driver) {
-            entries.append({label, [] {
-                                DeviceJobResult result;
-                                result.errorCode = VORN_ERR_DEVICE_NOT_FOUND;
-                                return result;
-                            }});
-            continue;
-        }
-        const QString key = item.device.entryKey();
-        const NetworkSettings network = item.network;
-        entries.append({label, [driver, key, network, password] { return driver->changeNetwork(key, network, password); }});
+    for (const BatchModifyItem &item : m_items)
+        entries.append(jobFor(item, drivers, password));
+    return entries;
+}
+
+QVector<BatchRunner::Entry> BatchModifyPlan::jobs(const DeviceDrivers &drivers, const QString &password,
+                                                  const QVector<int> &indexes) const
+{
+    QVector<BatchRunner::Entry> entries;
+    entries.reserve(indexes.size());
+    for (int index : indexes) {
+        if (index >= 0 && index < m_items.size())
+            entries.append(jobFor(m_items.at(index), drivers, password));
     }
     return entries;
 }

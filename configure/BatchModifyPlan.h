@@ -58,6 +58,9 @@ public:
     // The jobs, in selection order; each calls its device's driver on a worker thread (the
     // driver records a change that succeeded).
     QVector<BatchRunner::Entry> jobs(const DeviceDrivers &drivers, const QString &password) const;
+    // The jobs of the items at `indexes` only (a retry of the failed ones), in that order.
+    QVector<BatchRunner::Entry> jobs(const DeviceDrivers &drivers, const QString &password,
+                                     const QVector<int> &indexes) const;
 
     // Writes the outcome of item `index` into its DeviceInfo (on success also its new address).
     void applyResult(int index, const DeviceJobResult &result);
@@ -67,6 +70,8 @@ public:
 
 private:
     const BatchNetParams &formOf(int index) const;
+    static BatchRunner::Entry jobFor(const BatchModifyItem &item, const DeviceDrivers &drivers,
+                                     const QString &password);
     using Present = std::function<bool(const DeviceInfo &device, NetworkSettings &present)>;
     void build(const Present &present);
 

@@ -1,5 +1,6 @@
 #include "DeviceModifyPage.h"
 
+#include "AdminPasswordDialog.h"
 #include "BatchModifyPlan.h"
 #include "BatchProgressDialog.h"
 #include "BatchRunner.h"
@@ -500,7 +501,31 @@ void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresse
 
     DeviceModifyResultPage results(this);
     results.setResults(selection);
-    results.setFixedDialogSize(700, 500);
+    // The failed devices run again with the plan's values for them, under a password asked anew.
+    results.setRetryHandler([this, &plan, &results](QVector<DeviceInfo> &devices, const QVector<int> &rows) {
+        AdminPasswordDialog prompt(tr("Retry failed devices"), tr("Failed devices: %1").arg(rows.size()),
+                                   &results);
+        if (aptui::Interaction::exec(&prompt) != QDialog::Accepted)
+            return false;
+        setBusy(true);
+        QVector<DeviceJobResult> retried;
+        const bool ran = runWithProgress(tr("Batch Modify Network parameters"),
+                                         plan.jobs(builtInDrivers(), prompt.password(), rows), retried);
+        if (ran) {
+            for (int i = 0; i < rows.size(); ++i)
+                plan.applyResult(rows.at(i), retried.value(i));
+        }
+        setBusy(false);
+        if (!ran)
+            return false;
+        // The page numbered a plan run's devices; the numbers stay.
+        QVector<DeviceInfo> updated = plan.devices();
+        for (int i = 0; i < updated.size() && i < devices.size(); ++i)
+            updated[i].id = devices.at(i).id;
+        devices = updated;
+        publishResult(plan.devices());
+        return true;
+    });
     results.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
     results.hideColumn(DeviceModifyResultPage::ColumnCloud);
     results.hideColumn(DeviceModifyResultPage::ColumnWifi);

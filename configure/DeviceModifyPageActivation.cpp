@@ -656,7 +656,6 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
     DeviceModifyResultPage resultPage(this);
     resultPage.setColumnHeader(DeviceModifyResultPage::ColumnModification, tr("Activation"));
     if (flow == ActivationResults::Flow::ChannelPassword) {
-        resultPage.setFixedDialogSize(700, 500);
         resultPage.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
         resultPage.hideColumn(DeviceModifyResultPage::ColumnCloud);
         resultPage.hideColumn(DeviceModifyResultPage::ColumnWifi);
@@ -667,7 +666,6 @@ void DeviceModifyPage::activateBatch(ActivationResults::Flow flow)
             resultPage.hideColumn(DeviceModifyResultPage::ColumnCloud);
         if (wifi.mode == WifiChoice::None) {
             resultPage.hideColumn(DeviceModifyResultPage::ColumnWifi);
-            resultPage.setFixedDialogSize(700, 500);
         }
     }
     resultPage.setResults(reported);

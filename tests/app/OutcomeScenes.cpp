@@ -149,15 +149,17 @@ void errorScene(std::vector<std::unique_ptr<QWidget>> &windows)
 
     QVector<DeviceInfo> outcomes = listed({record(7, 0x2031, 0x07, 0), record(8, 0x2031, 0x07, 0),
                                            record(9, 0x2031, 0x07, 0), record(10, 0x2031, 0x07, 0),
-                                           record(11, 0x2031, 0x07, 0)});
+                                           record(11, 0x2031, 0x07, 0), record(12, 0x2031, 0x07, 0)});
     VornTool::ModifyResultText::setSucceeded(outcomes[0]);
     VornTool::ModifyResultText::setFailed(outcomes[1], VornTool::ModifyResultText::failure(2024, 4, 0));
     VornTool::ModifyResultText::setFailed(outcomes[2], VornTool::ModifyResultText::failure(2005));
     VornTool::ModifyResultText::setFailed(outcomes[3], VornTool::ModifyResultText::failure(2018, 0, 25));
     VornTool::ModifyResultText::setFailed(outcomes[4], VornTool::ModifyResultText::failure(2011));
+    VornTool::ModifyResultText::setNotConfirmed(outcomes[5]);
     auto *results = new VornTool::DeviceModifyResultPage;
     results->setResults(outcomes);
-    results->setFixedDialogSize(900, 360);
+    // Shows the retry as the network batch offers it; the gallery runs nothing.
+    results->setRetryHandler([](QVector<DeviceInfo> &, const QVector<int> &) { return false; });
     results->hideColumn(VornTool::DeviceModifyResultPage::ColumnExportGuid);
     results->hideColumn(VornTool::DeviceModifyResultPage::ColumnCloud);
     results->hideColumn(VornTool::DeviceModifyResultPage::ColumnWifi);

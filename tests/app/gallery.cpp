@@ -538,7 +538,6 @@ int main(int argc, char *argv[])
         }
         auto *results = new VornTool::DeviceModifyResultPage;
         results->setResults(outcomes);
-        results->setFixedDialogSize(700, 500);
         results->hideColumn(VornTool::DeviceModifyResultPage::ColumnExportGuid);
         results->hideColumn(VornTool::DeviceModifyResultPage::ColumnCloud);
         results->hideColumn(VornTool::DeviceModifyResultPage::ColumnWifi);

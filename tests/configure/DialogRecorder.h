@@ -67,6 +67,8 @@ public:
     QList<ProgressSample> progressSamples;
     // Runs while the progress dialog is up; the dialog is then waited for until it closes.
     std::function<void(VornTool::BatchProgressDialog *)> onProgress;
+    // Runs while the result page is up, before its contents are kept (a retry, an export).
+    std::function<void(VornTool::DeviceModifyResultPage *)> onResults;
     // Answers any other dialog (rejected when not set).
     std::function<int(QDialog *)> onOtherDialog;
     int otherDialogs = 0;
@@ -105,6 +107,8 @@ private:
             return progress->result();
         }
         if (auto *page = qobject_cast<VornTool::DeviceModifyResultPage *>(dialog)) {
+            if (onResults)
+                onResults(page);
             ShownResults shown;
             shown.modificationHeader = page->model()
                                            ->headerData(VornTool::DeviceModifyResultPage::ColumnModification,

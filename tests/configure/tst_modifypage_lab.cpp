@@ -1,4 +1,5 @@
 #include "AddressPlanDialog.h"
+#include "AdminPasswordDialog.h"
 #include "ChangeConfirmation.h"
 #include "DialogRecorder.h"
 #include "ModifyLabFixture.h"
@@ -16,6 +17,8 @@
 #include <MultiStateLineEdit.h>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -62,6 +65,7 @@ private slots:
     void staticBatchNumbersInSelectionOrder();
     void batchWhereEveryDeviceFails();
     void batchWithSilentDevices();
+    void retryRunsOnlyTheFailedDevices();
     void cancelStopsDevicesNotStarted();
     void addressPlanOutsideSubnetIsRefused();
     void dhcpOffRestoresPresentValues();
@@ -446,6 +450,80 @@ void TestModifyPageLab::batchWithSilentDevices()
     QVERIFY(m_lab->setFailure(labDevice(16).serialNumber, vornlab::FailureMode()));
 }
 
+void TestModifyPageLab::retryRunsOnlyTheFailedDevices()
+{
+    // A wrong password: three devices refuse, one does not answer at all.
+    vornlab::FailureMode silent;
+    silent.silent = true;
+    QVERIFY(m_lab->setFailure(labDevice(29).serialNumber, silent));
+    select({26, 27, 28, 29});
+    find<QCheckBox>("m_checkBoxBatchDHCP")->click();
+    type("m_lineEditPort", QStringLiteral("8000"));
+    type("m_lineEditHttpPort", QStringLiteral("80"));
+    type("m_lineEditAdminPassword", QStringLiteral("Wrong9999x"));
+
+    QStringList prompts;
+    m_dialogs->onOtherDialog = [&](QDialog *dialog) {
+        auto *prompt = qobject_cast<VornTool::AdminPasswordDialog *>(dialog);
+        if (!prompt)
+            return int(QDialog::Rejected);
+        prompts.append(prompt->windowTitle() + QLatin1Char('|')
+                       + prompt->findChild<QLabel *>(QStringLiteral("m_labelDevice"))->text());
+        QTest::keyClicks(prompt->findChild<QLineEdit *>(QStringLiteral("m_lineEditAdminPassword")),
+                         QString::fromLatin1(kPassword));
+        prompt->confirmButton()->click();
+        return prompt->result();
+    };
+    QTemporaryDir exportDir;
+    const QString exported = exportDir.filePath(QStringLiteral("retried.csv"));
+    QString failBefore;
+    QList<QStringList> shownAfter;
+    m_dialogs->onResults = [&](VornTool::DeviceModifyResultPage *page) {
+        failBefore = page->failCountText();
+        // The silent device answers again by now: were it retried, it would change.
+        QVERIFY(m_lab->setFailure(labDevice(29).serialNumber, vornlab::FailureMode()));
+        QVERIFY(page->retryButton()->isEnabled());
+        QTest::mouseClick(page->retryButton(), Qt::LeftButton);
+        shownAfter = page->shownTable();
+        aptui::Interaction::setFileHandler([&](const QString &, const QString &, const QString &) { return exported; });
+        QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+    };
+    clickModify();
+
+    QCOMPARE(failBefore, QStringLiteral("Failed Number: 4"));
+    QCOMPARE(prompts, QStringList{QStringLiteral("Retry failed devices|Failed devices: 3")});
+    QCOMPARE(m_dialogs->progressRuns, 2);
+    for (int index : {26, 27, 28})
+        QCOMPARE(now(index).dhcpEnabled, true);
+    QCOMPARE(now(29).dhcpEnabled, false);
+
+    QCOMPARE(m_dialogs->results.size(), 1);
+    const ShownResults &shown = m_dialogs->results.first();
+    QCOMPARE(shown.failCount, QStringLiteral("Failed Number: 1"));
+    for (int index : {26, 27, 28})
+        QCOMPARE(shown.rowOf(QString::fromLatin1(labDevice(index).serialNumber)).at(4), QString());
+    QCOMPARE(shown.rowOf(QString::fromLatin1(labDevice(29).serialNumber)).at(4),
+             QStringLiteral("No answer: the device may or may not have changed. Check it before retrying."));
+    // The list hears of the new outcomes too.
+    QCOMPARE(m_results->size(), 2);
+    const auto handed = m_results->last().first().value<QVector<DeviceInfo>>();
+    QCOMPARE(handed.size(), 4);
+
+    // The export holds what the page shows after the retry, success spelled out.
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 6); // header, four devices, the final line end
+    QCOMPARE(lines.first(),
+             QByteArray("ID,Device Type,IPv4 Address,Serial Number,Modification,Reserved Email"));
+    for (int row = 0; row < 4; ++row) {
+        const QStringList &cells = shownAfter.at(row + 1);
+        QVERIFY(lines.at(row + 1).startsWith((cells.mid(0, 4).join(QLatin1Char(',')) + QLatin1Char(',')).toLocal8Bit()));
+        const bool silentOne = cells.at(3).toLatin1() == labDevice(29).serialNumber;
+        QCOMPARE(cells.at(4), silentOne ? shown.rowOf(cells.at(3)).at(4) : QStringLiteral("Succeed"));
+    }
+}
+
 void TestModifyPageLab::cancelStopsDevicesNotStarted()
 {
     QList<int> batch;
@@ -626,6 +704,9 @@ void TestModifyPageLab::importedPlanRunsOnlyWhenConfirmed()
     QCOMPARE(now(23).httpPort, quint16(8023));
     QCOMPARE(m_dialogs->results.size(), 1);
     QCOMPARE(m_dialogs->results.first().failCount, QStringLiteral("Failed Number: 0"));
+    // The devices of a plan are numbered in the plan's order.
+    QCOMPARE(m_dialogs->results.first().cells.at(0).at(0), QStringLiteral("1"));
+    QCOMPARE(m_dialogs->results.first().cells.at(1).at(0), QStringLiteral("2"));
     QTRY_COMPARE(m_list->model()->fieldText(rowOf(22), DeviceInfoModel::FieldIpv4Address), QStringLiteral("10.9.0.22"));
 }
 
