@@ -1,12 +1,18 @@
 #include "DiscoveredDeviceText.h"
 
 #include "CsvWriter.h"
+#include "OnvifEntry.h"
 #include "RecordText.h"
 #include "TerminalText.h"
+#include "VornKey.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace VornTool {
 
@@ -57,7 +63,47 @@ const Column kColumns[] = {
     {"ipv6PrefixLength", "IPv6 Prefix Length",
      [](const VornDeviceInfo &d) { return d.extNetInfo == 1 ? QString::number(d.ipv6PrefixLength) : QString(); }},
     {"dhcp", "IPv4 DHCP", [](const VornDeviceInfo &d) { return d.dhcpEnabled == 1 ? QStringLiteral("ON") : QStringLiteral("OFF"); }},
+    {"protocol", "Protocol", [](const VornDeviceInfo &) { return vornProtocol(); }},
 };
+constexpr int kColumnCount = int(std::size(kColumns));
+
+// One device's cells, in the columns' order, and what its JSON object adds.
+struct Row
+{
+    QStringList cells;
+    QList<QPair<QLatin1String, QString>> extra;
+};
+
+Row vornRow(const VornDeviceInfo &device)
+{
+    Row row;
+    for (const Column &column : kColumns)
+        row.cells.append(column.text(device));
+    return row;
+}
+
+// What discovery tells of an ONVIF device; the columns it does not tell stay empty.
+Row onvifRow(const onvif::DiscoveredDevice &device)
+{
+    const OnvifServiceAddress service = onvifServiceAddress(device.xaddrs);
+    const QString notTold = QStringLiteral("N/A");
+    const QHash<QLatin1String, QString> told{
+        {QLatin1String("ipv4Address"), service.ipv4Address},
+        {QLatin1String("activate"), notTold},
+        {QLatin1String("deviceType"), device.hardware.isEmpty() ? device.name : device.hardware},
+        {QLatin1String("httpPort"), service.port > 0 ? QString::number(service.port) : notTold},
+        {QLatin1String("sdkServicePort"), notTold},
+        {QLatin1String("protocol"), onvifProtocol()},
+    };
+    Row row;
+    for (const Column &column : kColumns)
+        row.cells.append(told.value(QLatin1String(column.key)));
+    row.extra = {{QLatin1String("name"), device.name},
+                 {QLatin1String("location"), device.location},
+                 {QLatin1String("serviceAddress"), service.url},
+                 {QLatin1String("endpointReference"), device.endpointReference}};
+    return row;
+}
 
 } // namespace
 
@@ -72,17 +118,33 @@ DiscoveredDeviceText::Format DiscoveredDeviceText::formatNamed(const QString &na
     return Unknown;
 }
 
-QString DiscoveredDeviceText::write(const QList<VornDeviceInfo> &devices, Format format)
+QString DiscoveredDeviceText::write(const QList<VornDeviceInfo> &devices,
+                                   const QList<onvif::DiscoveredDevice> &onvifDevices, Format format)
 {
+    QList<Row> rows;
+    rows.reserve(devices.size() + onvifDevices.size());
+    for (const VornDeviceInfo &device : devices)
+        rows.append(vornRow(device));
+    // Ordered by service address, so that runs against the same devices print the same lines.
+    QList<onvif::DiscoveredDevice> onvifOrdered = onvifDevices;
+    std::sort(onvifOrdered.begin(), onvifOrdered.end(),
+              [](const onvif::DiscoveredDevice &a, const onvif::DiscoveredDevice &b) {
+                  return std::pair(a.xaddrs, a.endpointReference) < std::pair(b.xaddrs, b.endpointReference);
+              });
+    for (const onvif::DiscoveredDevice &device : std::as_const(onvifOrdered))
+        rows.append(onvifRow(device));
+
     QString text;
     switch (format) {
     case Unknown:
         break;
     case Json:
-        for (const VornDeviceInfo &device : devices) {
+        for (const Row &row : std::as_const(rows)) {
             QJsonObject object;
-            for (const Column &column : kColumns)
-                object.insert(QLatin1String(column.key), column.text(device));
+            for (int c = 0; c < kColumnCount; ++c)
+                object.insert(QLatin1String(kColumns[c].key), row.cells.at(c));
+            for (const auto &[key, value] : row.extra)
+                object.insert(key, value);
             text += QString::fromUtf8(TerminalText::visibleJson(QJsonDocument(object).toJson(QJsonDocument::Compact)))
                 + QLatin1Char('\n');
         }
@@ -92,40 +154,40 @@ QString DiscoveredDeviceText::write(const QList<VornDeviceInfo> &devices, Format
         for (const Column &column : kColumns)
             header.append(QLatin1String(column.header));
         text += QString::fromLocal8Bit(CsvWriter::formatRow(header));
-        for (const VornDeviceInfo &device : devices) {
+        for (const Row &row : std::as_const(rows)) {
             QStringList cells;
-            for (const Column &column : kColumns)
-                cells.append(TerminalText::visible(column.text(device)));
+            for (const QString &cell : row.cells)
+                cells.append(TerminalText::visible(cell));
             text += QString::fromLocal8Bit(CsvWriter::formatRow(cells));
         }
         break;
     }
     case Table: {
-        // The first six columns, aligned; the rest is for csv and json.
-        constexpr int shown = 7;
-        QVector<int> widths(shown, 0);
-        QList<QStringList> rows;
+        // The first seven columns and the protocol, aligned; the rest is for csv and json.
+        QList<int> shown{0, 1, 2, 3, 4, 5, 6, kColumnCount - 1};
+        QVector<int> widths(shown.size(), 0);
+        QList<QStringList> lines;
         QStringList header;
-        for (int c = 0; c < shown; ++c)
+        for (int c : std::as_const(shown))
             header.append(QLatin1String(kColumns[c].header));
-        rows.append(header);
-        for (const VornDeviceInfo &device : devices) {
+        lines.append(header);
+        for (const Row &row : std::as_const(rows)) {
             QStringList cells;
-            for (int c = 0; c < shown; ++c)
-                cells.append(TerminalText::visible(kColumns[c].text(device)));
-            rows.append(cells);
+            for (int c : std::as_const(shown))
+                cells.append(TerminalText::visible(row.cells.at(c)));
+            lines.append(cells);
         }
-        for (const QStringList &row : rows) {
-            for (int c = 0; c < shown; ++c)
-                widths[c] = qMax(widths[c], int(row.at(c).size()));
+        for (const QStringList &line : std::as_const(lines)) {
+            for (int c = 0; c < shown.size(); ++c)
+                widths[c] = qMax(widths[c], int(line.at(c).size()));
         }
-        for (const QStringList &row : rows) {
+        for (const QStringList &cells : std::as_const(lines)) {
             QString line;
-            for (int c = 0; c < shown; ++c)
-                line += c + 1 < shown ? row.at(c).leftJustified(widths[c] + 2) : row.at(c);
+            for (int c = 0; c < shown.size(); ++c)
+                line += c + 1 < shown.size() ? cells.at(c).leftJustified(widths[c] + 2) : cells.at(c);
             text += line + QLatin1Char('\n');
         }
-        text += tr("%n device(s)", nullptr, int(devices.size())) + QLatin1Char('\n');
+        text += tr("%n device(s)", nullptr, int(rows.size())) + QLatin1Char('\n');
         break;
     }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OnvifTypes.h"
 #include "VornDeviceInfo.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,9 @@
 namespace VornTool {
 
 // The discovered devices as `vorn discover` prints them: a table to read, CSV with the export's
-// column names, or one JSON object per device and line. Device texts come from the network: their
+// column names, or one JSON object per device and line; VORN devices first, then ONVIF ones, each
+// with the protocol that found it. An ONVIF device fills the columns discovery tells (address,
+// model, HTTP port); its JSON object adds its name, location, service address and endpoint reference. Device texts come from the network: their
 // control characters are written as visible escapes in every format (see TerminalText.h).
 class DiscoveredDeviceText final
 {
@@ -19,7 +22,8 @@ public:
     enum Format { Unknown, Table, Csv, Json };
 
     static Format formatNamed(const QString &name);
-    static QString write(const QList<VornDeviceInfo> &devices, Format format);
+    static QString write(const QList<VornDeviceInfo> &devices, const QList<onvif::DiscoveredDevice> &onvifDevices,
+                         Format format);
 };
 
 } // namespace VornTool

@@ -8,15 +8,19 @@
 #include "BuiltInDrivers.h"
 #include "CliDiscovery.h"
 #include "DeviceActivationJob.h"
+#include "DeviceDriver.h"
 #include "DeviceDrivers.h"
 #include "DiscoveredDeviceText.h"
 #include "ErrorMessages.h"
 #include "KeyFingerprint.h"
 #include "ModifyResultText.h"
+#include "OnvifDriver.h"
+#include "OnvifEntry.h"
 #include "RecordText.h"
 #include "TerminalText.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
+#include "VornKey.h"
 
 #include <VornVersion.h>
 
@@ -126,7 +130,7 @@ void VornCommandLine::complain(const QString &message)
 QString VornCommandLine::usage()
 {
     return tr("Usage:\n"
-              "  vorn discover [--timeout S] [--format table|csv|json]\n"
+              "  vorn discover [--protocol vorn|onvif|all] [--timeout S] [--format table|csv|json]\n"
               "  vorn activate --password-file F [--trust FINGERPRINT] [--timeout S] [--json] (SERIAL... | --all-new)\n"
               "  vorn set-network --plan PLAN.csv [--password-file F] [--trust FINGERPRINT] [--dry-run] [--timeout S] [--json]\n"
               "  vorn reset-default --code CODE [--timeout S] [--json] SERIAL\n"
@@ -137,7 +141,10 @@ QString VornCommandLine::usage()
               "An address plan is CSV with the header device,address,mask,gateway[,port][,http port][,dhcp].\n"
               "Discovery ends when its inquiry rounds are done (or every named device answered);\n"
               "--timeout S bounds it (default 30 s): a discovery cut short says so, and discover exits 1.\n"
-              "Set VORN_DISCOVERY_TARGETS=host:port[,host:port] to ask only those endpoints.\n"
+              "discover searches every protocol unless --protocol names one; its Protocol column says which\n"
+              "found each device.\n"
+              "Set VORN_DISCOVERY_TARGETS=host:port[,host:port] to ask only those endpoints, and\n"
+              "VORN_ONVIF_TARGETS likewise for ONVIF (with only the first set, no ONVIF probe is sent).\n"
               "A device that does not answer a change in time is asked for its record; one that then shows\n"
               "the change counts as succeeded, one that does not is \"not confirmed\": check it before retrying.\n"
               "Exit status: 0 every device succeeded, 1 some failed, 2 bad usage,\n"
@@ -173,6 +180,9 @@ bool VornCommandLine::parse(const QStringList &arguments, Options &options)
                 return false;
         } else if (argument == QLatin1String("--format")) {
             if (!value(options.format))
+                return false;
+        } else if (argument == QLatin1String("--protocol")) {
+            if (!value(options.protocol))
                 return false;
         } else if (argument == QLatin1String("--json")) {
             options.json = true;
@@ -218,6 +228,8 @@ int VornCommandLine::run(const QStringList &arguments)
         if (options.json)
             return usageError(tr("discover writes JSON with --format json."));
         code = runDiscover(options);
+    } else if (!options.protocol.isNull()) {
+        return usageError(tr("only discover takes --protocol."));
     } else if (options.command == QLatin1String("activate")) {
         code = runActivate(options);
     } else if (options.command == QLatin1String("set-network")) {
@@ -292,9 +304,11 @@ bool VornCommandLine::readPassword(const QString &path, QString &password)
 }
 
 bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &registry, double timeout,
-                               const QStringList &wanted, const std::function<bool()> &planned)
+                               const QStringList &wanted, const std::function<bool()> &planned,
+                               DeviceDrivers *drivers)
 {
-    m_discovery = std::make_unique<CliDiscovery>(builtInDrivers());
+    DeviceDrivers &searched = drivers ? *drivers : builtInDrivers();
+    m_discovery = std::make_unique<CliDiscovery>(searched);
     CliDiscovery &discovery = *m_discovery;
     if (!discovery.start()) {
         complain(tr("discovery could not start: %1").arg(vorn.errorText(vorn.lastError())));
@@ -303,10 +317,9 @@ bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &r
     // The wait ends when the inquiry's rounds are over, or as soon as every named device has
     // answered (a named device that is slow to answer is still waited for); the time-out only
     // bounds it.
-    auto roundsOver = [&vorn] {
-        quint32 rounds = 0;
-        bool finished = false;
-        return vorn.inquiryProgress(rounds, finished) && finished;
+    auto roundsOver = [&searched] {
+        const QList<DeviceDriver *> &all = searched.all();
+        return std::none_of(all.cbegin(), all.cend(), [](const DeviceDriver *driver) { return driver->searching(); });
     };
     auto allNamedFound = [&registry, wanted] {
         QList<VornDeviceInfo> devices;
@@ -358,12 +371,28 @@ int VornCommandLine::runDiscover(const Options &options)
     const DiscoveredDeviceText::Format format = DiscoveredDeviceText::formatNamed(options.format);
     if (format == DiscoveredDeviceText::Unknown)
         return usageError(tr("unknown format \"%1\".").arg(options.format));
+    const QString protocol = options.protocol.isEmpty() ? QStringLiteral("all") : options.protocol.toLower();
+    const bool vornChosen = protocol == QLatin1String("all") || protocol == QLatin1String("vorn");
+    const bool onvifChosen = protocol == QLatin1String("all") || protocol == QLatin1String("onvif");
+    if (!vornChosen && !onvifChosen)
+        return usageError(tr("unknown protocol \"%1\".").arg(options.protocol));
+    DeviceDrivers &builtIn = builtInDrivers();
+    DeviceDriver *vornDriver = builtIn.driverFor(vornProtocol());
+    auto *onvifDriver = qobject_cast<OnvifDriver *>(builtIn.driverFor(onvifProtocol()));
+    if (vornChosen && vornDriver)
+        m_chosenDrivers.add(vornDriver);
+    if (onvifChosen && onvifDriver)
+        m_chosenDrivers.add(onvifDriver);
     VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
-    if (!discover(handler(), registry, options.timeout, {}))
+    if (!discover(handler(), registry, options.timeout, {}, {}, &m_chosenDrivers))
         return SomeFailed;
     QList<VornDeviceInfo> devices;
-    registry.getAllDevices(devices);
-    m_out << DiscoveredDeviceText::write(devices, format);
+    if (vornChosen)
+        registry.getAllDevices(devices);
+    QList<onvif::DiscoveredDevice> onvifDevices;
+    if (onvifChosen && onvifDriver)
+        onvifDevices = onvifDriver->devices();
+    m_out << DiscoveredDeviceText::write(devices, onvifDevices, format);
     return m_discoveryCutShort ? SomeFailed : AllSucceeded;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceDrivers.h"
+
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
@@ -48,6 +50,7 @@ private:
         QStringList positional;
         double timeout = 30;
         QString format = QStringLiteral("table");
+        QString protocol; // discover: "vorn", "onvif" or "all" (empty: all)
         bool json = false;
         QString passwordFile;
         QString planFile;
@@ -65,10 +68,12 @@ private:
     // Secrets go to an unverified device only if its key fingerprint is one of these; a device
     // skipped is named on the error stream with its fingerprint.
     void trustOnly(const QSet<QString> &trusted);
-    // Runs discovery until its inquiry rounds are over, or (with named devices) until every one
+    // Runs discovery until every driver's rounds are over, or (with named devices) until every one
     // of them answered; `planned`, when given, must also hold. The time-out bounds the wait.
+    // `drivers` (default: every built-in one) are the protocols searched.
     bool discover(VORN::VornHandler &handler, VornDeviceInfoManager &registry, double timeout,
-                  const QStringList &wanted, const std::function<bool()> &planned = {});
+                  const QStringList &wanted, const std::function<bool()> &planned = {},
+                  DeviceDrivers *drivers = nullptr);
     void printResult(const QJsonObject &result);
 
     int runDiscover(const Options &options);
@@ -80,6 +85,8 @@ private:
     QTextStream &m_err;
     QIODevice &m_in;
     bool m_json = false;
+    // The protocols `vorn discover --protocol` chose; outlives the discovery that searches them.
+    DeviceDrivers m_chosenDrivers;
     // Kept running until the device calls are done: they go through the running library.
     std::unique_ptr<CliDiscovery> m_discovery;
     bool m_discoveryCutShort = false;

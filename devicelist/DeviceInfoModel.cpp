@@ -84,6 +84,8 @@ DeviceInfoModel::DeviceInfoModel(const Settings &settings, QObject *parent)
 
 void DeviceInfoModel::init(const Settings &settings)
 {
+    m_localSubnets = LocalSubnets::ofThisComputer();
+    m_localSubnetsText = m_localSubnets.text();
     m_columnFile = settings.columnFile;
     m_savedColumnFile = settings.savedColumnFile.isEmpty() ? settings.columnFile : settings.savedColumnFile;
     loadColumnMap();
@@ -235,6 +237,7 @@ namespace {
 
 constexpr int UnverifiedRole = Qt::UserRole + 42;
 constexpr int FingerprintRole = Qt::UserRole + 43;
+constexpr int OutsideSubnetsRole = Qt::UserRole + 44;
 
 // The identity cell of an unverified device: an icon, and its key's fingerprint to compare with
 // the device's label.
@@ -340,6 +343,7 @@ QList<QStandardItem *> DeviceInfoModel::createRow(const DeviceEntry &entry, int 
     cells[columnIndex(FieldId)]->setText(idText(row));
     cells[columnIndex(FieldActivate)]->setData(activationBrush(entry), Qt::ForegroundRole);
     markVerification(cells[columnIndex(FieldIdentity)], entry);
+    markReach(cells[columnIndex(FieldIpv4Address)]);
     QStandardItem *keyCell = cells[columnIndex(FieldSerialNumber)];
     keyCell->setData(entry.key, KeyRole);
     keyCell->setData(abilitiesOf(entry), AbilitiesRole);
@@ -518,6 +522,46 @@ void DeviceInfoModel::markIdentity(const DeviceEntry &entry)
         if (QStandardItem *cell = item(row, column); cell && column != identityColumn)
             cell->setToolTip(why);
     }
+    // Without that warning, the address cell says again whether the device is out of reach.
+    if (QStandardItem *address = item(row, columnIndex(FieldIpv4Address)); address && !changed) {
+        address->setData(QVariant(), OutsideSubnetsRole);
+        markReach(address);
+    }
+}
+
+void DeviceInfoModel::markReach(QStandardItem *addressCell) const
+{
+    const bool outside = !m_localSubnets.holds(addressCell->text());
+    if (addressCell->data(OutsideSubnetsRole).isValid() && addressCell->data(OutsideSubnetsRole).toBool() == outside)
+        return;
+    addressCell->setData(outside, OutsideSubnetsRole);
+    static const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    addressCell->setData(outside ? QVariant(warning) : QVariant(), Qt::DecorationRole);
+    addressCell->setToolTip(
+        outside ? tr("%1 lies in none of this computer's subnets (%2): the computer cannot reach the device "
+                     "until its address or the computer's is changed.")
+                      .arg(addressCell->text(),
+                           m_localSubnetsText.isEmpty() ? tr("it has no IPv4 address") : m_localSubnetsText)
+                : QString());
+}
+
+void DeviceInfoModel::setLocalSubnets(const LocalSubnets &subnets)
+{
+    m_localSubnets = subnets;
+    m_localSubnetsText = subnets.text();
+    const int column = columnIndex(FieldIpv4Address);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (QStandardItem *address = item(row, column)) {
+            address->setData(QVariant(), OutsideSubnetsRole);
+            markReach(address);
+        }
+    }
+}
+
+bool DeviceInfoModel::outsideLocalSubnets(int row) const
+{
+    const QStandardItem *address = fieldItem(row, FieldIpv4Address);
+    return address && address->data(OutsideSubnetsRole).toBool();
 }
 
 bool DeviceInfoModel::identityChanged(int row) const
@@ -550,6 +594,8 @@ void DeviceInfoModel::fillRow(int row, const DeviceEntry &entry)
             cell->setText(shared(field, text));
         if (field == FieldIpv4Address || field == FieldIpv4Mask || field == FieldIpv4Gateway)
             setSortKey(cell, text);
+        if (field == FieldIpv4Address)
+            markReach(cell);
     }
     if (QStandardItem *protocol = item(row, columnIndex(FieldProtocol)); protocol && protocol->text() != entry.protocol)
         protocol->setText(shared(FieldProtocol, entry.protocol));

@@ -2,6 +2,7 @@
 
 #include "DeviceCapability.h"
 #include "DeviceEntry.h"
+#include "LocalSubnets.h"
 
 #include <QHash>
 #include <QSet>
@@ -109,6 +110,11 @@ public:
     int rowOf(const QString &serialNumber, const QString &mac) const;
 
     bool identityChanged(int row) const;
+    // The subnets addresses are judged against (this computer's, read when the model is made);
+    // setting them marks the listed rows anew. A device whose IPv4 address lies in none of them is
+    // marked on its address cell, with a tooltip naming its address and the subnets.
+    void setLocalSubnets(const LocalSubnets &subnets);
+    bool outsideLocalSubnets(int row) const;
     // Whether no maker the build trusts certified the device's key, and that key's fingerprint.
     bool unverified(int row) const;
     QString keyFingerprint(int row) const;
@@ -132,6 +138,7 @@ private:
     QList<QStandardItem *> createRow(const DeviceEntry &entry, int row) const;
     QString shared(int field, const QString &text) const;
     void fillRow(int row, const DeviceEntry &entry);
+    void markReach(QStandardItem *addressCell) const;
     void closeIdGap(int removedId);
     void indexRows(int first, int last);
     void forgetRows(const QModelIndex &parent, int first, int last);
@@ -146,6 +153,8 @@ private:
     QMultiHash<QString, QStandardItem *> m_rowsByKey;
     static constexpr int kSharedTextLimit = 4096;
     mutable QSet<QString> m_sharedTexts;
+    LocalSubnets m_localSubnets;
+    QString m_localSubnetsText;
 };
 
 } // namespace VornTool

@@ -1,6 +1,7 @@
 #include "BuiltInDrivers.h"
 
 #include "DeviceDrivers.h"
+#include "OnvifDriver.h"
 #include "Singleton.h"
 #include "VornDeviceInfoManager.h"
 #include "VornDriver.h"
@@ -15,6 +16,7 @@ DeviceDrivers &builtInDrivers()
         auto *set = new DeviceDrivers;
         set->add(new VornDriver(*Singleton::CSingleton<VORN::VornHandler>::Instance(),
                                 *VornDeviceInfoManager::Instance()));
+        set->add(new OnvifDriver);
         return set;
     }();
     return *drivers;

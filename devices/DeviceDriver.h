@@ -29,6 +29,8 @@ public:
     virtual void stopDiscovery() = 0;
     // Forgets every device and searches anew.
     virtual void refresh() = 0;
+    // True while the present search still waits for answers (its rounds are not over).
+    virtual bool searching() const { return false; }
 
     // The list applies entries on its own thread in the order they came; before it shows one, it
     // tells the driver, so that the driver's books and the rows never disagree. admit() records an

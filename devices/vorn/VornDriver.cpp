@@ -60,6 +60,13 @@ void VornDriver::refresh()
     m_handler.sendInquiry();
 }
 
+bool VornDriver::searching() const
+{
+    quint32 rounds = 0;
+    bool finished = false;
+    return !(m_handler.inquiryProgress(rounds, finished) && finished);
+}
+
 bool VornDriver::admit(const DeviceEntry &entry)
 {
     VornDeviceInfo record;

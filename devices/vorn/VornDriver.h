@@ -28,6 +28,7 @@ public:
     bool startDiscovery() override;
     void stopDiscovery() override;
     void refresh() override;
+    bool searching() const override;
 
     bool admit(const DeviceEntry &entry) override;
     void amend(const DeviceEntry &entry) override;

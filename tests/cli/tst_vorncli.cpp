@@ -1,5 +1,7 @@
 #include "DeviceGenerator.h"
 #include "Lab.h"
+#include "OnvifDeviceService.h"
+#include "OnvifFace.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -57,6 +59,8 @@ private slots:
     void badUsage_data();
     void badUsage();
     void discoverFormats();
+    void discoverByProtocol_data();
+    void discoverByProtocol();
     void controlCharactersShownAsEscapes_data();
     void controlCharactersShownAsEscapes();
     void discoverCutShortSaysSo();
@@ -79,6 +83,7 @@ private:
     QString writeFile(const QString &name, const QByteArray &content);
 
     std::unique_ptr<vornlab::Lab> m_lab;
+    std::unique_ptr<vornlab::OnvifFace> m_face; // only for the tests that start it
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -92,6 +97,7 @@ void TestVornCli::init()
 
 void TestVornCli::cleanup()
 {
+    m_face.reset();
     m_lab.reset();
     m_dir.reset();
 }
@@ -102,6 +108,10 @@ Run TestVornCli::vorn(const QStringList &arguments, const QByteArray &input)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VORN_DISCOVERY_TARGETS"), QStringLiteral("127.0.0.1:%1").arg(m_lab->port()));
     environment.insert(QStringLiteral("VORN_KNOWN_DEVICES_FILE"), QStringLiteral("-"));
+    // Without a face, no ONVIF target: the tool then sends no ONVIF probe at all.
+    environment.remove(QStringLiteral("VORN_ONVIF_TARGETS"));
+    if (m_face)
+        environment.insert(QStringLiteral("VORN_ONVIF_TARGETS"), QStringLiteral("127.0.0.1:%1").arg(m_face->port()));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VORN_PROGRAM), arguments);
     Run run;
@@ -139,6 +149,10 @@ void TestVornCli::badUsage_data()
     QTest::newRow("unknown option") << QStringList{"discover", "--verbose"} << "unknown option";
     QTest::newRow("bad format") << QStringList{"discover", "--format", "xml"} << "unknown format";
     QTest::newRow("timeout not a number") << QStringList{"discover", "--timeout", "soon"} << "unknown option";
+    QTest::newRow("unknown protocol") << QStringList{"discover", "--protocol", "rtsp"} << "unknown protocol \"rtsp\"";
+    QTest::newRow("protocol without value") << QStringList{"discover", "--protocol"} << "missing value";
+    QTest::newRow("protocol on another command")
+        << QStringList{"activate", "--protocol", "onvif", "--password-file", "-", "CLI-CAM-3"} << "only discover";
     // A password is never taken from the command line.
     QTest::newRow("activate without password file") << QStringList{"activate", "CLI-CAM-3"} << "--password-file";
     QTest::newRow("activate serials and all-new")
@@ -201,6 +215,81 @@ void TestVornCli::discoverFormats()
     QCOMPARE(csv.exitCode, 0);
     QCOMPARE(csv.lines().size(), 4);
     QVERIFY(csv.lines().at(0).startsWith(QStringLiteral("Serial Number,MAC,IPv4 Address")));
+}
+
+void TestVornCli::discoverByProtocol_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("listsVorn");  // the VORN speakers are listed
+    QTest::addColumn<bool>("listsOnvif"); // the ONVIF speakers are listed
+
+    QTest::newRow("default: every protocol") << QStringList{"discover"} << true << true;
+    QTest::newRow("all") << QStringList{"discover", "--protocol", "all"} << true << true;
+    QTest::newRow("vorn") << QStringList{"discover", "--protocol", "vorn"} << true << false;
+    QTest::newRow("onvif") << QStringList{"discover", "--protocol", "onvif"} << false << true;
+    QTest::newRow("name in capitals") << QStringList{"discover", "--protocol", "ONVIF"} << false << true;
+}
+
+// A lab with the three VORN cameras and four ONVIF devices (two of which speak VORN too): each
+// protocol's devices are listed, with the protocol, when it is chosen, and only then.
+void TestVornCli::discoverByProtocol()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, listsVorn);
+    QFETCH(bool, listsOnvif);
+
+    const QVector<vornlab::VirtualDevice> devices = siteDevices() + vornlab::generateOnvifDevices(4, 12);
+    m_lab = std::make_unique<vornlab::Lab>();
+    m_face = std::make_unique<vornlab::OnvifFace>(*m_lab);
+    QString error;
+    QVERIFY2(m_lab->start(devices, 0, &error), qPrintable(error));
+    QVERIFY2(m_face->start(0, &error), qPrintable(error));
+
+    QStringList expected;
+    for (const vornlab::VirtualDevice &d : devices) {
+        if (listsVorn && d.speaksVorn)
+            expected.append(QStringLiteral("VORN ") + QString::fromLatin1(d.serialNumber));
+        if (listsOnvif && d.onvif.enabled) {
+            const vornlab::VirtualDevice now = *m_lab->device(d.serialNumber);
+            expected.append(QStringLiteral("ONVIF %1 %2 %3")
+                                .arg(vornlab::onvifEndpointReference(now), QString::fromLatin1(now.ipv4Address),
+                                     vornlab::onvifServiceAddress(now)));
+        }
+    }
+    expected.sort();
+
+    const Run json = vorn(arguments + QStringList{"--format", "json"});
+    QCOMPARE(json.exitCode, 0);
+    QVERIFY2(json.err.isEmpty(), qPrintable(json.err));
+    QStringList listed;
+    for (const QString &line : json.lines()) {
+        const QJsonObject device = QJsonDocument::fromJson(line.toUtf8()).object();
+        const QString protocol = device.value(QStringLiteral("protocol")).toString();
+        if (protocol == QLatin1String("ONVIF")) {
+            listed.append(QStringLiteral("ONVIF %1 %2 %3")
+                              .arg(device.value(QStringLiteral("endpointReference")).toString(),
+                                   device.value(QStringLiteral("ipv4Address")).toString(),
+                                   device.value(QStringLiteral("serviceAddress")).toString()));
+        } else {
+            listed.append(protocol + QLatin1Char(' ') + device.value(QStringLiteral("serialNumber")).toString());
+        }
+    }
+    listed.sort();
+    QCOMPARE(listed, expected);
+
+    // The table and the CSV list the same devices, with the protocol as their last column.
+    const Run table = vorn(arguments);
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(table.lines().size(), expected.size() + 2);
+    QVERIFY(table.lines().first().endsWith(QStringLiteral("Protocol")));
+    QCOMPARE(table.lines().last(), QStringLiteral("%1 device(s)").arg(expected.size()));
+    for (const QString &line : table.lines().mid(1, expected.size()))
+        QVERIFY2(line.endsWith(QStringLiteral("  VORN")) ? listsVorn : line.endsWith(QStringLiteral("  ONVIF")) && listsOnvif,
+                 qPrintable(line));
+    const Run csv = vorn(arguments + QStringList{"--format", "csv"});
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.lines().size(), expected.size() + 1);
+    QVERIFY(csv.lines().first().endsWith(QStringLiteral(",Protocol")));
 }
 
 void TestVornCli::controlCharactersShownAsEscapes_data()

@@ -1,5 +1,8 @@
 #include "DeviceFixtures.h"
 #include "DeviceInfoModel.h"
+#include "LocalSubnets.h"
+#include "OnvifEntry.h"
+#include "VornEntry.h"
 
 #include "CIpStandardItem.h"
 #include "IPToFullString.h"
@@ -64,6 +67,8 @@ class TestDeviceInfoModel : public QObject
 private slots:
     void init();
     void cleanup();
+    void devicesOutsideTheLocalSubnetsAreMarked_data();
+    void devicesOutsideTheLocalSubnetsAreMarked();
 
     void cellText_data();
     void cellText();
@@ -705,6 +710,76 @@ void TestDeviceInfoModel::movedColumnsGoToTheUsersFile()
     QList<int> back = expected;
     std::swap(back[4], back[5]);
     QCOMPARE(indexValues(settings.savedColumnFile), back);
+}
+
+void TestDeviceInfoModel::devicesOutsideTheLocalSubnetsAreMarked_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("outside");
+
+    struct Case
+    {
+        const char *name;
+        const char *address;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"in the /24", "192.168.1.64", false},
+        {"in the /16 of the second interface", "10.20.99.3", false},
+        {"next subnet", "192.168.2.64", true},
+        {"just outside the /16", "10.21.0.1", true},
+        {"factory default elsewhere", "192.0.0.64", true},
+        {"no address told", "", false},
+    };
+    for (const char *protocol : {"VORN", "ONVIF"}) {
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", protocol, c.name) << QString::fromLatin1(protocol) << QString::fromLatin1(c.address)
+                                                      << c.outside;
+    }
+}
+
+// A device the computer cannot reach without a router (its address in none of the computer's
+// subnets) is marked on its address cell, whichever protocol found it, and the tooltip names the
+// address and the subnets; a change of address that brings it in takes the mark away.
+void TestDeviceInfoModel::devicesOutsideTheLocalSubnetsAreMarked()
+{
+    QFETCH(QString, protocol);
+    QFETCH(QString, address);
+    QFETCH(bool, outside);
+
+    m_model->setLocalSubnets(VornTool::LocalSubnets({{QHostAddress(QStringLiteral("192.168.1.10")), 24},
+                                                     {QHostAddress(QStringLiteral("10.20.0.5")), 16}}));
+    VornTool::DeviceEntry entry;
+    if (protocol == QLatin1String("VORN")) {
+        entry = VornTool::vornEntry(makeDevice(1));
+        entry.setText(VornTool::DeviceField::Ipv4Address, address);
+    } else {
+        onvif::DiscoveredDevice device;
+        device.endpointReference = QStringLiteral("urn:uuid:1");
+        if (!address.isEmpty())
+            device.xaddrs = QStringList{QStringLiteral("http://%1/onvif/device_service").arg(address)};
+        entry = VornTool::onvifEntry(device);
+    }
+    m_model->addEntry(entry);
+    QCOMPARE(m_model->outsideLocalSubnets(0), outside);
+    const QStandardItem *cell = m_model->fieldItem(0, DeviceInfoModel::FieldIpv4Address);
+    QCOMPARE(cell->text(), address);
+    QCOMPARE(cell->data(Qt::DecorationRole).isValid(), outside);
+    if (outside) {
+        QVERIFY2(cell->toolTip().contains(address), qPrintable(cell->toolTip()));
+        QVERIFY2(cell->toolTip().contains(QStringLiteral("192.168.1.0/24, 10.20.0.0/16")), qPrintable(cell->toolTip()));
+    } else {
+        QCOMPARE(cell->toolTip(), QString());
+    }
+
+    // The computer joins the device's subnet: the mark goes.
+    if (outside) {
+        m_model->setLocalSubnets(VornTool::LocalSubnets({{QHostAddress(address), 24}}));
+        QVERIFY(!m_model->outsideLocalSubnets(0));
+        QCOMPARE(cell->toolTip(), QString());
+        QVERIFY(!cell->data(Qt::DecorationRole).isValid());
+    }
 }
 
 QTEST_MAIN(TestDeviceInfoModel)
