@@ -713,7 +713,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+176"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+178"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>Search serial number, MAC, address, model, firmware</translation>
     </message>
@@ -768,7 +768,7 @@
         <translation>%1 selected (%2 hidden by the filter)</translation>
     </message>
     <message>
-        <location line="+366"/>
+        <location line="+367"/>
         <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
         <translation>This device&apos;s protocol offers no cloud account to unbind it from.</translation>
     </message>
@@ -816,6 +816,8 @@
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="+63"/>
+        <location line="+3"/>
         <location filename="../devices/vorn/VornEntry.cpp" line="+63"/>
         <location line="+9"/>
         <location line="+51"/>
@@ -825,7 +827,7 @@
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+179"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+181"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+145"/>
         <source>Support Orvane</source>
         <translation>Orvane Support</translation>
@@ -984,6 +986,16 @@
         <translation>Ticks or unticks every row that the search and the state filter show</translation>
     </message>
     <message>
+        <location line="+314"/>
+        <source>%1 lies in none of this computer&apos;s subnets (%2): the computer cannot reach the device until its address or the computer&apos;s is changed.</source>
+        <translation>%1 lies in none of this computer&apos;s subnets (%2): the computer cannot reach the device until its address or the computer&apos;s is changed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has no IPv4 address</source>
+        <translation>it has no IPv4 address</translation>
+    </message>
+    <message>
         <location filename="../devices/vorn/VornEntry.cpp" line="-91"/>
         <source>Yes</source>
         <translation>Yes</translation>
@@ -1019,7 +1031,7 @@
         <translation>Certified</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+31"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-285"/>
         <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
 Key fingerprint: %1
 Compare it with the device&apos;s label before you send it a password.</source>
@@ -1041,7 +1053,7 @@ Key fingerprint: %1</translation>
         <translation>Activated</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+251"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</translation>
     </message>
@@ -1050,7 +1062,7 @@ Key fingerprint: %1</translation>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+546"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+573"/>
         <source>Please select a device.</source>
         <translation>Select a device.</translation>
     </message>
@@ -1145,7 +1157,7 @@ Key fingerprint: %1</translation>
         <translation>Turning off Wi-Fi enhancement failed.</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-452"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-476"/>
         <source>Admin Password:</source>
         <translation>Admin Password:</translation>
     </message>
@@ -1257,11 +1269,22 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location line="+34"/>
+        <location line="+19"/>
         <source>Batch Modify Network parameters</source>
         <translation>Batch Network Parameters</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+119"/>
+        <location line="-6"/>
+        <source>Retry failed devices</source>
+        <translation>Retry failed devices</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Failed devices: %1</source>
+        <translation>Failed devices: %1</translation>
+    </message>
+    <message>
+        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+121"/>
         <source>New Password:</source>
         <translation>New Password:</translation>
     </message>
@@ -1307,12 +1330,12 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+644"/>
+        <location line="+647"/>
         <source>set wifi sid</source>
         <translation>Set Wi-Fi</translation>
     </message>
     <message>
-        <location line="-616"/>
+        <location line="-617"/>
         <source>ssid:</source>
         <translation>SSID:</translation>
     </message>
@@ -1337,7 +1360,7 @@ Key fingerprint: %1</translation>
         <translation>Check</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Not every selected device can switch the cloud service on (some lack it or have it on already). Select devices alike to set it.</source>
         <translation>Not every selected device can turn the cloud service on (some lack it or have it on already). Select devices of one kind to set it.</translation>
     </message>
@@ -1412,7 +1435,7 @@ Key fingerprint: %1</translation>
         <translation>Activation</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Batch activate devices</source>
         <translation>Activate Devices</translation>
     </message>
@@ -1422,7 +1445,7 @@ Key fingerprint: %1</translation>
         <translation>Failed activations:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Not Exported</source>
         <translation>Not Exported</translation>
     </message>
@@ -1487,7 +1510,7 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::DeviceModifyResultPage</name>
     <message>
-        <location filename="../configure/DeviceModifyResultPage.cpp" line="+76"/>
+        <location filename="../configure/DeviceModifyResultPage.cpp" line="+155"/>
         <source>Confirmation List</source>
         <translation>Results</translation>
     </message>
@@ -1502,7 +1525,7 @@ Key fingerprint: %1</translation>
         <translation>Failed:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Enable Orvane</source>
         <translation>Enable Orvane Service</translation>
     </message>
@@ -1562,7 +1585,17 @@ Key fingerprint: %1</translation>
         <translation>Reserved Email</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+40"/>
+        <source>Export results...</source>
+        <translation>Export results...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Retry failed devices</source>
+        <translation>Retry failed devices</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>ON</source>
         <translation>On</translation>
     </message>
@@ -1577,7 +1610,32 @@ Key fingerprint: %1</translation>
         <translation>N/A</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
+        <source>Devices without an answer: %1. They may have changed: check them before you run them again; a retry leaves them out.</source>
+        <translation>Devices without an answer: %1. They may have changed: check them before you run them again; a retry leaves them out.</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Export results</source>
+        <translation>Export results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The results could not be saved: %1</source>
+        <translation>The results could not be saved: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Result</source>
         <translation>Result</translation>
     </message>
@@ -1920,6 +1978,18 @@ Key fingerprint: %1</translation>
     </message>
 </context>
 <context>
+    <name>VornTool::EmptyListHint</name>
+    <message>
+        <location filename="../devicelist/EmptyListHint.cpp" line="+20"/>
+        <source>No device has answered yet.
+Check the network cable, and that this computer is on the devices&apos; network. Devices answer a search by multicast: a switch or firewall that blocks it hides them, and devices in other subnets answer only where multicast reaches them.
+Press Refresh to search again.</source>
+        <translation>No device has answered yet.
+Check the network cable, and that this computer is on the devices&apos; network. Devices answer a search by multicast: a switch or firewall that blocks it hides them, and devices in other subnets answer only where multicast reaches them.
+Press Refresh to search again.</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
         <location filename="../password/GuidAndQustionDialog.cpp" line="+68"/>
@@ -1947,7 +2017,7 @@ Key fingerprint: %1</translation>
         <translation>Set Up Password Recovery</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Mode:</source>
         <translation>Mode:</translation>
     </message>
@@ -2160,7 +2230,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>Reset Password</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Key authentication</source>
         <translation>Key Authentication</translation>
     </message>
@@ -2210,7 +2280,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>Step 2: import the key information from the manufacturer.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>ManualInput</source>
         <translation>Type In</translation>
     </message>

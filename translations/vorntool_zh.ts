@@ -709,7 +709,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+176"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+178"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>搜索序列号、MAC、地址、型号、固件</translation>
     </message>
@@ -764,7 +764,7 @@
         <translation>已选 %1 台（其中 %2 台被筛选隐藏）</translation>
     </message>
     <message>
-        <location line="+366"/>
+        <location line="+367"/>
         <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
         <translation>此设备的协议不提供可解绑的云账号。</translation>
     </message>
@@ -812,6 +812,8 @@
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="+63"/>
+        <location line="+3"/>
         <location filename="../devices/vorn/VornEntry.cpp" line="+63"/>
         <location line="+9"/>
         <location line="+51"/>
@@ -821,7 +823,7 @@
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+179"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+181"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+145"/>
         <source>Support Orvane</source>
         <translation>支持 Orvane</translation>
@@ -980,6 +982,16 @@
         <translation>勾选或取消勾选搜索和状态筛选所显示的所有行</translation>
     </message>
     <message>
+        <location line="+314"/>
+        <source>%1 lies in none of this computer&apos;s subnets (%2): the computer cannot reach the device until its address or the computer&apos;s is changed.</source>
+        <translation>%1 不在本计算机的任何子网（%2）中：在更改该设备或本计算机的地址之前，本计算机无法访问该设备。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has no IPv4 address</source>
+        <translation>本计算机没有 IPv4 地址</translation>
+    </message>
+    <message>
         <location filename="../devices/vorn/VornEntry.cpp" line="-91"/>
         <source>Yes</source>
         <translation>是</translation>
@@ -1015,7 +1027,7 @@
         <translation>已认证</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+31"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-285"/>
         <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
 Key fingerprint: %1
 Compare it with the device&apos;s label before you send it a password.</source>
@@ -1037,7 +1049,7 @@ Key fingerprint: %1</source>
         <translation>已激活</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+251"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>此设备以不同于之前的身份（密钥）应答：它已恢复出厂设置，或有其他设备冒充它。在您接受新身份之前（右键单击该行），发往它的命令将被拒绝。</translation>
     </message>
@@ -1046,7 +1058,7 @@ Key fingerprint: %1</source>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+546"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+573"/>
         <source>Please select a device.</source>
         <translation>请选择设备。</translation>
     </message>
@@ -1141,7 +1153,7 @@ Key fingerprint: %1</source>
         <translation>关闭Wi-Fi增强失败。</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-452"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-476"/>
         <source>Admin Password:</source>
         <translation>管理员密码：</translation>
     </message>
@@ -1253,11 +1265,22 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location line="+34"/>
+        <location line="+19"/>
         <source>Batch Modify Network parameters</source>
         <translation>批量修改网络参数</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+119"/>
+        <location line="-6"/>
+        <source>Retry failed devices</source>
+        <translation>重试失败的设备</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Failed devices: %1</source>
+        <translation>失败的设备：%1 台</translation>
+    </message>
+    <message>
+        <location filename="../configure/DeviceModifyPageActivation.cpp" line="+121"/>
         <source>New Password:</source>
         <translation>新密码：</translation>
     </message>
@@ -1303,12 +1326,12 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+644"/>
+        <location line="+647"/>
         <source>set wifi sid</source>
         <translation>设置Wi-Fi网络</translation>
     </message>
     <message>
-        <location line="-616"/>
+        <location line="-617"/>
         <source>ssid:</source>
         <translation>网络名称：</translation>
     </message>
@@ -1333,7 +1356,7 @@ Key fingerprint: %1</source>
         <translation>检测</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Not every selected device can switch the cloud service on (some lack it or have it on already). Select devices alike to set it.</source>
         <translation>并非所有所选设备都能开启云服务（部分设备不支持或已开启）。如需设置，请选择情况相同的设备。</translation>
     </message>
@@ -1408,7 +1431,7 @@ Key fingerprint: %1</source>
         <translation>激活</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Batch activate devices</source>
         <translation>批量激活设备数：</translation>
     </message>
@@ -1418,7 +1441,7 @@ Key fingerprint: %1</source>
         <translation>激活失败数：</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Not Exported</source>
         <translation>未导出</translation>
     </message>
@@ -1483,7 +1506,7 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::DeviceModifyResultPage</name>
     <message>
-        <location filename="../configure/DeviceModifyResultPage.cpp" line="+76"/>
+        <location filename="../configure/DeviceModifyResultPage.cpp" line="+155"/>
         <source>Confirmation List</source>
         <translation>确认列表</translation>
     </message>
@@ -1498,7 +1521,7 @@ Key fingerprint: %1</source>
         <translation>失败数量：</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Enable Orvane</source>
         <translation>启用 Orvane</translation>
     </message>
@@ -1558,7 +1581,17 @@ Key fingerprint: %1</source>
         <translation>预留邮箱</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+40"/>
+        <source>Export results...</source>
+        <translation>导出结果...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Retry failed devices</source>
+        <translation>重试失败的设备</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>ON</source>
         <translation>开启</translation>
     </message>
@@ -1573,7 +1606,32 @@ Key fingerprint: %1</source>
         <translation>不适用</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
+        <source>Devices without an answer: %1. They may have changed: check them before you run them again; a retry leaves them out.</source>
+        <translation>未应答的设备：%1 台。这些设备可能已被修改：请先检查后再重新执行；重试不包括这些设备。</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Export results</source>
+        <translation>导出结果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The results could not be saved: %1</source>
+        <translation>无法保存结果：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Result</source>
         <translation>结果</translation>
     </message>
@@ -1916,6 +1974,18 @@ Key fingerprint: %1</source>
     </message>
 </context>
 <context>
+    <name>VornTool::EmptyListHint</name>
+    <message>
+        <location filename="../devicelist/EmptyListHint.cpp" line="+20"/>
+        <source>No device has answered yet.
+Check the network cable, and that this computer is on the devices&apos; network. Devices answer a search by multicast: a switch or firewall that blocks it hides them, and devices in other subnets answer only where multicast reaches them.
+Press Refresh to search again.</source>
+        <translation>尚无设备应答。
+请检查网线，并确认本机与设备处于同一网络。设备通过组播应答搜索：交换机或防火墙若阻断组播，设备将无法显示；其他子网中的设备只有在组播可达时才会应答。
+请按“刷新”重新搜索。</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
         <location filename="../password/GuidAndQustionDialog.cpp" line="+68"/>
@@ -1943,7 +2013,7 @@ Key fingerprint: %1</source>
         <translation>导出GUID文件/设置安全问题/邮箱</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Mode:</source>
         <translation>方式：</translation>
     </message>
@@ -2156,7 +2226,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>重置密码</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Key authentication</source>
         <translation>密钥认证</translation>
     </message>
@@ -2206,7 +2276,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>第二步，导入厂商提供的密钥信息；</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>ManualInput</source>
         <translation>手动输入</translation>
     </message>
