@@ -277,6 +277,8 @@ void DeviceDisplayPage::updateSelectedCount()
         }
     }
     const QLocale locale;
+    // The Export button says how many devices it will write: the ticked ones.
+    m_btnExportDeviceInfo->setText(ticked > 0 ? tr("Export %1").arg(locale.toString(ticked)) : tr("Export"));
     if (hidden == 0) {
         m_labelSelectedCount->setText(tr("%1 selected").arg(locale.toString(ticked)));
         m_labelSelectedCount->setStyleSheet(QString());
@@ -885,7 +887,7 @@ void DeviceDisplayPage::onSaveDeviceInfoToExcel()
         devices.append(deviceInfoOfRow(row));
     if (!confirmHiddenDevices(devices))
         return;
-    DevicesInfoSavePage dialog(m_model);
+    DevicesInfoSavePage dialog(m_model, this); // over the window, not wherever the system puts it
     dialog.setExportRows(rows);
     dialog.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
     emit signalCoverMainPage();

@@ -7,8 +7,10 @@
 #include "FilePathButton.h"
 #include "Interaction.h"
 #include "MultiStateLineEdit.h"
+#include "SettingsFiles.h"
 #include "WarningDialog.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace VornTool {
@@ -29,19 +32,50 @@ QString &lastDirectory()
     return directory;
 }
 
+// Where the folder of the last export is kept across sessions (the user's Setup.xml).
+constexpr char kExportFolderKey[] = "ExportFolder";
+
 constexpr int Success = WarningDialog::Success;
 constexpr int Error = WarningDialog::Error;
+
+// A number as the file holds it: without the spaces the list pads it with for its columns.
+QString exportedText(const QString &shown)
+{
+    const QString trimmed = shown.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() == shown.size())
+        return shown;
+    for (const QChar c : trimmed) {
+        if (!c.isDigit())
+            return shown;
+    }
+    return trimmed;
+}
 
 } // namespace
 
 QString DevicesInfoSavePage::lastExportDirectory()
 {
-    return lastDirectory();
+    // This session's last folder, else the one kept from an earlier session, else the user's
+    // documents (never the program's folder).
+    if (!lastDirectory().isEmpty())
+        return lastDirectory();
+    const QString kept = aptui::settingValue(QStringLiteral("Setup.xml"), QLatin1String(kExportFolderKey)).trimmed();
+    if (!kept.isEmpty() && QFileInfo(kept).isDir())
+        return kept;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void DevicesInfoSavePage::setLastExportDirectory(const QString &directory)
 {
     lastDirectory() = directory;
+    if (!directory.isEmpty())
+        aptui::setUserSettingValue(QStringLiteral("Setup.xml"), QStringLiteral("Setup"), QLatin1String(kExportFolderKey),
+                                   directory);
+}
+
+QString DevicesInfoSavePage::defaultFileName(const QDateTime &now)
+{
+    return QStringLiteral("devices-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
 DevicesInfoSavePage::DevicesInfoSavePage(QStandardItemModel *model, QWidget *parent)
@@ -85,6 +119,7 @@ void DevicesInfoSavePage::setupForm()
     m_lineEditFilepath->setObjectName(QStringLiteral("m_lineEditFilepath"));
     m_lineEditFilepath->setMinimumHeight(30);
     m_lineEditFilepath->setText(lastExportDirectory());
+    m_lineEditFilename->setText(defaultFileName(QDateTime::currentDateTime()));
     m_btnFilepath = new aptui::FilePathButton(content);
     m_btnFilepath->setObjectName(QStringLiteral("m_btnFilepath"));
     m_btnFilepath->setMinimumSize(30, 30);
@@ -207,7 +242,7 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
         cells.reserve(columns.size());
         for (int column : std::as_const(columns)) {
             const QStandardItem *cell = m_model->item(row, column);
-            cells.append(cell ? cell->text() : QString());
+            cells.append(cell ? exportedText(cell->text()) : QString());
         }
         rows.append(cells);
     }

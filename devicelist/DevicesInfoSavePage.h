@@ -5,6 +5,7 @@
 #include <QVector>
 
 class QLabel;
+class QDateTime;
 class QStandardItemModel;
 
 namespace aptui {
@@ -26,9 +27,12 @@ public:
     void setExportRows(const QVector<int> &rows) { m_rows = rows; }
     QVector<int> exportRows() const { return m_rows; }
 
-    // The directory offered to the next export dialog of this run of the program.
+    // The folder offered to the next export dialog: the last one used (kept in the user's settings
+    // across sessions), at first the user's documents folder.
     static QString lastExportDirectory();
     static void setLastExportDirectory(const QString &directory);
+    // The name the dialog offers: the list's export of that moment.
+    static QString defaultFileName(const QDateTime &now);
 
     // Header and cells as the file holds them, rows in the given order.
     static QStringList exportHeader(const QStandardItemModel *model, QVector<int> *columns);

@@ -847,6 +847,9 @@ void TestDeviceDisplayPage::selectedCountTellsHiddenTicks()
     QCOMPARE(selectedText(), selected);
     setFilter(QString());
     QCOMPARE(selectedText(), QStringLiteral("%1 selected").arg(ticked.size()));
+    // The Export button says how many devices it writes: every ticked one, hidden or not.
+    QCOMPARE(m_page->findChild<QPushButton *>(QStringLiteral("m_btnExportDeviceInfo"))->text(),
+             ticked.isEmpty() ? QStringLiteral("Export") : QStringLiteral("Export %1").arg(ticked.size()));
 }
 
 void TestDeviceDisplayPage::deviceThatLeavesTheFilterIsUnticked_data()

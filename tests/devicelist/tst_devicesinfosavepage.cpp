@@ -6,6 +6,7 @@
 #include "Interaction.h"
 #include "MultiStateLineEdit.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,7 @@ private slots:
     void unwritableDirectory();
     void nameWithSeparatorIsRefused_data();
     void nameWithSeparatorIsRefused();
+    void offersNameAndFolder();
     void browsedDirectoryIsUsedAndRemembered();
     void nameTakesAtMost32Characters();
 
@@ -149,7 +152,8 @@ void TestDevicesInfoSavePage::writesTickedRowsInOrder()
                         "IPv4 GateWay,HttpPort,Device Serial Number,IPv4 Mask,MAC,Channel NO,DSP Vision,"
                         "Start Time,IPv6 Address,IPv6 GateWay,IPv6 Prefix Length,Is Support IPv6,"
                         "Is Support Mod IPv6,Is Support DHCP,IPv4 DHCP,Support Orvane,Orvane Status"));
-    QVERIFY(lines.at(1).startsWith("003,\"\"\"Q\"\" cam, east\",Activated,10.0.0.8, 8000,8443,"));
+    // Numbers as numbers: not padded with the spaces the list aligns them with.
+    QVERIFY(lines.at(1).startsWith("003,\"\"\"Q\"\" cam, east\",Activated,10.0.0.8,8000,8443,"));
     QVERIFY(lines.at(1).contains(",\"\"\"boot\"\"\","));
     QVERIFY(lines.at(2).startsWith("001,\"Cam, lobby\",Activated,10.0.0.10,"));
     QCOMPARE(lines.at(2).count(','), lines.at(0).count(',') + 1);  // the one quoted comma
@@ -220,10 +224,16 @@ void TestDevicesInfoSavePage::readsBackIntoTheSameCells()
         // never had.
         const int identity = m_model->columnIndex(VornTool::DeviceInfoModel::FieldIdentity);
         const int protocol = m_model->columnIndex(VornTool::DeviceInfoModel::FieldProtocol);
+        const int port = m_model->columnIndex(VornTool::DeviceInfoModel::FieldPort);
+        const QRegularExpression paddedNumber(QStringLiteral("^ +[0-9]+$"));
         for (int column = 1; column < m_model->columnCount(); ++column) {
-            if (column != identity && column != protocol)
-                expected.append(m_model->item(rows.at(i), column)->text());
+            if (column == identity || column == protocol)
+                continue;
+            // Numbers are padded in the list, for their columns; the file holds the numbers.
+            const QString shown = m_model->item(rows.at(i), column)->text();
+            expected.append(paddedNumber.match(shown).hasMatch() ? shown.trimmed() : shown);
         }
+        QVERIFY(m_model->item(rows.at(i), port)->text().startsWith(QLatin1Char(' ')));
         QStringList read;
         for (const QJsonValue &cell : table.at(i + 1).toArray())
             read.append(cell.toString());
@@ -335,6 +345,18 @@ void TestDevicesInfoSavePage::nameWithSeparatorIsRefused()
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("chosen/..\\escape.csv"))));
 }
 
+// The dialog offers a name with the date and time, and the user's documents folder the first time.
+void TestDevicesInfoSavePage::offersNameAndFolder()
+{
+    QCOMPARE(DevicesInfoSavePage::defaultFileName(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7))),
+             QStringLiteral("devices-20261213-090507"));
+    DevicesInfoSavePage dialog(m_model.get());
+    const QString name = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditFilename"))->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^devices-\\d{8}-\\d{6}$")).match(name).hasMatch(), qPrintable(name));
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditFilepath"))->text(),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
 void TestDevicesInfoSavePage::browsedDirectoryIsUsedAndRemembered()
 {
     QStringList offered;
@@ -347,7 +369,7 @@ void TestDevicesInfoSavePage::browsedDirectoryIsUsedAndRemembered()
     dialog.setExportRows({1});
     auto *pathEdit = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditFilepath"));
     QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("m_btnFilepath")), Qt::LeftButton);
-    QCOMPARE(offered, QStringList{QString()});
+    QCOMPARE(offered, QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
     QCOMPARE(pathEdit->text(), QDir::toNativeSeparators(m_dir->path()) + QDir::separator());
 
     dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditFilename"))->setText(QStringLiteral("browsed"));
@@ -355,9 +377,11 @@ void TestDevicesInfoSavePage::browsedDirectoryIsUsedAndRemembered()
     QCOMPARE(m_messages.last(), QStringLiteral("Saving succeed."));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("browsed.csv"))));
 
-    // The next dialog starts where this one saved.
+    // The next dialog starts where this one saved, in a later session too.
     DevicesInfoSavePage next(m_model.get());
     QCOMPARE(next.findChild<QLineEdit *>(QStringLiteral("m_lineEditFilepath"))->text(), pathEdit->text());
+    DevicesInfoSavePage::setLastExportDirectory(QString()); // what a new session knows
+    QCOMPARE(QDir(DevicesInfoSavePage::lastExportDirectory()).path(), QDir(m_dir->path()).path());
 }
 
 void TestDevicesInfoSavePage::nameTakesAtMost32Characters()
