@@ -744,11 +744,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+84"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-82"/>
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
@@ -759,6 +760,11 @@
     </message>
     <message>
         <location line="+16"/>
+        <source>Export %1</source>
+        <translation>Export %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 selected</source>
         <translation>%1 selected</translation>
     </message>
@@ -828,7 +834,7 @@
     </message>
     <message>
         <location filename="../devicelist/DeviceInfoModel.cpp" line="+181"/>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+145"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+180"/>
         <source>Support Orvane</source>
         <translation>Orvane Support</translation>
     </message>
@@ -1899,7 +1905,7 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::DevicesInfoSavePage</name>
     <message>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-91"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-92"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -1914,7 +1920,7 @@ Key fingerprint: %1</translation>
         <translation>Folder:</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Device Serial Number</source>
         <translation>Device Serial Number</translation>
     </message>

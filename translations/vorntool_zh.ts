@@ -740,11 +740,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+84"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-82"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
@@ -755,6 +756,11 @@
     </message>
     <message>
         <location line="+16"/>
+        <source>Export %1</source>
+        <translation>导出 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 selected</source>
         <translation>已选 %1 台</translation>
     </message>
@@ -824,7 +830,7 @@
     </message>
     <message>
         <location filename="../devicelist/DeviceInfoModel.cpp" line="+181"/>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+145"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+180"/>
         <source>Support Orvane</source>
         <translation>支持 Orvane</translation>
     </message>
@@ -1895,7 +1901,7 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::DevicesInfoSavePage</name>
     <message>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-91"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-92"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -1910,7 +1916,7 @@ Key fingerprint: %1</source>
         <translation>文件路径：</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Device Serial Number</source>
         <translation>设备序列号</translation>
     </message>
