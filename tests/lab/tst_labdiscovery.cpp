@@ -92,13 +92,15 @@ void TestLabDiscovery::everyDeviceDeliveredOnceWithItsRecord()
 
 // A tenth of the datagrams lost each way, the inquiry's among them: the library asks again, only
 // the devices it has not heard answer, and in the end every device is there, delivered once.
+// Now and then (about one run in a hundred) the last missing answers are lost in three rounds in a
+// row, the rounds end, and the periodic refresh (every 30 s) brings the rest: the wait allows it.
 void TestLabDiscovery::lostDatagramsRecovered()
 {
     QVERIFY(m_lab->start(generateDevices(80, 12)));
     m_lab->setDropRate(0.1);
     DiscoverySession session(m_lab->port());
     QVERIFY(VORN_SendInquiry() >= 1);
-    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, VORN_DEFAULT_REFRESH_MS + 10000);
     QSet<QByteArray> serials;
     for (const QByteArray &r : session.records().all())
         serials.insert(recordSerial(r));
