@@ -2,8 +2,13 @@
 
 #include "DeviceDisplayPage.h"
 #include "DeviceGenerator.h"
+#include "DeviceInfoModel.h"
+#include "Lab.h"
 #include "DeviceModifyPage.h"
 #include "VornHandler.h"
+
+#include <QStandardItem>
+#include <qtestsupport_core.h>
 
 namespace modifylab {
 
@@ -47,6 +52,37 @@ void wire(VornTool::DeviceDisplayPage *list, VornTool::DeviceModifyPage *page)
     QObject::connect(handler, &VORN::VornHandler::signalDeviceOnline, list, &DeviceDisplayPage::onDeviceLogin);
     QObject::connect(handler, &VORN::VornHandler::signalDeviceOffline, list, &DeviceDisplayPage::onDeviceLogout);
     QObject::connect(handler, &VORN::VornHandler::signalDeviceUpdate, list, &DeviceDisplayPage::onDeviceUpdate);
+}
+
+int rowOf(const VornTool::DeviceDisplayPage *list, const vornlab::VirtualDevice &device)
+{
+    return list->model()->rowOf(QString::fromLatin1(device.serialNumber), QString::fromLatin1(device.mac));
+}
+
+void tick(VornTool::DeviceDisplayPage *list, const QVector<vornlab::VirtualDevice> &devices)
+{
+    for (const vornlab::VirtualDevice &device : devices)
+        list->model()->fieldItem(rowOf(list, device), VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+}
+
+QVector<vornlab::VirtualDevice> addDevices(vornlab::Lab &lab, const QVector<vornlab::VirtualDevice> &pool, int &next,
+                                           const VornTool::DeviceDisplayPage *list, int count,
+                                           const std::function<void(vornlab::VirtualDevice &)> &change)
+{
+    QVector<vornlab::VirtualDevice> added;
+    for (int i = 0; i < count && next < pool.size(); ++i) {
+        vornlab::VirtualDevice device = pool.at(next++);
+        if (change)
+            change(device);
+        if (!lab.addDevice(device))
+            qWarning("lab refused %s", device.serialNumber.constData());
+        added.append(device);
+    }
+    for (const vornlab::VirtualDevice &device : std::as_const(added)) {
+        if (!QTest::qWaitFor([&] { return rowOf(list, device) >= 0; }, 10000))
+            qWarning("%s not listed", device.serialNumber.constData());
+    }
+    return added;
 }
 
 } // namespace modifylab

@@ -6,6 +6,12 @@
 
 #include <QVector>
 
+#include <functional>
+
+namespace vornlab {
+class Lab;
+}
+
 namespace VornTool {
 class DeviceDisplayPage;
 class DeviceModifyPage;
@@ -23,5 +29,15 @@ QVector<vornlab::VirtualDevice> modifiableDevices(int count, quint32 seed);
 // question about hidden devices before any device call; the handler's discovery signals to the
 // list page.
 void wire(VornTool::DeviceDisplayPage *list, VornTool::DeviceModifyPage *page);
+
+// The list's row of a lab device, -1 while it is not listed.
+int rowOf(const VornTool::DeviceDisplayPage *list, const vornlab::VirtualDevice &device);
+// Ticks the devices' rows, as the operator's clicks on their boxes would.
+void tick(VornTool::DeviceDisplayPage *list, const QVector<vornlab::VirtualDevice> &devices);
+// Adds the next count devices of the pool to the lab (each changed first, when given) and waits
+// until the list shows them.
+QVector<vornlab::VirtualDevice> addDevices(vornlab::Lab &lab, const QVector<vornlab::VirtualDevice> &pool, int &next,
+                                           const VornTool::DeviceDisplayPage *list, int count,
+                                           const std::function<void(vornlab::VirtualDevice &)> &change);
 
 } // namespace modifylab

@@ -204,31 +204,17 @@ QStringList TestActivationLab::shown() const
 
 QVector<VirtualDevice> TestActivationLab::addDevices(int count, const std::function<void(VirtualDevice &)> &change)
 {
-    QVector<VirtualDevice> added;
-    for (int i = 0; i < count && m_nextDevice < m_pool.size(); ++i) {
-        VirtualDevice device = m_pool.at(m_nextDevice++);
-        if (change)
-            change(device);
-        if (!m_lab.addDevice(device))
-            qWarning("lab refused %s", device.serialNumber.constData());
-        added.append(device);
-    }
-    for (const VirtualDevice &device : std::as_const(added)) {
-        if (!QTest::qWaitFor([&] { return rowOf(device) >= 0; }, 10000))
-            qWarning("%s not listed", device.serialNumber.constData());
-    }
-    return added;
+    return modifylab::addDevices(m_lab, m_pool, m_nextDevice, m_list.get(), count, change);
 }
 
 int TestActivationLab::rowOf(const VirtualDevice &device) const
 {
-    return m_list->model()->rowOf(QString::fromLatin1(device.serialNumber), QString::fromLatin1(device.mac));
+    return modifylab::rowOf(m_list.get(), device);
 }
 
 void TestActivationLab::tick(const QVector<VirtualDevice> &devices)
 {
-    for (const VirtualDevice &device : devices)
-        m_list->model()->fieldItem(rowOf(device), DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+    modifylab::tick(m_list.get(), devices);
 }
 
 void TestActivationLab::typePasswords(const QString &password)
