@@ -58,6 +58,7 @@ public:
     Fault fault = Fault::None;
     QHash<QString, QJsonValue> fieldOverrides; // an undefined value leaves the field out
     int downloads = 0;
+    qint64 issuedAt = 0; // the manifest's issue time, seconds since the epoch
     std::unique_ptr<LabHttpServer> server;
 
     QString packageName() const { return application + QLatin1Char('-') + version + QStringLiteral(".tar.gz"); }
@@ -73,8 +74,7 @@ public:
         const QByteArray digest = fault == Fault::WrongHash ? sha256(package + "x") : sha256(package);
         object.insert(QStringLiteral("sha256"), QString::fromLatin1(digest.toHex()));
         const qint64 thirtyDays = 30 * 24 * 3600;
-        object.insert(QStringLiteral("issued"),
-                      QDateTime::currentSecsSinceEpoch() - (fault == Fault::OldManifest ? thirtyDays : 0));
+        object.insert(QStringLiteral("issued"), issuedAt - (fault == Fault::OldManifest ? thirtyDays : 0));
         for (auto it = fieldOverrides.constBegin(); it != fieldOverrides.constEnd(); ++it)
             object.insert(it.key(), it.value());
         return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -98,6 +98,11 @@ public:
             return HttpResponse{405, "text/plain", "GET only", false};
         if (version.isEmpty())
             return HttpResponse{404, "text/plain", "nothing published", false};
+        // The manifest and its signature are two requests: both must be made of the same issue time,
+        // so it is taken once and renewed only when it grows old (an hour), not at every request.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (now - issuedAt > 3600)
+            issuedAt = now;
         const QByteArray signedManifest = manifest();
         if (request.path == "/manifest.json") {
             QByteArray body = signedManifest;
