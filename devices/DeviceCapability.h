@@ -14,11 +14,16 @@ enum class DeviceCapability : quint16
     Wifi = 0x04,
     ChangeNetwork = 0x08,
     CloudUnbind = 0x10,
+    SetTime = 0x20,        // set the clock, or point it at an NTP server
+    ChangePassword = 0x40, // change a user's password with the present one
+    Reboot = 0x80,
+    FactoryDefault = 0x100, // soft: the network settings stay
 };
 Q_DECLARE_FLAGS(DeviceCapabilities, DeviceCapability)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DeviceCapabilities)
 
-inline constexpr DeviceCapabilities kEveryCapability =
+// What a VORN device can do.
+inline constexpr DeviceCapabilities kVornCapabilities =
     DeviceCapabilities(DeviceCapability::Activate) | DeviceCapability::RecoverPassword | DeviceCapability::Wifi
     | DeviceCapability::ChangeNetwork | DeviceCapability::CloudUnbind;
 

@@ -1,14 +1,23 @@
 #pragma once
 
 #include "DeviceCapability.h"
+#include "DeviceCredentials.h"
 #include "DeviceEntry.h"
 #include "DeviceJobResult.h"
 #include "NetworkSettings.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 namespace VornTool {
+
+// How a device's clock is to be set: to a time (UTC), or from an NTP server.
+struct TimeSetting
+{
+    QDateTime utc;     // valid: set the clock to it
+    QString ntpServer; // not empty: take the time from this server (name or address)
+};
 
 // One device protocol, as the list, the checks, the batch runner and the command line see it.
 // A driver finds its devices, hands each over as a DeviceEntry, keeps its own books of them in
@@ -46,6 +55,15 @@ public:
     // and must touch no object of the GUI thread.
     virtual DeviceJobResult changeNetwork(const QString &key, const NetworkSettings &change,
                                           const QString &password) = 0;
+
+    // Device maintenance, each blocking on a worker thread like changeNetwork() and offered only
+    // to entries with the capability; a driver without it answers a job that never started.
+    virtual DeviceJobResult setTime(const QString &key, const TimeSetting &time, const DeviceLogin &login);
+    virtual DeviceJobResult changePassword(const QString &key, const QString &username,
+                                           const QString &newPassword, const DeviceLogin &login);
+    virtual DeviceJobResult reboot(const QString &key, const DeviceLogin &login);
+    // Soft: the device keeps its network settings.
+    virtual DeviceJobResult factoryDefault(const QString &key, const DeviceLogin &login);
 
 signals:
     // Emitted on any thread (a discovery library's own): receivers connect directly and carry

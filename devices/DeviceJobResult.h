@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace VornTool {
 
-// What one device's job reports back: the library's verdict and error code (read on the thread
-// that made the call, where the library keeps it) and the device's 128-byte result buffer.
+// What one device's job reports back: the verdict and error code (for VORN the library's, read on
+// the thread that made the call, where the library keeps it) and the device's 128-byte result buffer.
 struct DeviceJobResult
 {
     static constexpr int OutSize = 128;
@@ -18,6 +19,11 @@ struct DeviceJobResult
     bool cancelled = false; // never started
     Confirmation confirmation = Confirmation::NotNeeded;
     int errorCode = 0;
+    // Set by drivers whose errors are not the library's codes: what went wrong, in a sentence the
+    // operator can act on (already translated).
+    QString message;
+    // The change is made but takes effect only after the device restarts.
+    bool rebootNeeded = false;
     QByteArray out = QByteArray(OutSize, '\0');
 
     bool unconfirmed() const { return confirmation == Confirmation::NoAnswer; }

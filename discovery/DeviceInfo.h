@@ -39,7 +39,7 @@ struct DeviceInfo
     QString key;
     QString protocol = QStringLiteral("VORN");
     // What the tool may do with the device (see DeviceEntry::capabilities).
-    VornTool::DeviceCapabilities capabilities = VornTool::kEveryCapability;
+    VornTool::DeviceCapabilities capabilities = VornTool::kVornCapabilities;
 
     QString entryKey() const { return key.isEmpty() ? vornKey(serialNumber, mac) : key; }
     bool can(VornTool::DeviceCapability capability) const { return capabilities.testFlag(capability); }

@@ -38,7 +38,7 @@ QString VornDriver::protocol() const
 
 DeviceCapabilities VornDriver::capabilities() const
 {
-    return kEveryCapability;
+    return kVornCapabilities;
 }
 
 bool VornDriver::startDiscovery()

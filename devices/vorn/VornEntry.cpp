@@ -154,7 +154,7 @@ DeviceEntry vornEntry(const VornDeviceInfo &record)
     }
     entry.key = vornKey(entry.text(DeviceField::SerialNumber), entry.text(DeviceField::Mac));
     // Every VORN flow applies to every VORN device; the flows check the record's own flags.
-    entry.capabilities = kEveryCapability;
+    entry.capabilities = kVornCapabilities;
     entry.activation = record.activationState == 0   ? DeviceEntry::Activation::Activated
                        : record.activationState == 1 ? DeviceEntry::Activation::NotActivated
                                                      : DeviceEntry::Activation::Unknown;

@@ -1,0 +1,36 @@
+#include "DeviceDriver.h"
+
+namespace VornTool {
+
+namespace {
+
+DeviceJobResult notOffered()
+{
+    DeviceJobResult result;
+    result.cancelled = true;
+    return result;
+}
+
+} // namespace
+
+DeviceJobResult DeviceDriver::setTime(const QString &, const TimeSetting &, const DeviceLogin &)
+{
+    return notOffered();
+}
+
+DeviceJobResult DeviceDriver::changePassword(const QString &, const QString &, const QString &, const DeviceLogin &)
+{
+    return notOffered();
+}
+
+DeviceJobResult DeviceDriver::reboot(const QString &, const DeviceLogin &)
+{
+    return notOffered();
+}
+
+DeviceJobResult DeviceDriver::factoryDefault(const QString &, const DeviceLogin &)
+{
+    return notOffered();
+}
+
+} // namespace VornTool
