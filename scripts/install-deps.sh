@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qt6-5compat-dev qt6-translations-l10n libgl-dev
     libjsoncpp-dev libqrencode-dev libsodium-dev zbar-tools
-    fonts-dejavu-core fonts-noto-cjk
+    fonts-dejavu-core fonts-noto-cjk fonts-droid-fallback poppler-utils
     xvfb xauth iproute2 python3
     dpkg-dev fakeroot file lintian desktop-file-utils appstream scdoc
     onvif-tools
