@@ -7,9 +7,9 @@ endmacro()
 # Words that only the right language's manual holds: a build that rendered the wrong source, or
 # a Chinese manual whose characters were lost for want of a font, fails here.
 set(en_pdf "VORN User Manual.pdf")
-set(en_words "Activation" "Password recovery" "Address plan" "Unbinding" "ONVIF")
+set(en_words "Activation" "Password recovery" "address plan" "Unbinding" "ONVIF")
 set(zh_pdf "VORN User Manual (Chinese).pdf")
-set(zh_words "激活" "找回密码" "地址规划" "解绑" "用户手册" "ONVIF")
+set(zh_words "激活" "密码找回" "地址规划" "解绑" "用户手册" "ONVIF")
 
 execute_process(COMMAND ${VORN} --help OUTPUT_VARIABLE usage ERROR_VARIABLE usage_err RESULT_VARIABLE usage_rc)
 string(REGEX MATCHALL "\n  vorn [a-z-]+" commands "${usage}${usage_err}")
