@@ -342,17 +342,18 @@ void TestMainWindow::helpOpensManual_data()
     QTest::addColumn<QByteArray>("setup");
     QTest::addColumn<QString>("manual");  // file to place, or empty
     QTest::addColumn<bool>("besideProgram");  // else in the working folder, which is elsewhere
+    QTest::addColumn<QString>("pressedIn");  // object name of the widget F1 is pressed in, or the window
 
-    QTest::newRow("English manual") << QByteArray("<S><Translator><Value>0</Value></Translator></S>")
-                                    << "VORN User Manual.pdf" << true;
+    const QByteArray english("<S><Translator><Value>0</Value></Translator></S>");
+    QTest::newRow("English manual") << english << "VORN User Manual.pdf" << true << QString();
     QTest::newRow("Chinese manual") << QByteArray("<S><Translator><Value>1</Value></Translator></S>")
-                                    << "VORN User Manual (Chinese).pdf" << true;
-    QTest::newRow("English manual missing") << QByteArray("<S><Translator><Value>0</Value></Translator></S>")
-                                            << "" << true;
-    QTest::newRow("manual only in the working folder")
-            << QByteArray("<S><Translator><Value>0</Value></Translator></S>") << "VORN User Manual.pdf" << false;
+                                    << "VORN User Manual (Chinese).pdf" << true << QString();
+    QTest::newRow("F1 in the search field") << english << "VORN User Manual.pdf" << true << "m_editDeviceSearch";
+    QTest::newRow("F1 in the device list") << english << "VORN User Manual.pdf" << true << "m_tableViewVorn";
+    QTest::newRow("English manual missing") << english << "" << true << QString();
+    QTest::newRow("manual only in the working folder") << english << "VORN User Manual.pdf" << false << QString();
     QTest::newRow("no manual for the language") << QByteArray("<S><Translator><Value>9</Value></Translator></S>")
-                                                 << "" << true;
+                                                 << "" << true << QString();
 }
 
 void TestMainWindow::helpOpensManual()
@@ -360,6 +361,7 @@ void TestMainWindow::helpOpensManual()
     QFETCH(QByteArray, setup);
     QFETCH(QString, manual);
     QFETCH(bool, besideProgram);
+    QFETCH(QString, pressedIn);
 
     loadSetup(setup);
     QList<QUrl> opened;
@@ -381,7 +383,11 @@ void TestMainWindow::helpOpensManual()
     }
     QSignalSpy cover(m_window->aboutDialog(), &VornTool::AboutDialog::signalCover);
 
-    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    QWidget *target = m_window.get();
+    if (!pressedIn.isEmpty())
+        target = m_window->findChild<QWidget *>(pressedIn);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_F1);
     QDir::setCurrent(previous);
     if (!manual.isEmpty())
         QFile::remove(path);
@@ -400,6 +406,7 @@ void TestMainWindow::helpOpensManual()
     QVERIFY(!m_window->isCovered());
 }
 
+// The About panel's licence button opens the folder beside the program, or says it is missing.
 void TestMainWindow::licenceFolder()
 {
     QList<QUrl> opened;
@@ -407,15 +414,25 @@ void TestMainWindow::licenceFolder()
         opened.append(url);
         return true;
     });
+    aptui::Menu *menu = m_window->aboutMenu();
+    auto *button = menu->findChild<QPushButton *>(QStringLiteral("aboutbtn2"));
+    QVERIFY(button);
+    const auto clickLicences = [&] {
+        QTest::mouseClick(m_window->findChild<QAbstractButton *>(QStringLiteral("m_btnSystemMenu")), Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        menu->hide();
+    };
     const QString folder = aptui::appFilePath(QStringLiteral("Open Source Software Licenses"));
     QDir(folder).removeRecursively();
-    QVERIFY(!m_window->aboutDialog()->onGetOpenSourceLicense());
+    clickLicences();
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown.first().text, QStringLiteral("Open Open Source Software Licenses file directory failed."));
     QVERIFY(opened.isEmpty());
 
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(m_window->aboutDialog()->onGetOpenSourceLicense());
+    clickLicences();
     QDir(folder).removeRecursively();
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
     QCOMPARE(m_shown.size(), 1);
