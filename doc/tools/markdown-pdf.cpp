@@ -4,12 +4,13 @@
 // The fonts are tried in order for every character, so a Latin font can come first and a CJK
 // font after it.
 
+#include <QColor>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -21,8 +22,6 @@
 #include <QTextStream>
 #include <QTextTable>
 #include <QUrl>
-
-#include <cstdio>
 
 namespace {
 
@@ -71,6 +70,33 @@ void spaceBlocks(QTextDocument &document)
     }
 }
 
+// Pictures are as wide as the text at most: a screenshot of a whole window would run off the page.
+// Returns the names of the pictures that cannot be read, which the PDF would silently leave out.
+QStringList fitImages(QTextDocument &document, qreal textWidth)
+{
+    QStringList missing;
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid() || format.hasProperty(QTextFormat::ImageWidth))
+                continue;
+            const QImage image = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+            if (image.isNull())
+                missing.append(format.name());
+            if (image.isNull() || image.width() <= textWidth)
+                continue;
+            format.setWidth(textWidth);
+            format.setHeight(textWidth * image.height() / image.width());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    return missing;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,7 +125,9 @@ int main(int argc, char *argv[])
     const QString markdown = QString::fromUtf8(input.readAll());
 
     QTextDocument document;
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(input).absolutePath() + QLatin1Char('/')));
+    // Relative picture names resolve against the document's own address.
+    document.setMetaInformation(QTextDocument::DocumentUrl,
+                                QUrl::fromLocalFile(QFileInfo(input).absoluteFilePath()).toString());
     QFont bodyFont;
     if (parser.isSet(font))
         bodyFont.setFamilies(parser.values(font));
@@ -111,6 +139,13 @@ int main(int argc, char *argv[])
     if (document.isEmpty())
         return fail(QStringLiteral("%1 holds no text").arg(input.fileName()));
 
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    // print() keeps a margin of 2 cm inside the page's own; pictures are sized in pixels of 1/96 inch.
+    const qreal textMillimetres = layout.paintRect(QPageLayout::Millimeter).width() - 40;
+    const QStringList missing = fitImages(document, textMillimetres / 25.4 * 96);
+    if (!missing.isEmpty())
+        return fail(QStringLiteral("cannot read the pictures %1").arg(missing.join(QStringLiteral(", "))));
+
     // Written aside and moved into place, so a failed run never leaves half a PDF that a later
     // build would take as up to date.
     QSaveFile output(paths.at(1));
@@ -120,8 +155,7 @@ int main(int argc, char *argv[])
         QPdfWriter writer(&output);
         writer.setTitle(parser.value(title));
         writer.setCreator(QStringLiteral("VORN Tool"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(layout);
         document.print(&writer);
     }
     if (!output.commit())
