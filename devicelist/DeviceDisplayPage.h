@@ -21,7 +21,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItem;
 class QTimer;
 
 namespace KoraGUIToolkit {
@@ -103,7 +102,8 @@ public slots:
     void onSortTable(int column);
     void onHeaderPress(int section);
     void onHeaderCountChanged(int logical, int oldVisual, int newVisual);
-    void onItemCheckChanged(QStandardItem *item);
+    // A tick or untick of rows: the selection is announced when the number of ticked rows changed.
+    void onCheckStatesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
     void onDoubleClickAction(const QModelIndex &index);
     void onDevicesModifyResult(QVector<DeviceInfo> devices);
     void onDevicesActiveResult(QVector<DeviceInfo> devices);
@@ -153,6 +153,8 @@ private:
     bool withinBudget(const QElapsedTimer &clock) const;
     void apply(const DiscoveryEvent &event);
     void addArrival(const DeviceEntry &entry, DeviceDriver &driver);
+    // The rows of the arrivals held back in this drain pass, added in one insertion.
+    void flushArrivals();
     void setupUi();
     void setColumnWidths();
     void updateCount();
@@ -201,6 +203,7 @@ private:
     int m_passBudgetMs = kPassBudgetMs;
     int m_appliedThisPass = 0;
     bool m_draining = false;
+    QVector<DeviceEntry> m_arrivals; // new devices of the current drain pass, not yet in the model
     bool m_countChanged = false;
     bool m_selectionChanged = false;
     bool m_passStarted = false;

@@ -138,7 +138,7 @@ private:
     }
     void tick(int row, bool on = true)
     {
-        model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        model()->setCheckState(row, on ? Qt::Checked : Qt::Unchecked);
     }
     QPoint cellCentre(int row, int field) const
     {
@@ -273,14 +273,14 @@ void TestDeviceDisplayPage::identityChangeShowsOnTheRow()
     QVERIFY(!model()->identityChanged(0));
     QVERIFY(model()->identityChanged(1));
     QCOMPARE(model()->fieldText(1, DeviceInfoModel::FieldIpv4Address), QStringLiteral("192.168.0.99"));
-    QVERIFY(!model()->item(1, 0)->toolTip().isEmpty());
+    QVERIFY(!model()->index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
 
     VornDeviceInfo accepted = changed;
     accepted.identityChanged = 0;
     accepted.event = 2;
     m_page->onDeviceUpdate(accepted);
     QVERIFY(!model()->identityChanged(1));
-    QVERIFY(model()->item(1, 0)->toolTip().isEmpty());
+    QVERIFY(model()->index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
 }
 
 void TestDeviceDisplayPage::updateRewritesRowAndRegistry()
