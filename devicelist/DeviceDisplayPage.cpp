@@ -386,9 +386,9 @@ void DeviceDisplayPage::takeInbox()
         m_drainTimer->start();
 }
 
-bool DeviceDisplayPage::withinBudget(const QElapsedTimer &clock) const
+bool DeviceDisplayPage::withinBudget(const QElapsedTimer &clock, qint64 pendingNs) const
 {
-    return clock.nsecsElapsed() < qint64(m_passBudgetMs) * 1000000;
+    return clock.nsecsElapsed() + pendingNs < qint64(m_passBudgetMs) * 1000000;
 }
 
 void DeviceDisplayPage::drainPending()
@@ -397,14 +397,24 @@ void DeviceDisplayPage::drainPending()
     clock.start();
     // At least one record per pass, so even a zero budget makes progress. The count and the
     // selection are told once per pass rather than once per record.
+    // The rows of the pass's arrivals are inserted at its end; what that will cost (the filter's
+    // and the views' work for each new row, about as much as applying the record) counts against
+    // the pass's budget as well.
     m_draining = true;
     do {
         const DiscoveryEvent event = std::move(m_pending.front());
         m_pending.pop_front();
         apply(event);
-    } while (!m_pending.empty() && withinBudget(clock));
+    } while (!m_pending.empty()
+             && withinBudget(clock, qint64(m_arrivals.size()) * m_insertNsPerRow));
     m_draining = false;
+    const int inserted = int(m_arrivals.size());
+    const qint64 insertStart = clock.nsecsElapsed();
     flushArrivals();
+    if (inserted >= kInsertSampleRows) {
+        const qint64 perRow = (clock.nsecsElapsed() - insertStart) / inserted;
+        m_insertNsPerRow = (m_insertNsPerRow + perRow) / 2;
+    }
     if (m_countChanged)
         updateCount();
     if (m_selectionChanged)

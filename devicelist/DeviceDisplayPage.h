@@ -150,7 +150,8 @@ private:
     static void post(Inbox &inbox, DiscoveryEvent::Kind kind, const DeviceEntry &entry, DeviceDriver *driver);
     void takeInbox();
     void drainPending();
-    bool withinBudget(const QElapsedTimer &clock) const;
+    // Whether the pass may go on, with pendingNs of work it still owes.
+    bool withinBudget(const QElapsedTimer &clock, qint64 pendingNs = 0) const;
     void apply(const DiscoveryEvent &event);
     void addArrival(const DeviceEntry &entry, DeviceDriver &driver);
     // The rows of the arrivals held back in this drain pass, added in one insertion.
@@ -204,6 +205,9 @@ private:
     int m_appliedThisPass = 0;
     bool m_draining = false;
     QVector<DeviceEntry> m_arrivals; // new devices of the current drain pass, not yet in the model
+    // What inserting a row costs, as last measured over a pass with enough rows to tell.
+    static constexpr int kInsertSampleRows = 64;
+    qint64 m_insertNsPerRow = 5000;
     bool m_countChanged = false;
     bool m_selectionChanged = false;
     bool m_passStarted = false;
