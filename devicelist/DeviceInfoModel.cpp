@@ -54,12 +54,16 @@ namespace {
 
 const QColor kCellColour(QStringLiteral("#666666"));
 
+// The columns that show an entry's field texts, in the entry's order.
+constexpr int kFirstEntryField = DeviceInfoModel::FieldDeviceType;
+constexpr int kLastEntryField = DeviceInfoModel::FieldDeviceType + DeviceEntry::FieldCount - 1;
+
 bool isEntryField(int field)
 {
-    return field >= DeviceInfoModel::FieldDeviceType && field <= DeviceInfoModel::FieldIdentity;
+    return field >= kFirstEntryField && field <= kLastEntryField;
 }
 
-// A row's device field (FieldDeviceType up to FieldIdentity) in its entry.
+// A row's device field (kFirstEntryField up to kLastEntryField) in its entry.
 DeviceField entryField(int field)
 {
     return DeviceField(field - DeviceInfoModel::FieldDeviceType);
@@ -455,7 +459,7 @@ std::unique_ptr<DeviceInfoModel::Row> DeviceInfoModel::makeRow(const DeviceEntry
     row->key = entry.key;
     row->id = id;
     row->protocol = shared(FieldProtocol, entry.protocol);
-    for (int field = FieldDeviceType; field <= FieldIdentity; ++field) {
+    for (int field = kFirstEntryField; field <= kLastEntryField; ++field) {
         const DeviceField f = entryField(field);
         if (entry.kept(f))
             continue;
@@ -634,7 +638,7 @@ QPair<int, int> DeviceInfoModel::fillRow(Row &row, const DeviceEntry &entry)
         first = first < 0 ? column : qMin(first, column);
         last = qMax(last, column);
     };
-    for (int field = FieldDeviceType; field <= FieldIdentity; ++field) {
+    for (int field = kFirstEntryField; field <= kLastEntryField; ++field) {
         const DeviceField f = entryField(field);
         if (entry.kept(f))
             continue;
