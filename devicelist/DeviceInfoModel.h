@@ -4,11 +4,10 @@
 #include "DeviceEntry.h"
 #include "LocalSubnets.h"
 
+#include <QAbstractTableModel>
 #include <QHash>
 #include <QSet>
 #include <QVariant>
-#include <QAbstractTableModel>
-#include <QIcon>
 #include <QVector>
 
 #include <memory>
@@ -93,9 +92,9 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
-    // A stable sort: the ID column by number (arrival order), the IPv4 address, mask and gateway
-    // columns by address, the check column by ID, every other column by its text; rows without a
-    // text come last in ascending order.
+    // A stable sort: the ID and the check column by arrival number, the IPv4 address, mask and
+    // gateway columns by address (an empty one first), every other column by its text (a cell
+    // without one last).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     int columnIndex(int field) const;
