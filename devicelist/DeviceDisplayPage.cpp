@@ -122,7 +122,7 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
     connect(m_btnRefreshDeviceInfo, &QPushButton::clicked, this, &DeviceDisplayPage::onManualUpdate);
     connect(m_btnExportDeviceInfo, &QPushButton::clicked, this, &DeviceDisplayPage::onSaveDeviceInfoToExcel);
     connect(m_btnUnbundPollex, &QPushButton::clicked, this, &DeviceDisplayPage::onUnbundPollex);
-    connect(m_model, &QStandardItemModel::itemChanged, this, &DeviceDisplayPage::onItemCheckChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &DeviceDisplayPage::onCheckStatesChanged);
     connect(m_tableViewVorn, &QAbstractItemView::doubleClicked, this, &DeviceDisplayPage::onDoubleClickAction);
     m_tableViewVorn->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tableViewVorn, &QWidget::customContextMenuRequested, this, &DeviceDisplayPage::onRowMenu);
@@ -386,9 +386,9 @@ void DeviceDisplayPage::takeInbox()
         m_drainTimer->start();
 }
 
-bool DeviceDisplayPage::withinBudget(const QElapsedTimer &clock) const
+bool DeviceDisplayPage::withinBudget(const QElapsedTimer &clock, qint64 pendingNs) const
 {
-    return clock.nsecsElapsed() < qint64(m_passBudgetMs) * 1000000;
+    return clock.nsecsElapsed() + pendingNs < qint64(m_passBudgetMs) * 1000000;
 }
 
 void DeviceDisplayPage::drainPending()
@@ -397,13 +397,24 @@ void DeviceDisplayPage::drainPending()
     clock.start();
     // At least one record per pass, so even a zero budget makes progress. The count and the
     // selection are told once per pass rather than once per record.
+    // The rows of the pass's arrivals are inserted at its end; what that will cost (the filter's
+    // and the views' work for each new row, about as much as applying the record) counts against
+    // the pass's budget as well.
     m_draining = true;
     do {
         const DiscoveryEvent event = std::move(m_pending.front());
         m_pending.pop_front();
         apply(event);
-    } while (!m_pending.empty() && withinBudget(clock));
+    } while (!m_pending.empty()
+             && withinBudget(clock, qint64(m_arrivals.size()) * m_insertNsPerRow));
     m_draining = false;
+    const int inserted = int(m_arrivals.size());
+    const qint64 insertStart = clock.nsecsElapsed();
+    flushArrivals();
+    if (inserted >= kInsertSampleRows) {
+        const qint64 perRow = (clock.nsecsElapsed() - insertStart) / inserted;
+        m_insertNsPerRow = (m_insertNsPerRow + perRow) / 2;
+    }
     if (m_countChanged)
         updateCount();
     if (m_selectionChanged)
@@ -429,10 +440,12 @@ int DeviceDisplayPage::pendingDiscoveryEvents() const
 void DeviceDisplayPage::apply(const DiscoveryEvent &event)
 {
     const DeviceEntry &entry = event.entry;
+    // Anything but a new device reads or changes rows, the held-back arrivals' among them.
+    if (event.kind != DiscoveryEvent::Online)
+        flushArrivals();
     switch (event.kind) {
     case DiscoveryEvent::Online:
         addArrival(entry, *event.driver);
-        m_model->markIdentity(entry);
         break;
     case DiscoveryEvent::Offline: {
         const bool listed = m_model->removeEntry(entry);
@@ -478,7 +491,7 @@ bool DeviceDisplayPage::rewriteRow(const DeviceEntry &entry, DeviceDriver &drive
     // batch to it, so it goes. Rows hidden by a change of the filter itself keep their ticks.
     if (shownBefore && !isShown(row)) {
         m_untickingQuietly = true;
-        m_model->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+        m_model->setCheckState(row, Qt::Unchecked);
         m_untickingQuietly = false;
     }
     return true;
@@ -490,15 +503,28 @@ void DeviceDisplayPage::addArrival(const DeviceEntry &entry, DeviceDriver &drive
     // before (a change whose announcement was lost, a device asked after a call timed out,
     // another key): the row must show it.
     if (!driver.admit(entry)) {
+        flushArrivals();
         if (rewriteRow(entry, driver))
             selectionNeedsAnnouncing();
+        m_model->markIdentity(entry);
         return;
     }
-    m_model->addEntry(entry);
-    if (m_draining)
+    // A new row carries the entry's identity mark. Within a drain pass the rows wait for the
+    // pass's end, so that the views take one insertion per pass rather than one per device.
+    m_arrivals.append(entry);
+    if (m_draining) {
         m_countChanged = true;
-    else
-        updateCount();
+        return;
+    }
+    flushArrivals();
+    updateCount();
+}
+
+void DeviceDisplayPage::flushArrivals()
+{
+    if (m_arrivals.isEmpty())
+        return;
+    m_model->addEntries(std::exchange(m_arrivals, {}));
 }
 
 void DeviceDisplayPage::onManualUpdate()
@@ -509,6 +535,7 @@ void DeviceDisplayPage::onManualUpdate()
         m_inbox->events.clear();
     }
     m_pending.clear();
+    m_arrivals.clear();
     m_drainTimer->stop();
     if (m_model->rowCount() > 0)
         m_model->removeRows(0, m_model->rowCount());
@@ -524,11 +551,11 @@ void DeviceDisplayPage::onManualUpdate()
 QVector<int> DeviceDisplayPage::checkedRows() const
 {
     QVector<int> rows;
-    const int column = m_model->columnIndex(DeviceInfoModel::FieldCheck);
+    const int ticked = m_model->checkedCount();
+    rows.reserve(ticked);
     const int count = m_model->rowCount();
-    for (int row = 0; row < count; ++row) {
-        const QStandardItem *cell = m_model->item(row, column);
-        if (cell && cell->checkState() == Qt::Checked)
+    for (int row = 0; row < count && rows.size() < ticked; ++row) {
+        if (m_model->checkState(row) == Qt::Checked)
             rows.append(row);
     }
     return rows;
@@ -536,8 +563,7 @@ QVector<int> DeviceDisplayPage::checkedRows() const
 
 bool DeviceDisplayPage::isTicked(int row) const
 {
-    const QStandardItem *cell = m_model->fieldItem(row, DeviceInfoModel::FieldCheck);
-    return cell && cell->checkState() == Qt::Checked;
+    return m_model->checkState(row) == Qt::Checked;
 }
 
 bool DeviceDisplayPage::isShown(int row) const
@@ -595,11 +621,14 @@ DeviceInfo DeviceDisplayPage::deviceInfoOfRow(int row) const
     return device;
 }
 
-void DeviceDisplayPage::onItemCheckChanged(QStandardItem *item)
+void DeviceDisplayPage::onCheckStatesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                             const QList<int> &roles)
 {
-    if (m_untickingQuietly || !item || item->column() != m_model->columnIndex(DeviceInfoModel::FieldCheck))
+    const int column = m_model->columnIndex(DeviceInfoModel::FieldCheck);
+    if (m_untickingQuietly || !topLeft.isValid() || column < topLeft.column() || column > bottomRight.column()
+        || !(roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
         return;
-    if (checkedRows().size() == lastCheckedCount)
+    if (m_model->checkedCount() == lastCheckedCount)
         return;
     announceSelection();
 }
@@ -663,17 +692,9 @@ void DeviceDisplayPage::onSortTable(int column)
     qDebug() << "[DeviceDisplayPage]sort by column" << column;
 
     int sortColumn = column;
-    if (column == m_model->columnIndex(DeviceInfoModel::FieldCheck)) {
-        // The ID cells carry no address key, so they sort by their text whatever sorted last.
+    // The check column sorts the rows in arrival order; the model knows how each column sorts.
+    if (column == m_model->columnIndex(DeviceInfoModel::FieldCheck))
         sortColumn = m_model->columnIndex(DeviceInfoModel::FieldId);
-        m_model->setSortRole(Qt::DisplayRole);
-    } else if (column == m_model->columnIndex(DeviceInfoModel::FieldIpv4Address)
-               || column == m_model->columnIndex(DeviceInfoModel::FieldIpv4Gateway)
-               || column == m_model->columnIndex(DeviceInfoModel::FieldIpv4Mask)) {
-        m_model->setSortRole(DeviceInfoModel::IpSortRole);
-    } else {
-        m_model->setSortRole(Qt::DisplayRole);
-    }
     m_model->sort(sortColumn, header->sortIndicatorOrder());
 }
 

@@ -21,7 +21,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItem;
 class QTimer;
 
 namespace KoraGUIToolkit {
@@ -103,7 +102,8 @@ public slots:
     void onSortTable(int column);
     void onHeaderPress(int section);
     void onHeaderCountChanged(int logical, int oldVisual, int newVisual);
-    void onItemCheckChanged(QStandardItem *item);
+    // A tick or untick of rows: the selection is announced when the number of ticked rows changed.
+    void onCheckStatesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
     void onDoubleClickAction(const QModelIndex &index);
     void onDevicesModifyResult(QVector<DeviceInfo> devices);
     void onDevicesActiveResult(QVector<DeviceInfo> devices);
@@ -150,9 +150,12 @@ private:
     static void post(Inbox &inbox, DiscoveryEvent::Kind kind, const DeviceEntry &entry, DeviceDriver *driver);
     void takeInbox();
     void drainPending();
-    bool withinBudget(const QElapsedTimer &clock) const;
+    // Whether the pass may go on, with pendingNs of work it still owes.
+    bool withinBudget(const QElapsedTimer &clock, qint64 pendingNs = 0) const;
     void apply(const DiscoveryEvent &event);
     void addArrival(const DeviceEntry &entry, DeviceDriver &driver);
+    // The rows of the arrivals held back in this drain pass, added in one insertion.
+    void flushArrivals();
     void setupUi();
     void setColumnWidths();
     void updateCount();
@@ -201,6 +204,10 @@ private:
     int m_passBudgetMs = kPassBudgetMs;
     int m_appliedThisPass = 0;
     bool m_draining = false;
+    QVector<DeviceEntry> m_arrivals; // new devices of the current drain pass, not yet in the model
+    // What inserting a row costs, as last measured over a pass with enough rows to tell.
+    static constexpr int kInsertSampleRows = 64;
+    qint64 m_insertNsPerRow = 5000;
     bool m_countChanged = false;
     bool m_selectionChanged = false;
     bool m_passStarted = false;

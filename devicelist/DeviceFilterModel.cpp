@@ -2,7 +2,7 @@
 
 #include "DeviceInfoModel.h"
 
-#include <QStandardItem>
+#include <QHash>
 
 #include <utility>
 
@@ -40,8 +40,7 @@ QString DeviceFilterModel::haystackOf(int sourceRow) const
     QString haystack;
     haystack.reserve(160);
     for (int field : kSearchedFields) {
-        if (const QStandardItem *cell = m_devices->fieldItem(sourceRow, field))
-            haystack += cell->text();
+        haystack += m_devices->fieldText(sourceRow, field);
         // A separator no search text holds, so a match never spans two fields.
         haystack += QChar(0);
     }
@@ -91,25 +90,28 @@ void DeviceFilterModel::onLayoutAboutToBeChanged()
         return;
     m_movingHaystacks.reserve(m_haystacks.size());
     for (int row = 0; row < m_haystacks.size(); ++row)
-        m_movingHaystacks.append({m_devices->fieldItem(row, DeviceInfoModel::FieldSerialNumber),
-                                  std::move(m_haystacks[row])});
+        m_movingHaystacks.append({m_devices->rowIdentity(row), std::move(m_haystacks[row])});
     forgetHaystacks();
 }
 
 void DeviceFilterModel::onLayoutChanged()
 {
-    const QVector<QPair<const QStandardItem *, QString>> moving = std::exchange(m_movingHaystacks, {});
+    QVector<QPair<const void *, QString>> moving = std::exchange(m_movingHaystacks, {});
     const int rows = m_devices->rowCount();
     if (moving.size() != rows)
         return;
+    QHash<const void *, QString *> byRow;
+    byRow.reserve(rows);
+    for (auto &[identity, haystack] : moving)
+        byRow.insert(identity, &haystack);
+    if (byRow.size() != rows)
+        return;
     QVector<QString> haystacks(rows);
-    QVector<bool> filled(rows, false);
-    for (const auto &[cell, haystack] : moving) {
-        const int row = cell ? cell->row() : -1;
-        if (row < 0 || row >= rows || filled.at(row))
+    for (int row = 0; row < rows; ++row) {
+        QString *haystack = byRow.value(m_devices->rowIdentity(row));
+        if (!haystack)
             return;
-        haystacks[row] = haystack;
-        filled[row] = true;
+        haystacks[row] = std::move(*haystack);
     }
     m_haystacks = std::move(haystacks);
     m_haystacksValid = true;
@@ -165,8 +167,7 @@ bool DeviceFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourc
     if (sourceParent.isValid())
         return false;
     if (m_state != State::Any) {
-        const QStandardItem *cell = m_devices->fieldItem(sourceRow, DeviceInfoModel::FieldActivate);
-        const bool activated = cell && cell->text() == m_activatedText;
+        const bool activated = m_devices->fieldText(sourceRow, DeviceInfoModel::FieldActivate) == m_activatedText;
         if (activated != (m_state == State::Activated))
             return false;
     }

@@ -6,8 +6,6 @@
 #include <QPair>
 #include <QVector>
 
-class QStandardItem;
-
 namespace VornTool {
 
 class DeviceInfoModel;
@@ -51,7 +49,7 @@ private:
     void onRowsInserted(const QModelIndex &parent, int first, int last);
     void onRowsRemoved(const QModelIndex &parent, int first, int last);
     void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
-    // A sort (or a tick of every row) moves rows: each text follows its row's key cell.
+    // A sort moves rows: each text follows its row.
     void onLayoutAboutToBeChanged();
     void onLayoutChanged();
 
@@ -60,7 +58,7 @@ private:
     QStringMatcher m_matcher; // the case-folded search text
     QVector<QString> m_haystacks; // by source row
     bool m_haystacksValid = true;  // false when the rows could not be followed, until the next search
-    QVector<QPair<const QStandardItem *, QString>> m_movingHaystacks; // during a layout change
+    QVector<QPair<const void *, QString>> m_movingHaystacks; // by row identity, during a layout change
     State m_state = State::Any;
     QString m_activatedText; // the Activate cell's text of an activated device, in the current language
 };

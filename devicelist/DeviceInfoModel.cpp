@@ -11,15 +11,17 @@
 
 #include <QApplication>
 #include <QBrush>
-#include <QIcon>
-#include <QStyle>
 #include <QColor>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSaveFile>
 #include <QSet>
-#include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
 
 namespace VornTool {
 
@@ -30,31 +32,60 @@ static_assert(DeviceInfoModel::FieldIdentity - DeviceInfoModel::FieldDeviceType 
                       && DeviceInfoModel::FieldProtocol == DeviceInfoModel::FieldIdentity + 1,
               "the table's device fields are the entry's, in the entry's order");
 
+// One device's row: the texts its entry gave, and what the cells show besides them. Texts many rows
+// repeat ("N/A", "Yes", the protocol's name) share one copy.
+struct DeviceInfoModel::Row
+{
+    std::array<QString, DeviceEntry::FieldCount> texts;
+    QString key;
+    QString protocol;
+    QString fingerprint;
+    int id = 0;       // arrival number, shown as the ID
+    int position = 0; // model row
+    quint32 withText = 0; // the entry fields that have a text (a field the first entry kept has none)
+    DeviceCapabilities capabilities;
+    DeviceEntry::Activation activation = DeviceEntry::Activation::Unknown;
+    bool checked = false;
+    bool unverified = false;
+    bool identityChanged = false;
+    bool outside = false; // the IPv4 address lies in none of the local subnets
+};
+
 namespace {
 
 const QColor kCellColour(QStringLiteral("#666666"));
-// Remembers the hash key on the key cell, so that a row removed by any route can be forgotten.
-constexpr int KeyRole = Qt::UserRole + 0x3e1;
 
-// A row's device field (FieldDeviceType up to FieldIdentity) in its entry.
+// The columns that show an entry's field texts, in the entry's order.
+constexpr int kFirstEntryField = DeviceInfoModel::FieldDeviceType;
+constexpr int kLastEntryField = DeviceInfoModel::FieldDeviceType + DeviceEntry::FieldCount - 1;
+
+bool isEntryField(int field)
+{
+    return field >= kFirstEntryField && field <= kLastEntryField;
+}
+
+// A row's device field (kFirstEntryField up to kLastEntryField) in its entry.
 DeviceField entryField(int field)
 {
     return DeviceField(field - DeviceInfoModel::FieldDeviceType);
-}
-
-// What the device can do and its activation state, in one value per row (one role costs less
-// than two over tens of thousands of rows).
-constexpr int AbilitiesRole = Qt::UserRole + 0x3e2;
-
-int abilitiesOf(const DeviceEntry &entry)
-{
-    return int(entry.capabilities) | int(entry.activation) << 16;
 }
 
 bool isAddressField(int field)
 {
     return field == DeviceInfoModel::FieldIpv4Address || field == DeviceInfoModel::FieldIpv4Gateway
             || field == DeviceInfoModel::FieldIpv4Mask;
+}
+
+const QIcon &warningIcon()
+{
+    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return icon;
+}
+
+const QIcon &questionIcon()
+{
+    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    return icon;
 }
 
 } // namespace
@@ -71,16 +102,18 @@ DeviceInfoModel::Settings DeviceInfoModel::Settings::fromConfiguration()
 }
 
 DeviceInfoModel::DeviceInfoModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : QAbstractTableModel(parent)
 {
     init(Settings::fromConfiguration());
 }
 
 DeviceInfoModel::DeviceInfoModel(const Settings &settings, QObject *parent)
-    : QStandardItemModel(parent)
+    : QAbstractTableModel(parent)
 {
     init(settings);
 }
+
+DeviceInfoModel::~DeviceInfoModel() = default;
 
 void DeviceInfoModel::init(const Settings &settings)
 {
@@ -89,11 +122,11 @@ void DeviceInfoModel::init(const Settings &settings)
     m_columnFile = settings.columnFile;
     m_savedColumnFile = settings.savedColumnFile.isEmpty() ? settings.columnFile : settings.savedColumnFile;
     loadColumnMap();
-    setColumnCount(FieldCount);
+    m_fieldOfColumn = QVector<int>(FieldCount, -1);
+    for (int field = 0; field < FieldCount; ++field)
+        m_fieldOfColumn[m_columnMap.at(field)] = field;
+    m_headers.resize(FieldCount);
     setupHeaders(settings.versionType, settings.type);
-
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &DeviceInfoModel::forgetRows);
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, &DeviceInfoModel::forgetAll);
 }
 
 QVector<int> DeviceInfoModel::naturalColumnMap()
@@ -155,10 +188,20 @@ void DeviceInfoModel::loadColumnMap()
     }
 }
 
+int DeviceInfoModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int DeviceInfoModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(FieldCount);
+}
+
 Qt::ItemFlags DeviceInfoModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.parent().isValid())
-        return QStandardItemModel::flags(index);
+    if (!index.isValid() || index.model() != this)
+        return QAbstractTableModel::flags(index);
     Qt::ItemFlags cell = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
             | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
     if (index.column() == columnIndex(FieldCheck))
@@ -171,6 +214,26 @@ int DeviceInfoModel::columnIndex(int field) const
     if (field < 0 || field >= FieldCount)
         return -1;
     return m_columnMap.at(field);
+}
+
+QVariant DeviceInfoModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headers.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_headers.at(section).value(role == Qt::EditRole ? int(Qt::DisplayRole) : role);
+}
+
+bool DeviceInfoModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headers.size())
+        return false;
+    const int stored = role == Qt::EditRole ? int(Qt::DisplayRole) : role;
+    QVariant &slot = m_headers[section][stored];
+    if (slot == value && slot.isValid() == value.isValid())
+        return true;
+    slot = value;
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 void DeviceInfoModel::setupHeaders(int versionType, int type)
@@ -233,65 +296,135 @@ QString DeviceInfoModel::idText(int row)
     return QString::asprintf("%03d", row + 1);
 }
 
-namespace {
-
-constexpr int UnverifiedRole = Qt::UserRole + 42;
-constexpr int FingerprintRole = Qt::UserRole + 43;
-constexpr int OutsideSubnetsRole = Qt::UserRole + 44;
-
-// The identity cell of an unverified device: an icon, and its key's fingerprint to compare with
-// the device's label.
-void markVerification(QStandardItem *cell, const DeviceEntry &entry)
+const DeviceInfoModel::Row *DeviceInfoModel::rowAt(int row) const
 {
-    const bool unverified = entry.unverified;
-    const QString &fingerprint = entry.keyFingerprint;
-    if (cell->data(UnverifiedRole).toBool() == unverified && cell->data(FingerprintRole).toString() == fingerprint)
-        return;
-    cell->setData(unverified, UnverifiedRole);
-    cell->setData(fingerprint, FingerprintRole);
-    static const QIcon question = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-    cell->setData(unverified ? QVariant(question) : QVariant(), Qt::DecorationRole);
-    // A protocol without device keys vouches for nothing either way.
-    if (fingerprint.isEmpty() && !unverified) {
-        cell->setToolTip(QString());
-        return;
+    return row >= 0 && row < int(m_rows.size()) ? m_rows[std::size_t(row)].get() : nullptr;
+}
+
+const void *DeviceInfoModel::rowIdentity(int row) const
+{
+    return rowAt(row);
+}
+
+bool DeviceInfoModel::hasText(const Row &row, int field) const
+{
+    if (field == FieldId || field == FieldProtocol)
+        return true;
+    return isEntryField(field) && (row.withText & (1u << int(entryField(field))));
+}
+
+QString DeviceInfoModel::cellText(const Row &row, int field) const
+{
+    if (field == FieldId)
+        return idText(row.id - 1);
+    if (field == FieldProtocol)
+        return row.protocol;
+    if (isEntryField(field))
+        return row.texts[std::size_t(entryField(field))];
+    return QString();
+}
+
+QString DeviceInfoModel::toolTip(const Row &row, int field) const
+{
+    if (field == FieldIdentity) {
+        // A protocol without device keys vouches for nothing either way.
+        if (row.unverified)
+            return tr("No maker this tool trusts vouches for this device's identity "
+                      "(another maker's device, or old firmware).\nKey fingerprint: "
+                      "%1\nCompare it with the device's label before you send it "
+                      "a password.")
+                    .arg(row.fingerprint);
+        if (row.fingerprint.isEmpty())
+            return QString();
+        return tr("Its maker certified this device's identity.\nKey fingerprint: %1").arg(row.fingerprint);
     }
-    cell->setToolTip(unverified ? DeviceInfoModel::tr("No maker this tool trusts vouches for this device's identity "
-                                                      "(another maker's device, or old firmware).\nKey fingerprint: "
-                                                      "%1\nCompare it with the device's label before you send it "
-                                                      "a password.").arg(fingerprint)
-                                : DeviceInfoModel::tr("Its maker certified this device's identity.\nKey fingerprint: %1")
-                                      .arg(fingerprint));
+    if (row.identityChanged)
+        return tr("This device answers under another identity (key) than before: it was "
+                  "reset to its factory state, or another device poses as it. Commands to it "
+                  "are refused until you accept the new identity (right-click the row).");
+    if (field == FieldIpv4Address && row.outside)
+        return tr("%1 lies in none of this computer's subnets (%2): the computer cannot reach the device "
+                  "until its address or the computer's is changed.")
+                .arg(cellText(row, field),
+                     m_localSubnetsText.isEmpty() ? tr("it has no IPv4 address") : m_localSubnetsText);
+    return QString();
 }
 
-QBrush activationBrush(const DeviceEntry &entry)
+QVariant DeviceInfoModel::cellData(const Row &row, int field, int role) const
 {
-    return entry.activation != DeviceEntry::Activation::Activated ? QBrush(Qt::red) : QBrush(kCellColour);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return hasText(row, field) ? QVariant(cellText(row, field)) : QVariant();
+    case Qt::ForegroundRole:
+        // Every cell is grey but the state of a device that is not activated.
+        if (field == FieldActivate && row.activation != DeviceEntry::Activation::Activated)
+            return QBrush(Qt::red);
+        return QBrush(kCellColour);
+    case Qt::CheckStateRole:
+        return field == FieldCheck ? QVariant(row.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::DecorationRole:
+        if ((field == FieldId && row.identityChanged) || (field == FieldIpv4Address && row.outside))
+            return warningIcon();
+        if (field == FieldIdentity && row.unverified)
+            return questionIcon();
+        return QVariant();
+    case Qt::ToolTipRole: {
+        const QString text = toolTip(row, field);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    case IpSortRole: {
+        if (!isAddressField(field) || !hasText(row, field))
+            return QVariant();
+        const QString address = cellText(row, field);
+        return address.isEmpty() ? QVariant() : QVariant(aptui::IPToFullString(address));
+    }
+    default:
+        return QVariant();
+    }
 }
-
-void setSortKey(QStandardItem *item, const QString &address)
-{
-    if (address.isEmpty())
-        item->setData(QVariant(), DeviceInfoModel::IpSortRole);
-    else
-        item->setData(aptui::IPToFullString(address), DeviceInfoModel::IpSortRole);
-}
-
-} // namespace
 
 QVariant DeviceInfoModel::data(const QModelIndex &index, int role) const
 {
-    QVariant value = QStandardItemModel::data(index, role);
-    // Every cell is grey unless it says otherwise; the colour is not stored in each of them.
-    if (role == Qt::ForegroundRole && !value.isValid() && index.isValid())
-        return QBrush(kCellColour);
-    return value;
+    if (!index.isValid() || index.model() != this)
+        return QVariant();
+    const Row *row = rowAt(index.row());
+    const int field = fieldOfColumn(index.column());
+    if (!row || field < 0)
+        return QVariant();
+    return cellData(*row, field, role);
+}
+
+bool DeviceInfoModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || index.model() != this
+        || fieldOfColumn(index.column()) != FieldCheck)
+        return false;
+    Row *row = m_rows[std::size_t(index.row())].get();
+    const bool checked = Qt::CheckState(value.toInt()) == Qt::Checked;
+    if (row->checked == checked)
+        return true;
+    row->checked = checked;
+    m_checkedCount += checked ? 1 : -1;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::CheckState DeviceInfoModel::checkState(int row) const
+{
+    const Row *r = rowAt(row);
+    return r && r->checked ? Qt::Checked : Qt::Unchecked;
+}
+
+void DeviceInfoModel::setCheckState(int row, Qt::CheckState state)
+{
+    setData(fieldIndex(row, FieldCheck), state, Qt::CheckStateRole);
 }
 
 QString DeviceInfoModel::shared(int field, const QString &text) const
 {
     // Most columns repeat a handful of texts over thousands of rows ("Yes", " 8000", a firmware
-    // version): one shared copy each instead of one per cell. Texts that differ by device are
+    // version): one shared copy each instead of one per row. Texts that differ by device are
     // not kept, and the pool is bounded, so a hostile network cannot grow it without end.
     switch (field) {
     case FieldId:
@@ -312,49 +445,58 @@ QString DeviceInfoModel::shared(int field, const QString &text) const
     return text;
 }
 
-QList<QStandardItem *> DeviceInfoModel::createRow(const DeviceEntry &entry, int row) const
+bool DeviceInfoModel::judgeReach(Row &row) const
 {
-    QVector<QStandardItem *> cells(FieldCount, nullptr);
-    for (int field = 0; field < FieldCount; ++field) {
-        QString text;
-        bool hasText = false;
-        if (field == FieldProtocol) {
-            text = entry.protocol;
-            hasText = true;
-        } else if (field >= FieldDeviceType && field <= FieldIdentity) {
-            hasText = !entry.kept(entryField(field));
-            if (hasText)
-                text = entry.text(entryField(field));
-        }
-        if (hasText)
-            text = shared(field, text);
-        // A gateway the device does not report stays a plain cell.
-        const bool address = isAddressField(field) && (field != FieldIpv4Gateway || !text.isEmpty());
-        QStandardItem *item = address ? new aptui::CIpStandardItem(text) : new QStandardItem;
-        if (!address && hasText)
-            item->setText(text);
-        if (address)
-            setSortKey(item, text);
-        cells[columnIndex(field)] = item;
+    const bool outside = !m_localSubnets.holds(cellText(row, FieldIpv4Address));
+    if (row.outside == outside)
+        return false;
+    row.outside = outside;
+    return true;
+}
+
+std::unique_ptr<DeviceInfoModel::Row> DeviceInfoModel::makeRow(const DeviceEntry &entry, int id) const
+{
+    auto row = std::make_unique<Row>();
+    row->key = entry.key;
+    row->id = id;
+    row->protocol = shared(FieldProtocol, entry.protocol);
+    for (int field = kFirstEntryField; field <= kLastEntryField; ++field) {
+        const DeviceField f = entryField(field);
+        if (entry.kept(f))
+            continue;
+        row->texts[std::size_t(f)] = shared(field, entry.text(f));
+        row->withText |= 1u << int(f);
     }
-    QStandardItem *check = cells[columnIndex(FieldCheck)];
-    check->setCheckable(true);
-    check->setCheckState(Qt::Unchecked);
-    cells[columnIndex(FieldId)]->setText(idText(row));
-    cells[columnIndex(FieldActivate)]->setData(activationBrush(entry), Qt::ForegroundRole);
-    markVerification(cells[columnIndex(FieldIdentity)], entry);
-    markReach(cells[columnIndex(FieldIpv4Address)]);
-    QStandardItem *keyCell = cells[columnIndex(FieldSerialNumber)];
-    keyCell->setData(entry.key, KeyRole);
-    keyCell->setData(abilitiesOf(entry), AbilitiesRole);
-    return QList<QStandardItem *>(cells.cbegin(), cells.cend());
+    row->capabilities = entry.capabilities;
+    row->activation = entry.activation;
+    row->unverified = entry.unverified;
+    row->fingerprint = entry.keyFingerprint;
+    row->identityChanged = entry.identityChanged;
+    judgeReach(*row);
+    return row;
 }
 
 void DeviceInfoModel::addEntry(const DeviceEntry &entry)
 {
-    const int row = rowCount();
-    appendRow(createRow(entry, row));
-    indexRows(row, row);
+    addEntries({entry});
+}
+
+void DeviceInfoModel::addEntries(const QVector<DeviceEntry> &entries)
+{
+    if (entries.isEmpty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(entries.size()) - 1);
+    m_rows.reserve(m_rows.size() + std::size_t(entries.size()));
+    for (const DeviceEntry &entry : entries) {
+        const int position = int(m_rows.size());
+        // The ID is the arrival number: one more than the rows listed before.
+        std::unique_ptr<Row> row = makeRow(entry, position + 1);
+        row->position = position;
+        m_rowsByKey.insert(row->key, row.get());
+        m_rows.push_back(std::move(row));
+    }
+    endInsertRows();
 }
 
 void DeviceInfoModel::addDevice(const VornDeviceInfo &info)
@@ -364,35 +506,35 @@ void DeviceInfoModel::addDevice(const VornDeviceInfo &info)
 
 void DeviceInfoModel::addDevices(const QVector<VornDeviceInfo> &infos)
 {
+    QVector<DeviceEntry> entries;
+    entries.reserve(infos.size());
     for (const VornDeviceInfo &info : infos)
-        addEntry(vornEntry(info));
+        entries.append(vornEntry(info));
+    addEntries(entries);
 }
 
-void DeviceInfoModel::indexRows(int first, int last)
+void DeviceInfoModel::renumberPositions(int first)
 {
-    const int keyColumn = columnIndex(FieldSerialNumber);
-    for (int row = first; row <= last; ++row) {
-        QStandardItem *keyItem = item(row, keyColumn);
-        if (!keyItem)
-            continue;
-        m_rowsByKey.insert(keyItem->data(KeyRole).toString(), keyItem);
+    for (std::size_t i = std::size_t(qMax(first, 0)); i < m_rows.size(); ++i)
+        m_rows[i]->position = int(i);
+}
+
+bool DeviceInfoModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > int(m_rows.size()))
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    const auto first = m_rows.begin() + row;
+    const auto last = first + count;
+    for (auto it = first; it != last; ++it) {
+        m_rowsByKey.remove((*it)->key, it->get());
+        if ((*it)->checked)
+            --m_checkedCount;
     }
-}
-
-void DeviceInfoModel::forgetRows(const QModelIndex &parent, int first, int last)
-{
-    if (parent.isValid())
-        return;
-    const int keyColumn = columnIndex(FieldSerialNumber);
-    for (int row = first; row <= last; ++row) {
-        if (QStandardItem *keyItem = item(row, keyColumn))
-            m_rowsByKey.remove(keyItem->data(KeyRole).toString(), keyItem);
-    }
-}
-
-void DeviceInfoModel::forgetAll()
-{
-    m_rowsByKey.clear();
+    m_rows.erase(first, last);
+    renumberPositions(row);
+    endRemoveRows();
+    return true;
 }
 
 int DeviceInfoModel::rowOf(const QString &serialNumber, const QString &mac) const
@@ -405,8 +547,8 @@ int DeviceInfoModel::rowOfKey(const QString &key) const
     int found = -1;
     auto range = m_rowsByKey.equal_range(key);
     for (auto it = range.first; it != range.second; ++it) {
-        const int row = it.value()->row();
-        if (row >= 0 && (found < 0 || row < found))
+        const int row = it.value()->position;
+        if (found < 0 || row < found)
             found = row;
     }
     return found;
@@ -414,20 +556,20 @@ int DeviceInfoModel::rowOfKey(const QString &key) const
 
 QString DeviceInfoModel::keyOf(int row) const
 {
-    const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
-    return cell ? cell->data(KeyRole).toString() : QString();
+    const Row *r = rowAt(row);
+    return r ? r->key : QString();
 }
 
 DeviceCapabilities DeviceInfoModel::capabilities(int row) const
 {
-    const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
-    return cell ? DeviceCapabilities(cell->data(AbilitiesRole).toInt() & 0xffff) : DeviceCapabilities();
+    const Row *r = rowAt(row);
+    return r ? r->capabilities : DeviceCapabilities();
 }
 
 DeviceEntry::Activation DeviceInfoModel::activation(int row) const
 {
-    const QStandardItem *cell = fieldItem(row, FieldSerialNumber);
-    return cell ? DeviceEntry::Activation(cell->data(AbilitiesRole).toInt() >> 16) : DeviceEntry::Activation::Unknown;
+    const Row *r = rowAt(row);
+    return r ? r->activation : DeviceEntry::Activation::Unknown;
 }
 
 bool DeviceInfoModel::removeDevice(const VornDeviceInfo &info)
@@ -440,11 +582,9 @@ bool DeviceInfoModel::removeEntry(const DeviceEntry &entry)
     const int row = rowOfKey(entry.key);
     if (row < 0)
         return false;
-    bool numbered = false;
-    const int removedId = fieldText(row, FieldId).toInt(&numbered);
+    const int removedId = m_rows[std::size_t(row)]->id;
     removeRow(row);
-    if (numbered)
-        closeIdGap(removedId);
+    closeIdGap(removedId);
     return true;
 }
 
@@ -452,30 +592,27 @@ void DeviceInfoModel::closeIdGap(int removedId)
 {
     // IDs follow arrival order, not the current sort: every later ID moves down by one, so the
     // IDs stay distinct, gapless and in the same order whichever column the table is sorted by.
-    const int column = columnIndex(FieldId);
-    const int count = rowCount();
     int changedFirst = -1;
     int changedLast = -1;
-    {
-        // One notification for the whole column instead of one per row: a departure near the
-        // top of a large table would otherwise cost thousands of view updates.
-        const QSignalBlocker blocker(this);
-        for (int row = 0; row < count; ++row) {
-            QStandardItem *cell = item(row, column);
-            if (!cell)
-                continue;
-            bool numbered = false;
-            const int id = cell->text().toInt(&numbered);
-            if (!numbered || id <= removedId)
-                continue;
-            cell->setText(idText(id - 2));
-            if (changedFirst < 0)
-                changedFirst = row;
-            changedLast = row;
-        }
+    for (const std::unique_ptr<Row> &row : m_rows) {
+        if (row->id <= removedId)
+            continue;
+        --row->id;
+        if (changedFirst < 0)
+            changedFirst = row->position;
+        changedLast = row->position;
     }
-    if (changedFirst >= 0)
+    // One notification for the whole column: a departure near the top of a large table would
+    // otherwise cost thousands of view updates.
+    if (changedFirst >= 0) {
+        const int column = columnIndex(FieldId);
         emit dataChanged(index(changedFirst, column), index(changedLast, column), {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void DeviceInfoModel::emitRowChanged(int row, int firstColumn, int lastColumn, const QList<int> &roles)
+{
+    emit dataChanged(index(row, firstColumn), index(row, lastColumn), roles);
 }
 
 void DeviceInfoModel::updateDevice(const VornDeviceInfo &info)
@@ -488,11 +625,49 @@ void DeviceInfoModel::updateEntry(const DeviceEntry &entry)
     const int row = rowOfKey(entry.key);
     if (row < 0)
         return;
-    fillRow(row, entry);
+    const QPair<int, int> changed = fillRow(*m_rows[std::size_t(row)], entry);
+    if (changed.first >= 0)
+        emitRowChanged(row, changed.first, changed.second);
 }
 
-namespace {
-constexpr int IdentityChangedRole = Qt::UserRole + 41;
+QPair<int, int> DeviceInfoModel::fillRow(Row &row, const DeviceEntry &entry)
+{
+    int first = -1;
+    int last = -1;
+    auto touch = [&](int field) {
+        const int column = columnIndex(field);
+        first = first < 0 ? column : qMin(first, column);
+        last = qMax(last, column);
+    };
+    for (int field = kFirstEntryField; field <= kLastEntryField; ++field) {
+        const DeviceField f = entryField(field);
+        if (entry.kept(f))
+            continue;
+        QString &text = row.texts[std::size_t(f)];
+        const quint32 bit = 1u << int(f);
+        if ((row.withText & bit) && text == entry.text(f))
+            continue;
+        text = shared(field, entry.text(f));
+        row.withText |= bit;
+        touch(field);
+    }
+    if (row.protocol != entry.protocol) {
+        row.protocol = shared(FieldProtocol, entry.protocol);
+        touch(FieldProtocol);
+    }
+    if (judgeReach(row))
+        touch(FieldIpv4Address);
+    if (row.activation != entry.activation) {
+        row.activation = entry.activation;
+        touch(FieldActivate);
+    }
+    if (row.unverified != entry.unverified || row.fingerprint != entry.keyFingerprint) {
+        row.unverified = entry.unverified;
+        row.fingerprint = entry.keyFingerprint;
+        touch(FieldIdentity);
+    }
+    row.capabilities = entry.capabilities;
+    return {first, last};
 }
 
 void DeviceInfoModel::markIdentity(const VornDeviceInfo &info)
@@ -505,118 +680,122 @@ void DeviceInfoModel::markIdentity(const DeviceEntry &entry)
     const int row = rowOfKey(entry.key);
     if (row < 0)
         return;
-    const bool changed = entry.identityChanged;
-    QStandardItem *id = item(row, columnIndex(FieldId));
-    if (!id || id->data(IdentityChangedRole).toBool() == changed)
+    Row &r = *m_rows[std::size_t(row)];
+    if (r.identityChanged == entry.identityChanged)
         return;
-    id->setData(changed, IdentityChangedRole);
-    id->setData(changed ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon(),
-                Qt::DecorationRole);
-    const QString why = changed ? tr("This device answers under another identity (key) than before: it was "
-                                     "reset to its factory state, or another device poses as it. Commands to it "
-                                     "are refused until you accept the new identity (right-click the row).")
-                                : QString();
-    // The identity cell keeps its own tooltip: the key's fingerprint.
-    const int identityColumn = columnIndex(FieldIdentity);
-    for (int column = 0; column < columnCount(); ++column) {
-        if (QStandardItem *cell = item(row, column); cell && column != identityColumn)
-            cell->setToolTip(why);
-    }
-    // Without that warning, the address cell says again whether the device is out of reach.
-    if (QStandardItem *address = item(row, columnIndex(FieldIpv4Address)); address && !changed) {
-        address->setData(QVariant(), OutsideSubnetsRole);
-        markReach(address);
-    }
-}
-
-void DeviceInfoModel::markReach(QStandardItem *addressCell) const
-{
-    const bool outside = !m_localSubnets.holds(addressCell->text());
-    if (addressCell->data(OutsideSubnetsRole).isValid() && addressCell->data(OutsideSubnetsRole).toBool() == outside)
-        return;
-    addressCell->setData(outside, OutsideSubnetsRole);
-    static const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    addressCell->setData(outside ? QVariant(warning) : QVariant(), Qt::DecorationRole);
-    addressCell->setToolTip(
-        outside ? tr("%1 lies in none of this computer's subnets (%2): the computer cannot reach the device "
-                     "until its address or the computer's is changed.")
-                      .arg(addressCell->text(),
-                           m_localSubnetsText.isEmpty() ? tr("it has no IPv4 address") : m_localSubnetsText)
-                : QString());
+    // The warning sits on the ID and explains itself on every cell but the identity cell, which
+    // keeps its key's fingerprint; without it the address cell says again whether the device is
+    // out of reach.
+    r.identityChanged = entry.identityChanged;
+    emitRowChanged(row, 0, FieldCount - 1, {Qt::DecorationRole, Qt::ToolTipRole});
 }
 
 void DeviceInfoModel::setLocalSubnets(const LocalSubnets &subnets)
 {
     m_localSubnets = subnets;
     m_localSubnetsText = subnets.text();
-    const int column = columnIndex(FieldIpv4Address);
-    for (int row = 0; row < rowCount(); ++row) {
-        if (QStandardItem *address = item(row, column)) {
-            address->setData(QVariant(), OutsideSubnetsRole);
-            markReach(address);
-        }
+    for (const std::unique_ptr<Row> &row : m_rows)
+        judgeReach(*row);
+    // The subnets' text is in every marked address's tooltip, so the whole column is told.
+    if (!m_rows.empty()) {
+        const int column = columnIndex(FieldIpv4Address);
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DecorationRole, Qt::ToolTipRole});
     }
 }
 
 bool DeviceInfoModel::outsideLocalSubnets(int row) const
 {
-    const QStandardItem *address = fieldItem(row, FieldIpv4Address);
-    return address && address->data(OutsideSubnetsRole).toBool();
+    const Row *r = rowAt(row);
+    return r && r->outside;
 }
 
 bool DeviceInfoModel::identityChanged(int row) const
 {
-    const QStandardItem *id = item(row, columnIndex(FieldId));
-    return id && id->data(IdentityChangedRole).toBool();
+    const Row *r = rowAt(row);
+    return r && r->identityChanged;
 }
 
 bool DeviceInfoModel::unverified(int row) const
 {
-    const QStandardItem *cell = item(row, columnIndex(FieldIdentity));
-    return !cell || cell->data(UnverifiedRole).toBool();
+    const Row *r = rowAt(row);
+    return !r || r->unverified;
 }
 
 QString DeviceInfoModel::keyFingerprint(int row) const
 {
-    const QStandardItem *cell = item(row, columnIndex(FieldIdentity));
-    return cell ? cell->data(FingerprintRole).toString() : QString();
+    const Row *r = rowAt(row);
+    return r ? r->fingerprint : QString();
 }
 
-void DeviceInfoModel::fillRow(int row, const DeviceEntry &entry)
-{
-    for (int field = FieldDeviceType; field <= FieldIdentity; ++field) {
-        QStandardItem *cell = item(row, columnIndex(field));
-        if (!cell)
-            continue;
-        const bool hasText = !entry.kept(entryField(field));
-        const QString &text = hasText ? entry.text(entryField(field)) : cell->text();
-        if (hasText && cell->text() != text)
-            cell->setText(shared(field, text));
-        if (field == FieldIpv4Address || field == FieldIpv4Mask || field == FieldIpv4Gateway)
-            setSortKey(cell, text);
-        if (field == FieldIpv4Address)
-            markReach(cell);
-    }
-    if (QStandardItem *protocol = item(row, columnIndex(FieldProtocol)); protocol && protocol->text() != entry.protocol)
-        protocol->setText(shared(FieldProtocol, entry.protocol));
-    item(row, columnIndex(FieldActivate))->setData(activationBrush(entry), Qt::ForegroundRole);
-    if (QStandardItem *identity = item(row, columnIndex(FieldIdentity)))
-        markVerification(identity, entry);
-    if (QStandardItem *keyCell = item(row, columnIndex(FieldSerialNumber))) {
-        keyCell->setData(abilitiesOf(entry), AbilitiesRole);
-    }
-}
-
-QStandardItem *DeviceInfoModel::fieldItem(int row, int field) const
+QModelIndex DeviceInfoModel::fieldIndex(int row, int field) const
 {
     const int column = columnIndex(field);
-    return column < 0 ? nullptr : item(row, column);
+    return column < 0 || !rowAt(row) ? QModelIndex() : index(row, column);
 }
 
 QString DeviceInfoModel::fieldText(int row, int field) const
 {
-    const QStandardItem *cell = fieldItem(row, field);
-    return cell ? cell->text() : QString();
+    const Row *r = rowAt(row);
+    return r && field >= 0 && field < FieldCount ? cellText(*r, field) : QString();
+}
+
+void DeviceInfoModel::sort(int column, Qt::SortOrder order)
+{
+    const int field = fieldOfColumn(column);
+    if (field < 0 || m_rows.size() < 2)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+
+    using Rows = std::vector<std::unique_ptr<Row>>;
+    auto sortBy = [this, order](auto keyOf, auto less) {
+        // Each row's key is made once, not at every comparison.
+        using Key = decltype(keyOf(*m_rows.front()));
+        std::vector<std::pair<Key, Row *>> keyed;
+        keyed.reserve(m_rows.size());
+        for (std::unique_ptr<Row> &row : m_rows) {
+            Key key = keyOf(*row);
+            keyed.emplace_back(std::move(key), row.release());
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
+            return order == Qt::AscendingOrder ? less(a.first, b.first) : less(b.first, a.first);
+        });
+        Rows sorted;
+        sorted.reserve(keyed.size());
+        for (auto &[key, row] : keyed)
+            sorted.emplace_back(row);
+        return sorted;
+    };
+    Rows sorted;
+    if (field == FieldId || field == FieldCheck) {
+        sorted = sortBy([](const Row &row) { return row.id; }, std::less<int>());
+    } else if (isAddressField(field)) {
+        sorted = sortBy([this, field](const Row &row) { return aptui::CIpStandardItem::addressKey(cellText(row, field)); },
+                        std::less<std::array<qint64, 4>>());
+    } else {
+        // A cell without a text sorts after every text, as an empty item did.
+        sorted = sortBy(
+                [this, field](const Row &row) {
+                    return std::make_pair(!hasText(row, field), cellText(row, field));
+                },
+                [](const std::pair<bool, QString> &a, const std::pair<bool, QString> &b) {
+                    if (a.first != b.first)
+                        return !a.first;
+                    return !a.first && QString::compare(a.second, b.second, Qt::CaseSensitive) < 0;
+                });
+    }
+    m_rows = std::move(sorted);
+
+    QVector<int> newRowOf(int(m_rows.size()));
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        newRowOf[m_rows[i]->position] = int(i);
+    renumberPositions(0);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from)
+        to.append(this->index(newRowOf.value(index.row()), index.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 bool DeviceInfoModel::writeColumnFile(const QString &path, const QVector<int> &map)

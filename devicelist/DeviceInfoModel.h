@@ -4,18 +4,23 @@
 #include "DeviceEntry.h"
 #include "LocalSubnets.h"
 
+#include <QAbstractTableModel>
 #include <QHash>
 #include <QSet>
-#include <QStandardItemModel>
+#include <QVariant>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 struct VornDeviceInfo;
 
 namespace VornTool {
 
 // The device table: one row per known device, one column per device field, in the column order
-// kept in ColumnConfig.xml.
-class DeviceInfoModel : public QStandardItemModel
+// kept in ColumnConfig.xml. Each row is one compact record of its field texts and marks; cells are
+// made only when a view asks for them, so tens of thousands of devices cost little memory.
+class DeviceInfoModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -75,12 +80,22 @@ public:
 
     explicit DeviceInfoModel(QObject *parent = nullptr);
     DeviceInfoModel(const Settings &settings, QObject *parent = nullptr);
+    ~DeviceInfoModel() override;
 
-    // A flat table whose cells all carry the same flags (the check cells also their check box).
-    // Answering without visiting the cell matters: the tree view asks for every row on each
-    // layout, and with tens of thousands of scattered cells that lookup dominated a pass.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Only the check column's state can be set.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    // A stable sort: the ID and the check column by arrival number, the IPv4 address, mask and
+    // gateway columns by address (an empty one first), every other column by its text (a cell
+    // without one last).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     int columnIndex(int field) const;
     QString columnFile() const { return m_columnFile; }
@@ -100,6 +115,8 @@ public:
     DeviceCapabilities capabilities(int row) const;
     DeviceEntry::Activation activation(int row) const;
 
+    // Appends rows for all of them at once (one insertion for the views).
+    void addEntries(const QVector<DeviceEntry> &entries);
     // The same for a VORN record, for those who hold one.
     void addDevice(const VornDeviceInfo &info);
     void addDevices(const QVector<VornDeviceInfo> &infos);
@@ -121,7 +138,14 @@ public:
     void moveColumn(int oldVisual, int newVisual);
 
     QString fieldText(int row, int field) const;
-    QStandardItem *fieldItem(int row, int field) const;
+    QModelIndex fieldIndex(int row, int field) const;
+    Qt::CheckState checkState(int row) const;
+    void setCheckState(int row, Qt::CheckState state);
+    // The rows whose check box is ticked, kept as rows are ticked, added and removed.
+    int checkedCount() const { return m_checkedCount; }
+    // The same value for a row wherever sorting and removals move it, for those who follow rows
+    // across a change of the layout; nullptr for a row that does not exist.
+    const void *rowIdentity(int row) const;
 
     static QString idText(int row);
     // The column map read from a column file: field -> model column, or empty when the file
@@ -132,25 +156,37 @@ public:
     static bool writeColumnFile(const QString &path, const QVector<int> &map);
 
 private:
+    struct Row;
+
     void init(const Settings &settings);
     void loadColumnMap();
     void setupHeaders(int versionType, int type);
-    QList<QStandardItem *> createRow(const DeviceEntry &entry, int row) const;
+    std::unique_ptr<Row> makeRow(const DeviceEntry &entry, int id) const;
     QString shared(int field, const QString &text) const;
-    void fillRow(int row, const DeviceEntry &entry);
-    void markReach(QStandardItem *addressCell) const;
+    // What changed in the row's field columns: the first and last model column, or -1.
+    QPair<int, int> fillRow(Row &row, const DeviceEntry &entry);
+    bool judgeReach(Row &row) const;
     void closeIdGap(int removedId);
-    void indexRows(int first, int last);
-    void forgetRows(const QModelIndex &parent, int first, int last);
-    void forgetAll();
+    void renumberPositions(int first);
+    const Row *rowAt(int row) const;
+    int fieldOfColumn(int column) const { return m_fieldOfColumn.value(column, -1); }
+    void emitRowChanged(int row, int firstColumn, int lastColumn, const QList<int> &roles = {});
+    QVariant cellData(const Row &row, int field, int role) const;
+    QString cellText(const Row &row, int field) const;
+    bool hasText(const Row &row, int field) const;
+    QString toolTip(const Row &row, int field) const;
 
     QString m_columnFile;
     QString m_savedColumnFile;
     QVector<int> m_columnMap;
+    QVector<int> m_fieldOfColumn;
     bool m_mapFromFile = false;
-    // Key cell (the serial number cell) of every row, by key, so that lookups stay constant-time
-    // however large the table grows; a cell knows its current row through sorting and removals.
-    QMultiHash<QString, QStandardItem *> m_rowsByKey;
+    // The rows in model order; each knows its own position, so a key lookup is constant-time
+    // however large the table grows.
+    std::vector<std::unique_ptr<Row>> m_rows;
+    QMultiHash<QString, Row *> m_rowsByKey;
+    int m_checkedCount = 0;
+    QVector<QHash<int, QVariant>> m_headers;
     static constexpr int kSharedTextLimit = 4096;
     mutable QSet<QString> m_sharedTexts;
     LocalSubnets m_localSubnets;

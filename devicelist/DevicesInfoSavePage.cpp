@@ -18,7 +18,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QStandardItemModel>
+#include <QAbstractItemModel>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -78,7 +78,7 @@ QString DevicesInfoSavePage::defaultFileName(const QDateTime &now)
     return QStringLiteral("devices-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-DevicesInfoSavePage::DevicesInfoSavePage(QStandardItemModel *model, QWidget *parent)
+DevicesInfoSavePage::DevicesInfoSavePage(QAbstractItemModel *model, QWidget *parent)
     : aptui::BaseDialog(false, false, false, false, true, true, true, parent)
     , m_model(model)
 {
@@ -160,7 +160,7 @@ void DevicesInfoSavePage::showFailure(const QString &reason)
                                    this);
 }
 
-QStringList DevicesInfoSavePage::exportHeader(const QStandardItemModel *model, QVector<int> *columns)
+QStringList DevicesInfoSavePage::exportHeader(const QAbstractItemModel *model, QVector<int> *columns)
 {
     int checkColumn = 0;
     int identityColumn = -1;
@@ -241,8 +241,7 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
         QStringList cells;
         cells.reserve(columns.size());
         for (int column : std::as_const(columns)) {
-            const QStandardItem *cell = m_model->item(row, column);
-            cells.append(cell ? exportedText(cell->text()) : QString());
+            cells.append(exportedText(m_model->index(row, column).data().toString()));
         }
         rows.append(cells);
     }

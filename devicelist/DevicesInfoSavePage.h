@@ -6,7 +6,7 @@
 
 class QLabel;
 class QDateTime;
-class QStandardItemModel;
+class QAbstractItemModel;
 
 namespace aptui {
 class FilePathButton;
@@ -21,7 +21,7 @@ class DevicesInfoSavePage : public aptui::BaseDialog
     Q_OBJECT
 
 public:
-    explicit DevicesInfoSavePage(QStandardItemModel *model, QWidget *parent = nullptr);
+    explicit DevicesInfoSavePage(QAbstractItemModel *model, QWidget *parent = nullptr);
     ~DevicesInfoSavePage() override;
 
     void setExportRows(const QVector<int> &rows) { m_rows = rows; }
@@ -35,7 +35,7 @@ public:
     static QString defaultFileName(const QDateTime &now);
 
     // Header and cells as the file holds them, rows in the given order.
-    static QStringList exportHeader(const QStandardItemModel *model, QVector<int> *columns);
+    static QStringList exportHeader(const QAbstractItemModel *model, QVector<int> *columns);
 
 public slots:
     void onSaveDevicesInfoToCSV();
@@ -51,7 +51,7 @@ private:
     void showFailure(const QString &reason);
     void showMessage(int kind, const QString &text, QWidget *field = nullptr, QLabel *hint = nullptr);
 
-    QStandardItemModel *m_model;
+    QAbstractItemModel *m_model;
     QVector<int> m_rows;
 
     QLabel *m_labelFileName = nullptr;

@@ -33,7 +33,7 @@ void tick(DeviceDisplayPage *list, const QVector<vornlab::VirtualDevice> &device
 {
     for (const vornlab::VirtualDevice &device : devices) {
         const int row = list->model()->rowOf(QString::fromLatin1(device.serialNumber), QString::fromLatin1(device.mac));
-        list->model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(state);
+        list->model()->setCheckState(row, state);
     }
 }
 

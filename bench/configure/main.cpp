@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     DeviceDisplayPage *list = desk.list();
     DeviceModifyPage *page = desk.page();
     for (int row = 0; row < count; ++row)
-        list->model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        list->model()->setCheckState(row, Qt::Checked);
     std::printf("%d lab devices listed and ticked; %d in flight\n", count, BatchRunner::DefaultInFlight);
 
     StallMeter meter;

@@ -25,6 +25,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -83,6 +84,15 @@ qint64 memoryKiB(const QByteArray &key)
     return -1;
 }
 
+// The processor time this thread has used: on a loaded machine a stall of the event loop is mostly
+// time the thread waited for a core, while this shows the work done in it.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
 qint64 peakMemoryKiB()
 {
     return memoryKiB("VmHWM:");
@@ -98,9 +108,10 @@ const char kUsage[] = "usage: bench-devicelist [--crafted] [COUNT...]\n"
                       "  Lists COUNT devices (default 10000, 30000 and 65536, each in a process of its own)\n"
                       "  found by the discovery library in a lab (vorn-lab, started beside this program)\n"
                       "  and prints the rows listed over time, the time until every row is listed, the\n"
-                      "  memory (peak and at the end) and the longest stall of the event loop, against the\n"
-                      "  goals: under 250 MB at 30,000 rows, no stall over 50 ms at any size, 10,000 rows\n"
-                      "  within 2 s.\n"
+                      "  memory (peak and at the end) and the longest stall of the event loop (and the most\n"
+                      "  processor time the GUI thread spent between two turns of it, which load does not\n"
+                      "  inflate), against the goals: under 250 MB at 30,000 rows, no stall over 50 ms at\n"
+                      "  any size, 10,000 rows within 2 s.\n"
                       "  --crafted  crafted records fed into the handler's callback instead (no library, no lab)\n";
 
 // vorn-lab with `count` generated devices on a free loopback port, in a process of its own so that
@@ -172,6 +183,8 @@ int runOnce(int count, bool crafted)
     QElapsedTimer clock;
     qint64 lastTick = 0;
     qint64 longestGap = 0;
+    qint64 lastTickCpu = threadCpuNs();
+    qint64 longestGapCpu = 0;
     qint64 doneAt = -1;
     // When a quarter, half, three quarters of the rows were listed.
     qint64 shareAt[3] = {-1, -1, -1};
@@ -184,6 +197,9 @@ int runOnce(int count, bool crafted)
         const qint64 now = clock.nsecsElapsed();
         longestGap = qMax(longestGap, now - lastTick);
         lastTick = now;
+        const qint64 cpu = threadCpuNs();
+        longestGapCpu = qMax(longestGapCpu, cpu - lastTickCpu);
+        lastTickCpu = cpu;
         const int rows = page.model()->rowCount();
         for (int q = 0; q < 3; ++q) {
             if (shareAt[q] < 0 && rows * 4 >= count * (q + 1))
@@ -211,6 +227,7 @@ int runOnce(int count, bool crafted)
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
 
     clock.start();
+    lastTickCpu = threadCpuNs();
     ticker.start();
     watchdog.start(120000);
     std::thread library;
@@ -239,11 +256,12 @@ int runOnce(int count, bool crafted)
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("devices %6d (%s)  rows %6d  listed: a quarter %s ms, half %s ms, three quarters %s ms, all %s ms\n"
                 "  memory: peak %.1f MB, at the end %.1f MB (%.1f KB a device above the empty page)  longest "
-                "event-loop stall %.1f ms  load %s%s\n"
+                "event-loop stall %.1f ms (GUI thread's processor time between two turns at most %.1f ms)  load %s%s\n"
                 "  goals: stall <= 50 ms %s",
                 count, crafted ? "crafted records" : "library and lab", rows, qPrintable(at(shareAt[0])),
                 qPrintable(at(shareAt[1])), qPrintable(at(shareAt[2])), qPrintable(at(doneAt)), peakMiB, endMiB,
-                (peakMiB * 1024.0 - baselineKiB) / qMax(count, 1), longestGap / 1e6, loadAverage().constData(),
+                (peakMiB * 1024.0 - baselineKiB) / qMax(count, 1), longestGap / 1e6, longestGapCpu / 1e6,
+                loadAverage().constData(),
                 rc == 2 ? "  (gave up after 120 s)" : rc == 3 ? "  (the rounds ended without every device)" : "", verdict(longestGap <= 50'000'000));
     if (count == 30000)
         std::printf(", memory under 250 MB %s", verdict(peakMiB < 250));

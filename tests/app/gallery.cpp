@@ -554,8 +554,8 @@ int main(int argc, char *argv[])
             records[i].activationState = i % 5 == 2 ? 1 : 0;
             list->onDeviceLogin(records.at(i));
         }
-        list->model()->fieldItem(0, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
-        list->model()->fieldItem(2, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        list->model()->setCheckState(0, Qt::Checked);
+        list->model()->setCheckState(2, Qt::Checked);
         list->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"))->setText(QStringLiteral("vd-4f"));
         list->findChild<QComboBox *>(QStringLiteral("m_comboActivationState"))->setCurrentIndex(1);
         list->applyFilter();
@@ -588,7 +588,7 @@ int main(int argc, char *argv[])
             list->onDeviceLogin(records.at(i));
         }
         const auto tick = [list](int row) {
-            list->model()->fieldItem(row, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+            list->model()->setCheckState(row, Qt::Checked);
         };
         window->resize(1400, 780);
         window->move(10, 10);

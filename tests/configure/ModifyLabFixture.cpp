@@ -62,7 +62,7 @@ int rowOf(const VornTool::DeviceDisplayPage *list, const vornlab::VirtualDevice 
 void tick(VornTool::DeviceDisplayPage *list, const QVector<vornlab::VirtualDevice> &devices)
 {
     for (const vornlab::VirtualDevice &device : devices)
-        list->model()->fieldItem(rowOf(list, device), VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        list->model()->setCheckState(rowOf(list, device), Qt::Checked);
 }
 
 QVector<vornlab::VirtualDevice> addDevices(vornlab::Lab &lab, const QVector<vornlab::VirtualDevice> &pool, int &next,

@@ -159,7 +159,7 @@ void TestActivationLab::init()
 void TestActivationLab::cleanup()
 {
     for (int row = 0; row < m_list->model()->rowCount(); ++row)
-        m_list->model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+        m_list->model()->setCheckState(row, Qt::Unchecked);
     m_recorder.reset();
     apt::ConfigureManager::Instance()->load(QString());
 }
@@ -535,7 +535,7 @@ void TestActivationLab::wifiNetworkNotOffered()
     m_modify->checkWifiSSID();
     QCOMPARE(shown(), QStringList{"2:Not Support."});
     QCOMPARE(m_lab.stats().commands, before);
-    m_list->model()->fieldItem(rowOf(devices.at(0)), DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+    m_list->model()->setCheckState(rowOf(devices.at(0)), Qt::Unchecked);
 
     // A batch tries every device and lists each result.
     m_recorder->messages.clear();

@@ -174,9 +174,9 @@ void TestModifyPageLab::select(const QList<int> &indexes)
 {
     DeviceInfoModel *model = m_list->model();
     for (int row = 0; row < model->rowCount(); ++row)
-        model->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+        model->setCheckState(row, Qt::Unchecked);
     for (int index : indexes)
-        model->fieldItem(rowOf(index), DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        model->setCheckState(rowOf(index), Qt::Checked);
     QCOMPARE(m_modify->currentDevices().size(), indexes.size());
 }
 

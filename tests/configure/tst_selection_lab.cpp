@@ -151,7 +151,7 @@ void TestSelectionLab::cleanup()
 {
     filter(QString());
     for (int row = 0; row < m_list->model()->rowCount(); ++row)
-        m_list->model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+        m_list->model()->setCheckState(row, Qt::Unchecked);
     m_recorder.reset();
 }
 

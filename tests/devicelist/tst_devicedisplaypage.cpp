@@ -71,6 +71,7 @@ private slots:
     void identityChangeShowsOnTheRow();
     void updateRewritesRowAndRegistry();
     void burstKeepsOrder();
+    void drainPassInsertsArrivalsTogether();
     void selection_data();
     void selection();
     void headerCheckBoxTicksEveryRow();
@@ -138,7 +139,7 @@ private:
     }
     void tick(int row, bool on = true)
     {
-        model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        model()->setCheckState(row, on ? Qt::Checked : Qt::Unchecked);
     }
     QPoint cellCentre(int row, int field) const
     {
@@ -273,14 +274,14 @@ void TestDeviceDisplayPage::identityChangeShowsOnTheRow()
     QVERIFY(!model()->identityChanged(0));
     QVERIFY(model()->identityChanged(1));
     QCOMPARE(model()->fieldText(1, DeviceInfoModel::FieldIpv4Address), QStringLiteral("192.168.0.99"));
-    QVERIFY(!model()->item(1, 0)->toolTip().isEmpty());
+    QVERIFY(!model()->index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
 
     VornDeviceInfo accepted = changed;
     accepted.identityChanged = 0;
     accepted.event = 2;
     m_page->onDeviceUpdate(accepted);
     QVERIFY(!model()->identityChanged(1));
-    QVERIFY(model()->item(1, 0)->toolTip().isEmpty());
+    QVERIFY(model()->index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
 }
 
 void TestDeviceDisplayPage::updateRewritesRowAndRegistry()
@@ -351,6 +352,38 @@ void TestDeviceDisplayPage::burstKeepsOrder()
     QCOMPARE(m_page->pendingDiscoveryEvents(), 0);
     QCOMPARE(model()->rowCount(), 0);
     QCOMPARE(countText(), QStringLiteral("0"));
+}
+
+void TestDeviceDisplayPage::drainPassInsertsArrivalsTogether()
+{
+    // Records that waited are applied in one pass; its new rows reach the views as one insertion,
+    // made before anything in the pass reads or changes rows.
+    m_page->setPassBudgetMs(0);
+    m_page->onDeviceLogin(makeDevice(1));
+    for (int n = 2; n <= 6; ++n)
+        m_page->onDeviceLogin(makeDevice(n));
+    m_page->onDeviceUpdate(makeDevice(4, QStringLiteral("10.4.4.4")));
+    m_page->onDeviceLogout(makeDevice(5));
+    m_page->onDeviceLogin(makeDevice(7));
+    QCOMPARE(m_page->pendingDiscoveryEvents(), 8);
+
+    m_page->setPassBudgetMs(10000);
+    QSignalSpy inserted(model(), &QAbstractItemModel::rowsInserted);
+    QTRY_COMPARE(m_page->pendingDiscoveryEvents(), 0);
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 5);
+    QCOMPARE(model()->rowCount(), 6);
+    QCOMPARE(countText(), QStringLiteral("6"));
+    const VornDeviceInfo updated = makeDevice(4);
+    QCOMPARE(model()->fieldText(model()->rowOf(serialOf(updated), macOf(updated)), DeviceInfoModel::FieldIpv4Address),
+             QStringLiteral("10.4.4.4"));
+    const VornDeviceInfo gone = makeDevice(5);
+    QCOMPARE(model()->rowOf(serialOf(gone), macOf(gone)), -1);
+    QStringList ids;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
+    QCOMPARE(ids, QStringList({"001", "002", "003", "004", "005", "006"}));
 }
 
 void TestDeviceDisplayPage::selection_data()
@@ -426,8 +459,11 @@ void TestDeviceDisplayPage::headerCheckBoxTicksEveryRow()
     m_page->onDeviceLogin(fresh);
 
     auto *table = m_page->tableView();
+    const qsizetype announcedBefore = m_selection->count();
     table->SetAllRowsCheckState(model()->columnIndex(DeviceInfoModel::FieldCheck), Qt::Checked);
     QCOMPARE(m_page->checkedRows(), QVector<int>({0, 1, 2}));
+    // Ticking every row is one change of the selection, not one a row.
+    QCOMPARE(m_selection->count(), announcedBefore + 1);
     QCOMPARE(int(m_selection->last().at(0).value<ModifyPage>()), int(MixedSelection));
     QCOMPARE(m_selection->last().at(1).value<QVector<DeviceInfo>>().size(), 3);
     QVERIFY(button("m_btnExportDeviceInfo")->isEnabled());

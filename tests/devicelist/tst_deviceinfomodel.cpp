@@ -4,7 +4,6 @@
 #include "OnvifEntry.h"
 #include "VornEntry.h"
 
-#include "CIpStandardItem.h"
 #include "IPToFullString.h"
 #include "XmlNode.h"
 
@@ -13,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +58,30 @@ QList<int> indexValues(const QString &path)
     return values;
 }
 
+// Device n with the field's text replaced; "-" for a field the entry says nothing about.
+VornTool::DeviceEntry entryWith(int n, int field, const QString &text)
+{
+    VornTool::DeviceEntry entry = VornTool::vornEntry(makeDevice(n));
+    if (field == DeviceInfoModel::FieldProtocol) {
+        entry.protocol = text;
+        return entry;
+    }
+    const auto f = VornTool::DeviceField(field - DeviceInfoModel::FieldDeviceType);
+    if (text == QLatin1String("-"))
+        entry.keep(f);
+    else
+        entry.setText(f, text);
+    return entry;
+}
+
+QStringList columnTexts(const DeviceInfoModel &model, int field)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.fieldIndex(row, field).data().isValid() ? model.fieldText(row, field) : QStringLiteral("-"));
+    return texts;
+}
+
 } // namespace
 
 class TestDeviceInfoModel : public QObject
@@ -86,6 +110,15 @@ private slots:
     void updateKeepsCellsForUnknownValues();
     void lookupFollowsSortingAndRemoval();
     void sameKeyTwiceFindsTopRow();
+    void sortByColumnKind_data();
+    void sortByColumnKind();
+    void idsSortByNumber();
+    void checkStateThroughSetData_data();
+    void checkStateThroughSetData();
+    void removalKeepsLookup_data();
+    void removalKeepsLookup();
+    void changedTextsAreAnnounced_data();
+    void changedTextsAreAnnounced();
 
     void columnMapFromFile();
     void columnFileFromBeforeTheIdentityColumn();
@@ -232,14 +265,14 @@ void TestDeviceInfoModel::activationColour()
     m_model->addDevice(inactive);
     m_model->addDevice(makeDevice(2));
     const QColor grey(QStringLiteral("#666666"));
-    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldActivate)->foreground().color(), QColor(Qt::red));
-    QCOMPARE(m_model->fieldItem(1, DeviceInfoModel::FieldActivate)->foreground().color(), grey);
+    QCOMPARE(m_model->fieldIndex(0, DeviceInfoModel::FieldActivate).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    QCOMPARE(m_model->fieldIndex(1, DeviceInfoModel::FieldActivate).data(Qt::ForegroundRole).value<QBrush>().color(), grey);
     const QModelIndex mac = m_model->index(0, m_model->columnIndex(DeviceInfoModel::FieldMac));
     QCOMPARE(m_model->data(mac, Qt::ForegroundRole).value<QBrush>().color(), grey);
 
     inactive.activationState = 0;
     m_model->updateDevice(inactive);
-    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldActivate)->foreground().color(), grey);
+    QCOMPARE(m_model->fieldIndex(0, DeviceInfoModel::FieldActivate).data(Qt::ForegroundRole).value<QBrush>().color(), grey);
 }
 
 void TestDeviceInfoModel::addressCellsCarrySortKey()
@@ -247,14 +280,13 @@ void TestDeviceInfoModel::addressCellsCarrySortKey()
     m_model->addDevice(makeDevice(1, QStringLiteral("10.0.0.9")));
     for (int field : {int(DeviceInfoModel::FieldIpv4Address), int(DeviceInfoModel::FieldIpv4Mask),
                       int(DeviceInfoModel::FieldIpv4Gateway)}) {
-        QStandardItem *cell = m_model->fieldItem(0, field);
-        QVERIFY(dynamic_cast<aptui::CIpStandardItem *>(cell));
-        QCOMPARE(cell->data(DeviceInfoModel::IpSortRole).toString(), aptui::IPToFullString(cell->text()));
+        const QModelIndex cell = m_model->fieldIndex(0, field);
+        QCOMPARE(cell.data(DeviceInfoModel::IpSortRole).toString(), aptui::IPToFullString(cell.data().toString()));
     }
 
     VornDeviceInfo moved = makeDevice(1, QStringLiteral("10.0.0.10"));
     m_model->updateDevice(moved);
-    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldIpv4Address)->data(DeviceInfoModel::IpSortRole).toString(),
+    QCOMPARE(m_model->fieldIndex(0, DeviceInfoModel::FieldIpv4Address).data(DeviceInfoModel::IpSortRole).toString(),
              aptui::IPToFullString(QStringLiteral("10.0.0.10")));
 }
 
@@ -294,8 +326,8 @@ void TestDeviceInfoModel::headerCheckBox()
     QCOMPARE(m_model->headerData(3, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
 
     m_model->addDevice(makeDevice(1));
-    QVERIFY(m_model->fieldItem(0, DeviceInfoModel::FieldCheck)->isCheckable());
-    QCOMPARE(m_model->fieldItem(0, DeviceInfoModel::FieldCheck)->checkState(), Qt::Unchecked);
+    QVERIFY(m_model->flags(m_model->fieldIndex(0, DeviceInfoModel::FieldCheck)) & Qt::ItemIsUserCheckable);
+    QCOMPARE(m_model->checkState(0), Qt::Unchecked);
 }
 
 void TestDeviceInfoModel::removalRenumbers()
@@ -355,7 +387,6 @@ void TestDeviceInfoModel::departureKeepsIdsInArrivalOrder()
     const QStringList addresses = {"10.0.0.3", "10.0.0.1", "10.0.0.2"};
     for (int n = 1; n <= 3; ++n)
         m_model->addDevice(makeDevice(n, addresses.at(n - 1)));
-    m_model->setSortRole(sortField == DeviceInfoModel::FieldIpv4Address ? DeviceInfoModel::IpSortRole : Qt::DisplayRole);
     m_model->sort(m_model->columnIndex(sortField), order);
 
     m_model->removeDevice(departing ? makeDevice(departing) : makeDevice(99));
@@ -378,9 +409,8 @@ void TestDeviceInfoModel::updateRewritesInPlace()
 {
     m_model->addDevice(makeDevice(1));
     m_model->addDevice(makeDevice(2));
-    QStandardItem *check = m_model->fieldItem(1, DeviceInfoModel::FieldCheck);
-    check->setCheckState(Qt::Checked);
-    QStandardItem *addressCell = m_model->fieldItem(1, DeviceInfoModel::FieldIpv4Address);
+    m_model->setCheckState(1, Qt::Checked);
+    const QPersistentModelIndex addressCell = m_model->fieldIndex(1, DeviceInfoModel::FieldIpv4Address);
 
     VornDeviceInfo changed = makeDevice(2, QStringLiteral("172.16.0.5"));
     changed.activationState = 1;
@@ -388,12 +418,12 @@ void TestDeviceInfoModel::updateRewritesInPlace()
     m_model->updateDevice(changed);
 
     QCOMPARE(m_model->rowCount(), 2);
-    QCOMPARE(m_model->fieldItem(1, DeviceInfoModel::FieldIpv4Address), addressCell);
-    QCOMPARE(addressCell->text(), QStringLiteral("172.16.0.5"));
+    QCOMPARE(QModelIndex(addressCell), m_model->fieldIndex(1, DeviceInfoModel::FieldIpv4Address));
+    QCOMPARE(addressCell.data().toString(), QStringLiteral("172.16.0.5"));
     QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldDeviceType), QStringLiteral("NVR-7608"));
     QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldActivate), QStringLiteral("Not activated"));
     QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldId), QStringLiteral("002"));
-    QCOMPARE(check->checkState(), Qt::Checked);
+    QCOMPARE(m_model->checkState(1), Qt::Checked);
     QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldDeviceType), QStringLiteral("VC-2120F-I"));
 }
 
@@ -409,7 +439,7 @@ void TestDeviceInfoModel::updateKeepsCellsForUnknownValues()
     QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldCloudStatus), QStringLiteral("OFF"));
     QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldIpv6Supported), QStringLiteral("Yes"));
     QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldIpv4Gateway), QString());
-    QVERIFY(!m_model->fieldItem(0, DeviceInfoModel::FieldIpv4Gateway)->data(DeviceInfoModel::IpSortRole).isValid());
+    QVERIFY(!m_model->fieldIndex(0, DeviceInfoModel::FieldIpv4Gateway).data(DeviceInfoModel::IpSortRole).isValid());
 }
 
 void TestDeviceInfoModel::lookupFollowsSortingAndRemoval()
@@ -418,7 +448,6 @@ void TestDeviceInfoModel::lookupFollowsSortingAndRemoval()
     for (int i = 0; i < addresses.size(); ++i)
         m_model->addDevice(makeDevice(i + 1, addresses.at(i)));
 
-    m_model->setSortRole(DeviceInfoModel::IpSortRole);
     m_model->sort(m_model->columnIndex(DeviceInfoModel::FieldIpv4Address), Qt::AscendingOrder);
     QStringList sorted;
     for (int row = 0; row < m_model->rowCount(); ++row)
@@ -456,6 +485,230 @@ void TestDeviceInfoModel::sameKeyTwiceFindsTopRow()
     QCOMPARE(m_model->fieldText(1, DeviceInfoModel::FieldId), QStringLiteral("002"));
 }
 
+void TestDeviceInfoModel::sortByColumnKind_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("texts");    // of devices 1, 2, ... in arrival order; "-": no text
+    QTest::addColumn<QStringList>("expected"); // from the top row down
+
+    const int address = DeviceInfoModel::FieldIpv4Address;
+    QTest::newRow("address by number") << address << Qt::AscendingOrder
+                                       << QStringList{"10.0.0.10", "9.1.1.1", "10.0.0.9", "192.168.1.64"}
+                                       << QStringList{"9.1.1.1", "10.0.0.9", "10.0.0.10", "192.168.1.64"};
+    QTest::newRow("address descending") << address << Qt::DescendingOrder
+                                        << QStringList{"10.0.0.10", "9.1.1.1", "10.0.0.9"}
+                                        << QStringList{"10.0.0.10", "10.0.0.9", "9.1.1.1"};
+    QTest::newRow("mask by number") << int(DeviceInfoModel::FieldIpv4Mask) << Qt::AscendingOrder
+                                    << QStringList{"255.255.255.0", "255.0.0.0", "255.255.0.0"}
+                                    << QStringList{"255.0.0.0", "255.255.0.0", "255.255.255.0"};
+    QTest::newRow("gateway, none reported first") << int(DeviceInfoModel::FieldIpv4Gateway) << Qt::AscendingOrder
+                                                  << QStringList{"10.0.0.1", "", "9.0.0.1"}
+                                                  << QStringList{"", "9.0.0.1", "10.0.0.1"};
+    QTest::newRow("text, case-sensitive") << int(DeviceInfoModel::FieldDeviceType) << Qt::AscendingOrder
+                                          << QStringList{"b-cam", "A-nvr", "a-cam"}
+                                          << QStringList{"A-nvr", "a-cam", "b-cam"};
+    QTest::newRow("text, rows without text last") << int(DeviceInfoModel::FieldSoftwareVersion) << Qt::AscendingOrder
+                                                  << QStringList{"-", "V2", "V1"} << QStringList{"V1", "V2", "-"};
+    QTest::newRow("text descending, rows without text first")
+            << int(DeviceInfoModel::FieldSoftwareVersion) << Qt::DescendingOrder << QStringList{"V1", "-", "V2"}
+            << QStringList{"-", "V2", "V1"};
+    QTest::newRow("equal texts keep their order") << int(DeviceInfoModel::FieldDspVersion) << Qt::AscendingOrder
+                                                  << QStringList{"x", "x", "w"} << QStringList{"w", "x", "x"};
+    QTest::newRow("protocol") << int(DeviceInfoModel::FieldProtocol) << Qt::AscendingOrder
+                              << QStringList{"VORN", "ONVIF", "VORN"} << QStringList{"ONVIF", "VORN", "VORN"};
+    QTest::newRow("padded port") << int(DeviceInfoModel::FieldPort) << Qt::AscendingOrder
+                                 << QStringList{" 8000", "   80", "  554"} << QStringList{"   80", "  554", " 8000"};
+}
+
+void TestDeviceInfoModel::sortByColumnKind()
+{
+    QFETCH(int, field);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, expected);
+
+    for (int i = 0; i < texts.size(); ++i)
+        m_model->addEntry(entryWith(i + 1, field, texts.at(i)));
+    // A view's persistent index follows its row.
+    const QPersistentModelIndex first = m_model->fieldIndex(0, DeviceInfoModel::FieldSerialNumber);
+    const QString firstSerial = first.data().toString();
+
+    m_model->sort(m_model->columnIndex(field), order);
+    QCOMPARE(columnTexts(*m_model, field), expected);
+    QCOMPARE(first.data().toString(), firstSerial);
+    QCOMPARE(m_model->rowOfKey(m_model->keyOf(first.row())), first.row());
+    if (texts.count(QStringLiteral("x")) == 2) {
+        // Stable: device 1 stays above device 2.
+        QVERIFY(m_model->fieldText(1, DeviceInfoModel::FieldSerialNumber).startsWith(QStringLiteral("VC-CAM1-")));
+        QVERIFY(m_model->fieldText(2, DeviceInfoModel::FieldSerialNumber).startsWith(QStringLiteral("VC-CAM2-")));
+    }
+}
+
+void TestDeviceInfoModel::idsSortByNumber()
+{
+    // Past 999 the IDs grow a digit: "1000" comes after "999", not before "101".
+    QVector<VornDeviceInfo> devices;
+    for (int n = 1; n <= 1001; ++n)
+        devices.append(makeDevice(n));
+    m_model->addDevices(devices);
+
+    m_model->sort(m_model->columnIndex(DeviceInfoModel::FieldId), Qt::DescendingOrder);
+    QCOMPARE(columnTexts(*m_model, DeviceInfoModel::FieldId).mid(0, 3), QStringList({"1001", "1000", "999"}));
+    // The check column sorts in the same arrival order.
+    m_model->sort(m_model->columnIndex(DeviceInfoModel::FieldCheck), Qt::AscendingOrder);
+    QCOMPARE(columnTexts(*m_model, DeviceInfoModel::FieldId).mid(998, 3), QStringList({"999", "1000", "1001"}));
+}
+
+void TestDeviceInfoModel::checkStateThroughSetData_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariantList>("values");  // set one after the other on row 1
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("announcements");  // dataChanged with the check state role
+
+    const int check = DeviceInfoModel::FieldCheck;
+    const int state = Qt::CheckStateRole;
+    QTest::newRow("tick") << check << state << QVariantList{Qt::Checked} << true << int(Qt::Checked) << 1;
+    QTest::newRow("tick twice, told once") << check << state << QVariantList{Qt::Checked, Qt::Checked} << true
+                                           << int(Qt::Checked) << 1;
+    QTest::newRow("tick and untick") << check << state << QVariantList{Qt::Checked, Qt::Unchecked} << true
+                                     << int(Qt::Unchecked) << 2;
+    QTest::newRow("untick an unticked row") << check << state << QVariantList{Qt::Unchecked} << true
+                                            << int(Qt::Unchecked) << 0;
+    QTest::newRow("tick as a number") << check << state << QVariantList{2} << true << int(Qt::Checked) << 1;
+    QTest::newRow("text of the check cell") << check << int(Qt::EditRole) << QVariantList{QStringLiteral("x")}
+                                            << false << int(Qt::Unchecked) << 0;
+    QTest::newRow("check state of another column") << int(DeviceInfoModel::FieldMac) << state
+                                                   << QVariantList{Qt::Checked} << false << int(Qt::Unchecked) << 0;
+}
+
+void TestDeviceInfoModel::checkStateThroughSetData()
+{
+    QFETCH(int, field);
+    QFETCH(int, role);
+    QFETCH(QVariantList, values);
+    QFETCH(bool, accepted);
+    QFETCH(int, state);
+    QFETCH(int, announcements);
+
+    for (int n = 1; n <= 3; ++n)
+        m_model->addDevice(makeDevice(n));
+    m_model->setCheckState(2, Qt::Checked);
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    for (const QVariant &value : std::as_const(values))
+        QCOMPARE(m_model->setData(m_model->fieldIndex(1, field), value, role), accepted);
+
+    QCOMPARE(m_model->checkState(1), Qt::CheckState(state));
+    QCOMPARE(m_model->fieldIndex(1, DeviceInfoModel::FieldCheck).data(Qt::CheckStateRole).toInt(), state);
+    QCOMPARE(m_model->checkedCount(), 1 + (state == Qt::Checked ? 1 : 0));
+    QCOMPARE(int(changed.count()), announcements);
+    for (const QList<QVariant> &arguments : std::as_const(changed)) {
+        QCOMPARE(arguments.at(0).toModelIndex(), m_model->fieldIndex(1, DeviceInfoModel::FieldCheck));
+        QVERIFY(arguments.at(2).value<QList<int>>().contains(Qt::CheckStateRole));
+    }
+    // The other rows keep theirs.
+    QCOMPARE(m_model->checkState(0), Qt::Unchecked);
+    QCOMPARE(m_model->checkState(2), Qt::Checked);
+}
+
+void TestDeviceInfoModel::removalKeepsLookup_data()
+{
+    QTest::addColumn<bool>("sortedByAddress");
+    QTest::addColumn<QList<int>>("departing"); // device numbers, in the order they leave
+
+    QTest::newRow("top row") << false << QList<int>{1};
+    QTest::newRow("bottom row") << false << QList<int>{6};
+    QTest::newRow("middle rows") << false << QList<int>{3, 4};
+    QTest::newRow("after a sort, ticked row") << true << QList<int>{2};
+    QTest::newRow("after a sort, several") << true << QList<int>{5, 1, 6};
+}
+
+void TestDeviceInfoModel::removalKeepsLookup()
+{
+    QFETCH(bool, sortedByAddress);
+    QFETCH(QList<int>, departing);
+
+    // Addresses in reverse of arrival, so that sorting by address turns the rows around.
+    for (int n = 1; n <= 6; ++n)
+        m_model->addDevice(makeDevice(n, QStringLiteral("10.0.0.%1").arg(10 - n)));
+    m_model->setCheckState(m_model->rowOf(QString::fromLatin1(fieldText(makeDevice(2).serialNumber)),
+                                          QString::fromLatin1(fieldText(makeDevice(2).mac))),
+                           Qt::Checked);
+    if (sortedByAddress)
+        m_model->sort(m_model->columnIndex(DeviceInfoModel::FieldIpv4Address), Qt::AscendingOrder);
+
+    for (int n : std::as_const(departing))
+        QVERIFY(m_model->removeDevice(makeDevice(n)));
+
+    QCOMPARE(m_model->rowCount(), 6 - departing.size());
+    QCOMPARE(m_model->checkedCount(), departing.contains(2) ? 0 : 1);
+    for (int n = 1; n <= 6; ++n) {
+        const VornDeviceInfo device = makeDevice(n);
+        const int row = m_model->rowOf(QString::fromLatin1(fieldText(device.serialNumber)),
+                                       QString::fromLatin1(fieldText(device.mac)));
+        if (departing.contains(n)) {
+            QCOMPARE(row, -1);
+            continue;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(m_model->fieldText(row, DeviceInfoModel::FieldMac), QString::fromLatin1(fieldText(device.mac)));
+        QCOMPARE(m_model->checkState(row), n == 2 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TestDeviceInfoModel::changedTextsAreAnnounced_data()
+{
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("announced");
+
+    QTest::newRow("model") << Tweak([](VornDeviceInfo &d) { copyTextField(d.deviceDescription, "NVR-7608"); })
+                           << int(DeviceInfoModel::FieldDeviceType) << "NVR-7608" << true;
+    QTest::newRow("address") << Tweak([](VornDeviceInfo &d) { copyTextField(d.ipv4Address, "172.16.0.5"); })
+                             << int(DeviceInfoModel::FieldIpv4Address) << "172.16.0.5" << true;
+    QTest::newRow("activation") << Tweak([](VornDeviceInfo &d) { d.activationState = 1; })
+                                << int(DeviceInfoModel::FieldActivate) << "Not activated" << true;
+    QTest::newRow("a value the list keeps") << Tweak([](VornDeviceInfo &d) { d.cloudSupport = 9; })
+                                            << int(DeviceInfoModel::FieldCloudSupport) << "Yes" << false;
+    QTest::newRow("the same record") << Tweak([](VornDeviceInfo &) {}) << int(DeviceInfoModel::FieldMac)
+                                     << QString::fromLatin1(fieldText(makeDevice(2).mac)) << false;
+}
+
+void TestDeviceInfoModel::changedTextsAreAnnounced()
+{
+    QFETCH(Tweak, tweak);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(bool, announced);
+
+    m_model->addDevice(makeDevice(1));
+    m_model->addDevice(makeDevice(2));
+    VornDeviceInfo changed = makeDevice(2);
+    tweak(changed);
+    QSignalSpy spy(m_model.get(), &QAbstractItemModel::dataChanged);
+    m_model->updateDevice(changed);
+
+    QCOMPARE(m_model->fieldText(1, field), text);
+    const int column = m_model->columnIndex(field);
+    bool told = false;
+    for (const QList<QVariant> &arguments : std::as_const(spy)) {
+        const QModelIndex topLeft = arguments.at(0).toModelIndex();
+        const QModelIndex bottomRight = arguments.at(1).toModelIndex();
+        QCOMPARE(topLeft.row(), 1);
+        QCOMPARE(bottomRight.row(), 1);
+        told = told || (topLeft.column() <= column && column <= bottomRight.column());
+    }
+    QCOMPARE(told, announced);
+    if (!announced)
+        QCOMPARE(spy.count(), 0);
+    // The other row is untouched.
+    QCOMPARE(m_model->fieldText(0, DeviceInfoModel::FieldDeviceType), QStringLiteral("VC-2120F-I"));
+}
+
 void TestDeviceInfoModel::columnMapFromFile()
 {
     // Serial number (field 10) shown in column 2, device type (field 2) in column 10.
@@ -472,9 +725,9 @@ void TestDeviceInfoModel::columnMapFromFile()
     QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Device Type"));
 
     model->addDevice(makeDevice(1));
-    QVERIFY(model->item(0, 2)->text().startsWith(QStringLiteral("VC-CAM1-")));
-    QCOMPARE(model->item(0, 10)->text(), QStringLiteral("VC-2120F-I"));
-    QVERIFY(model->rowOf(model->item(0, 2)->text(), QStringLiteral("00-1a-2b-00-00-01")) == 0);
+    QVERIFY(model->index(0, 2).data().toString().startsWith(QStringLiteral("VC-CAM1-")));
+    QCOMPARE(model->index(0, 10).data().toString(), QStringLiteral("VC-2120F-I"));
+    QVERIFY(model->rowOf(model->index(0, 2).data().toString(), QStringLiteral("00-1a-2b-00-00-01")) == 0);
 }
 
 // A device no trusted maker certified is marked in the identity column (icon, fingerprint in the
@@ -485,25 +738,25 @@ void TestDeviceInfoModel::identityColumnShowsVerification()
     VornDeviceInfo device = makeDevice(3);
     device.unverified = 1;
     m_model->addDevice(device);
-    const QStandardItem *cell = m_model->fieldItem(0, DeviceInfoModel::FieldIdentity);
-    QCOMPARE(cell->text(), QStringLiteral("Unverified"));
+    const QModelIndex cell = m_model->fieldIndex(0, DeviceInfoModel::FieldIdentity);
+    QCOMPARE(cell.data().toString(), QStringLiteral("Unverified"));
     QVERIFY(m_model->unverified(0));
-    QVERIFY(!cell->data(Qt::DecorationRole).isNull());
+    QVERIFY(!cell.data(Qt::DecorationRole).isNull());
     QCOMPARE(m_model->keyFingerprint(0), QStringLiteral("AAAA AAAA AAAA AAAA"));
-    QVERIFY(cell->toolTip().contains(QStringLiteral("AAAA AAAA AAAA AAAA")));
+    QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("AAAA AAAA AAAA AAAA")));
 
     device.identityChanged = 1;
     m_model->markIdentity(device);
     device.identityChanged = 0;
     m_model->markIdentity(device);
-    QVERIFY(cell->toolTip().contains(QStringLiteral("AAAA AAAA AAAA AAAA")));
+    QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("AAAA AAAA AAAA AAAA")));
 
     device.unverified = 0;
     device.keyFingerprint[0] = 0xff;
     m_model->updateDevice(device);
-    QCOMPARE(cell->text(), QStringLiteral("Certified"));
+    QCOMPARE(cell.data().toString(), QStringLiteral("Certified"));
     QVERIFY(!m_model->unverified(0));
-    QVERIFY(cell->data(Qt::DecorationRole).isNull());
+    QVERIFY(cell.data(Qt::DecorationRole).isNull());
     QCOMPARE(m_model->keyFingerprint(0), QStringLiteral("74AA AAAA AAAA AAAA"));
 }
 
@@ -763,22 +1016,22 @@ void TestDeviceInfoModel::devicesOutsideTheLocalSubnetsAreMarked()
     }
     m_model->addEntry(entry);
     QCOMPARE(m_model->outsideLocalSubnets(0), outside);
-    const QStandardItem *cell = m_model->fieldItem(0, DeviceInfoModel::FieldIpv4Address);
-    QCOMPARE(cell->text(), address);
-    QCOMPARE(cell->data(Qt::DecorationRole).isValid(), outside);
+    const QModelIndex cell = m_model->fieldIndex(0, DeviceInfoModel::FieldIpv4Address);
+    QCOMPARE(cell.data().toString(), address);
+    QCOMPARE(cell.data(Qt::DecorationRole).isValid(), outside);
     if (outside) {
-        QVERIFY2(cell->toolTip().contains(address), qPrintable(cell->toolTip()));
-        QVERIFY2(cell->toolTip().contains(QStringLiteral("192.168.1.0/24, 10.20.0.0/16")), qPrintable(cell->toolTip()));
+        QVERIFY2(cell.data(Qt::ToolTipRole).toString().contains(address), qPrintable(cell.data(Qt::ToolTipRole).toString()));
+        QVERIFY2(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("192.168.1.0/24, 10.20.0.0/16")), qPrintable(cell.data(Qt::ToolTipRole).toString()));
     } else {
-        QCOMPARE(cell->toolTip(), QString());
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QString());
     }
 
     // The computer joins the device's subnet: the mark goes.
     if (outside) {
         m_model->setLocalSubnets(VornTool::LocalSubnets({{QHostAddress(address), 24}}));
         QVERIFY(!m_model->outsideLocalSubnets(0));
-        QCOMPARE(cell->toolTip(), QString());
-        QVERIFY(!cell->data(Qt::DecorationRole).isValid());
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QString());
+        QVERIFY(!cell.data(Qt::DecorationRole).isValid());
     }
 }
 

@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardItem>
 #include <QPushButton>
 #include <QTest>
 
@@ -120,11 +119,11 @@ void TestDeviceListLab::uncertifiedDevicesMarkedUnverified()
     for (const vornlab::VirtualDevice &device : std::as_const(m_devices)) {
         const int row = rowOf(device);
         QVERIFY(row >= 0);
-        const QStandardItem *cell = model()->fieldItem(row, DeviceInfoModel::FieldIdentity);
-        QCOMPARE(cell->text(), device.certified ? QStringLiteral("Certified") : QStringLiteral("Unverified"));
+        const QModelIndex cell = model()->fieldIndex(row, DeviceInfoModel::FieldIdentity);
+        QCOMPARE(cell.data().toString(), device.certified ? QStringLiteral("Certified") : QStringLiteral("Unverified"));
         QCOMPARE(model()->unverified(row), !device.certified);
-        QCOMPARE(cell->data(Qt::DecorationRole).isNull(), device.certified);
-        QVERIFY(cell->toolTip().contains(vornlab::Maker::fingerprint(device.publicKey)));
+        QCOMPARE(cell.data(Qt::DecorationRole).isNull(), device.certified);
+        QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(vornlab::Maker::fingerprint(device.publicKey)));
         unverified += device.certified ? 0 : 1;
     }
     QVERIFY(unverified > 0 && unverified < m_devices.size());

@@ -230,10 +230,10 @@ void TestDevicesInfoSavePage::readsBackIntoTheSameCells()
             if (column == identity || column == protocol)
                 continue;
             // Numbers are padded in the list, for their columns; the file holds the numbers.
-            const QString shown = m_model->item(rows.at(i), column)->text();
+            const QString shown = m_model->index(rows.at(i), column).data().toString();
             expected.append(paddedNumber.match(shown).hasMatch() ? shown.trimmed() : shown);
         }
-        QVERIFY(m_model->item(rows.at(i), port)->text().startsWith(QLatin1Char(' ')));
+        QVERIFY(m_model->index(rows.at(i), port).data().toString().startsWith(QLatin1Char(' ')));
         QStringList read;
         for (const QJsonValue &cell : table.at(i + 1).toArray())
             read.append(cell.toString());

@@ -117,7 +117,7 @@ void TestRecoveryMenuLab::cleanupTestCase()
 QStringList TestRecoveryMenuLab::rowMenu(Device d, const QString &choose)
 {
     KoraGUIToolkit::CTableView *view = m_page->tableView();
-    const QModelIndex source = m_page->model()->fieldItem(rowOf(d), DeviceInfoModel::FieldSerialNumber)->index();
+    const QModelIndex source = m_page->model()->fieldIndex(rowOf(d), DeviceInfoModel::FieldSerialNumber);
     const QModelIndex index = m_page->filterModel()->mapFromSource(source);
     view->scrollTo(index);
     const QPoint position = view->visualRect(index).center();

@@ -84,7 +84,7 @@ private:
     QString protocolOfRow(int row) const { return model()->fieldText(row, DeviceInfoModel::FieldProtocol); }
     void tick(int row)
     {
-        model()->fieldItem(row, DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        model()->setCheckState(row, Qt::Checked);
     }
 
     std::unique_ptr<FakeDriver> m_fake;

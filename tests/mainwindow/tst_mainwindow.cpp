@@ -297,7 +297,7 @@ void TestMainWindow::selectionReachesConfigurationPage()
     for (int i = 0; i < states.size(); ++i)
         list->onDeviceLogin(device(i + 1, quint8(states.at(i).digitValue())));
     for (int row = 0; row < states.size(); ++row)
-        list->model()->fieldItem(row, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+        list->model()->setCheckState(row, Qt::Checked);
 
     VornTool::DeviceModifyPage *configuration = m_window->deviceModifyPage();
     QCOMPARE(int(configuration->currentPage()), page);
@@ -310,7 +310,7 @@ void TestMainWindow::selectionReachesConfigurationPage()
     QCOMPARE(!activationFrame->isHidden(), activationShown);
 
     for (int row = 0; row < states.size(); ++row)
-        list->model()->fieldItem(row, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Unchecked);
+        list->model()->setCheckState(row, Qt::Unchecked);
     QVERIFY(configuration->currentDevices().isEmpty());
     QCOMPARE(stack->currentIndex(), 0);
     QVERIFY(!modifyFrame->isHidden());
@@ -322,7 +322,7 @@ void TestMainWindow::callOnHiddenDeviceAsksUnderCover()
 {
     VornTool::DeviceDisplayPage *list = m_window->deviceDisplayPage();
     list->onDeviceLogin(device(1, 0));
-    list->model()->fieldItem(0, VornTool::DeviceInfoModel::FieldCheck)->setCheckState(Qt::Checked);
+    list->model()->setCheckState(0, Qt::Checked);
     list->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"))->setText(QStringLiteral("no such device"));
     list->applyFilter();
     recordDialogs();

@@ -102,6 +102,29 @@ void CTableView::SetAllRowsCheckState(int section, Qt::CheckState state)
             const QModelIndex index = last->index();
             emit standard->dataChanged(index, index, {Qt::CheckStateRole});
         }
+    } else if (!root.isValid()) {
+        // The same for any other table: the rows are set silently and the source announces one
+        // change over the range of rows that changed.
+        QAbstractItemModel *source = proxy ? proxy->sourceModel() : m;
+        int first = -1;
+        int last = -1;
+        {
+            const QSignalBlocker blocker(source);
+            for (int r = 0; r < rows; ++r) {
+                const QModelIndex shown = m->index(r, 0);
+                if (!(m->flags(shown) & Qt::ItemIsUserCheckable) || shown.data(Qt::CheckStateRole).toInt() == state)
+                    continue;
+                const QModelIndex index = proxy ? proxy->mapToSource(shown) : shown;
+                if (!source->setData(index, state, Qt::CheckStateRole))
+                    continue;
+                first = first < 0 ? index.row() : qMin(first, index.row());
+                last = qMax(last, index.row());
+            }
+        }
+        if (first >= 0) {
+            const int column = proxy ? proxy->mapToSource(m->index(0, 0)).column() : 0;
+            emit source->dataChanged(source->index(first, column), source->index(last, column), {Qt::CheckStateRole});
+        }
     } else {
         for (int r = 0; r < rows; ++r) {
             const QModelIndex index = m->index(r, 0, root);
