@@ -1,7 +1,7 @@
 #include "DeviceNetParaPage.h"
 
 #include "AddressChecks.h"
-#include "CloudBrand.h"
+#include "ConfiguredCloudBrand.h"
 #include "RecordText.h"
 #include "TuvConnectWidget.h"
 #include "VornDeviceInfo.h"
@@ -67,7 +67,7 @@ DeviceNetParaPage::DeviceNetParaPage(QWidget *parent)
     connect(m_checkBoxBatchDHCP, &QCheckBox::stateChanged, this, &DeviceNetParaPage::signalBatchDhcpStateChanged);
     connect(m_checkBoxConnect, &QCheckBox::stateChanged, this, &DeviceNetParaPage::onTuvConnectCheckedStateChanged);
 
-    switch (checkBoxCloudBrand()) {
+    switch (currentCloudBrand()) {
     case CloudBrand::Orvane:
         m_checkBoxConnect->setText(tr("Enable Orvane service"));
         break;

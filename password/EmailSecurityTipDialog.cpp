@@ -1,5 +1,7 @@
 #include "EmailSecurityTipDialog.h"
 
+#include "ConfigureManager.h"
+
 #include <Interaction.h>
 
 #include <QEvent>
@@ -74,7 +76,7 @@ EmailSecurityTipDialog::EmailSecurityTipDialog(QWidget *parent)
 
 QString EmailSecurityTipDialog::privacyPolicyUrl()
 {
-    return QStringLiteral("https://www.vorn.example/en/legal/privacy-policy");
+    return apt::ConfigureManager::Instance()->makerPrivacyPolicyUrl();
 }
 
 void EmailSecurityTipDialog::onNextBtnClicked()
@@ -89,8 +91,12 @@ void EmailSecurityTipDialog::onCloseBtnClicked()
 
 bool EmailSecurityTipDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == urlLabel && event->type() == QEvent::MouseButtonPress)
-        aptui::Interaction::openUrl(QUrl(urlLabel->text().trimmed()));
+    if (watched == urlLabel && event->type() == QEvent::MouseButtonPress) {
+        // The address comes from a settings file: only a web page is opened.
+        const QString address = apt::ConfigureManager::webAddress(urlLabel->text().trimmed());
+        if (!address.isEmpty())
+            aptui::Interaction::openUrl(QUrl(address));
+    }
     return QDialog::eventFilter(watched, event);
 }
 

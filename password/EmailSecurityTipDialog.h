@@ -16,7 +16,7 @@ class EmailSecurityTipDialog : public QDialog
 public:
     explicit EmailSecurityTipDialog(QWidget *parent = nullptr);
 
-    // Where the maker publishes its privacy policy.
+    // Where the maker publishes its privacy policy ("MakerPrivacyPolicyUrl" of Setup.xml).
     static QString privacyPolicyUrl();
 
 public slots:
