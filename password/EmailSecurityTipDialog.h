@@ -27,6 +27,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr int kWidth = 520;
+    static constexpr int kMinHeight = 260;
+
+    QString m_url;
     QLabel *iconLabel = nullptr;
     QLabel *tipLabel = nullptr;
     QLabel *urlLabel = nullptr;

@@ -253,7 +253,9 @@ void TestResetPasswordDialog::privacyTip()
     VornTool::EmailSecurityTipDialog tip;
     tip.show();
     auto *link = tip.findChild<QLabel *>(QStringLiteral("urlLabel"));
-    QCOMPARE(link->text(), shown);
+    // Shortened to the row when long, in full as its tool tip.
+    QCOMPARE(link->toolTip(), shown);
+    QVERIFY(link->text() == shown || link->text().contains(QChar(0x2026)));
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(urls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
     QVERIFY(tip.isVisible());
