@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QUrl>
 
 #include <atomic>
 #include <iterator>
@@ -16,7 +17,7 @@ namespace {
 
 const char *const kKeyNames[] = {"Translator", "Languages",  "LogLevel", "VersionType", "PingThread",
                                  "TaskThread", "LogSaveDay", "Skin",     "Filter",      "Type",
-                                 "MaxDevices", "TermsOfServiceUrl", "PrivacyPolicyUrl"};
+                                 "MaxDevices", "TermsOfServiceUrl", "PrivacyPolicyUrl", "MakerPrivacyPolicyUrl"};
 
 } // namespace
 
@@ -178,6 +179,27 @@ QString ConfigureManager::privacyPolicyUrl() const
 {
     const Configure *setting = item(PrivacyPolicyUrl);
     return setting ? setting->value().trimmed() : QString();
+}
+
+QString ConfigureManager::makerPrivacyPolicyUrl() const
+{
+    const Configure *setting = item(MakerPrivacyPolicyUrl);
+    const QString value = setting ? setting->value().trimmed() : QString();
+    return value.isEmpty() ? defaultMakerPrivacyPolicyUrl() : value;
+}
+
+QString ConfigureManager::defaultMakerPrivacyPolicyUrl()
+{
+    return QStringLiteral("https://www.vorn.example/en/legal/privacy-policy");
+}
+
+QString ConfigureManager::webAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") || scheme == QLatin1String("http") ? url.toString() : QString();
 }
 
 } // namespace apt

@@ -30,6 +30,7 @@ public:
         MaxDevices = 10,
         TermsOfServiceUrl = 11,
         PrivacyPolicyUrl = 12,
+        MakerPrivacyPolicyUrl = 13,
     };
 
     static ConfigureManager *Instance();
@@ -65,6 +66,14 @@ public:
     // The cloud service's terms and privacy pages of this deployment; null when not set.
     QString termsOfServiceUrl() const;
     QString privacyPolicyUrl() const;
+    // The maker's own privacy policy (the reset by reserved e-mail asks consent to it); the
+    // maker's public page when not set.
+    QString makerPrivacyPolicyUrl() const;
+    static QString defaultMakerPrivacyPolicyUrl();
+
+    // An address from a settings file as a link to open: http and https pages with a host only,
+    // null for anything else.
+    static QString webAddress(const QString &text);
 
     ~ConfigureManager() override;
 

@@ -206,6 +206,9 @@ void VORNToolMainPage::setupUi()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_deviceDisplayPage, 1);
+    // The fold button's lane: with the list's own margin it keeps the button off the list's
+    // scroll bar, whether the panel is shown or folded.
+    row->addSpacing(10);
     row->addWidget(m_deviceModifyPage);
     row->addWidget(m_rightSpace);
     verticalLayout->addWidget(m_windowTitle);
@@ -259,7 +262,7 @@ void VORNToolMainPage::onMovePinButtion()
         x = w - 20 - m_deviceModifyPage->width() + 1;
         m_pinButton->setObjectName(QStringLiteral("m_pUnSpreadButton"));
     } else {
-        x = w - 20 - 11;
+        x = w - 20 - m_rightSpace->width();
         m_pinButton->setObjectName(QStringLiteral("m_pSpreadButton"));
     }
     m_pinBorder->setFixedSize(20, qMax(0, h - t));

@@ -1,9 +1,9 @@
 #include "UnbundPollexDialog.h"
 
 #include "AdministratorCheck.h"
+#include "ConfiguredCloudBrand.h"
 #include "UnbindRequest.h"
 
-#include "ConfigureManager.h"
 #include "ErrorMessages.h"
 #include "MultiStateLineEdit.h"
 #include "RecordText.h"
@@ -35,11 +35,14 @@ constexpr char kCancelled[] = "vornCancelled";
 
 QString accountTitle()
 {
-    const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
-    if (configuration->versionType() != 0)
+    switch (currentCloudBrand()) {
+    case CloudBrand::Orvane:
         return UnbundPollexDialog::tr("Unbind Orvane Account");
-    if (configuration->type() != 0)
+    case CloudBrand::Quellnet:
         return UnbundPollexDialog::tr("Unbind Quellnet Account");
+    case CloudBrand::TuvConnect:
+        break;
+    }
     return UnbundPollexDialog::tr("Unbind Tuv-Connect Account");
 }
 

@@ -13,14 +13,18 @@ namespace {
 
 enum Column { ColumnDevice, ColumnAddress, ColumnMask, ColumnGateway, ColumnPort, ColumnHttpPort, ColumnDhcp, ColumnCount };
 
+constexpr int ColumnIgnored = -2;
+constexpr int ColumnUnknown = -1;
+
 struct ColumnName
 {
-    const char *name;
+    const char *name; // UTF-8
     Column column;
 };
 
-// The plan's own names, then the headers the device list exports in English, as they read now and as
-// they read in files exported before ("IPv4 Mask", "HttpPort"), so that a trimmed export reads back.
+// The plan's own names, then the headers the device list exports: in English as they read now and as
+// they read in files exported before ("IPv4 Mask", "HttpPort"), and in Chinese, so that an export
+// reads back.
 const ColumnName kColumnNames[] = {
     {"device", ColumnDevice},
     {"address", ColumnAddress},
@@ -38,16 +42,43 @@ const ColumnName kColumnNames[] = {
     {"ipv4 gateway", ColumnGateway},
     {"httpport", ColumnHttpPort},
     {"ipv4 dhcp", ColumnDhcp},
+    {"设备序列号", ColumnDevice},
+    {"序列号", ColumnDevice},
+    {"ipv4 地址", ColumnAddress},
+    {"ipv4 子网掩码", ColumnMask},
+    {"ipv4 网关", ColumnGateway},
+    {"端口", ColumnPort},
+    {"http 端口", ColumnHttpPort},
 };
 
+// The other columns of a list export, in both languages and older spellings: a whole export reads
+// back as a plan, these columns unused. Any other name is refused, so that a mistyped plan column
+// is never silently dropped.
+const char *const kExportOnlyColumns[] = {
+    "index", "id", "device type", "activate", "status", "enhanced sdk service port", "soft vision",
+    "software version", "mac", "mac address", "channel no", "channels", "dsp vision", "dsp version",
+    "start time", "ipv6 address", "ipv6 gateway", "ipv6 prefix length", "is support ipv6", "ipv6 supported",
+    "is support mod ipv6", "ipv6 changeable", "is support dhcp", "dhcp supported",
+    "support orvane", "orvane support", "orvane status", "support quellnet", "quellnet support",
+    "quellnet status", "support tuv-connect", "tuv-connect support", "tuv-connect status",
+    "序号", "设备型号", "激活状态", "增强 sdk 服务端口", "软件版本", "通道数", "dsp 版本", "启动时间",
+    "ipv6 地址", "ipv6 网关", "ipv6 前缀长度", "是否支持 ipv6", "是否支持修改 ipv6", "是否支持 dhcp",
+    "支持 orvane", "orvane 状态", "支持 quellnet", "quellnet 状态", "支持 tuv-connect", "tuv-connect 状态",
+};
+
+// A plan column, ColumnIgnored for an export column the plan does not use, or ColumnUnknown.
 int columnOf(const QString &name)
 {
     const QString key = name.simplified().toLower().replace(QLatin1Char('_'), QLatin1Char(' '));
     for (const ColumnName &known : kColumnNames) {
-        if (key == QLatin1String(known.name))
+        if (key == QString::fromUtf8(known.name))
             return known.column;
     }
-    return -1;
+    for (const char *exportOnly : kExportOnlyColumns) {
+        if (key == QString::fromUtf8(exportOnly))
+            return ColumnIgnored;
+    }
+    return ColumnUnknown;
 }
 
 // Splits one CSV line; quoted fields may hold commas and doubled quotes, not line breaks.
@@ -105,12 +136,16 @@ QString AddressPlan::errorText() const
 
 bool AddressPlan::dhcpValue(const QString &text, bool *ok)
 {
+    // The English words, and the Chinese ones a list exported in Chinese writes ("开启", "关闭").
+    static const QStringList on = {QStringLiteral("yes"), QStringLiteral("on"), QStringLiteral("true"),
+                                   QStringLiteral("1"), QStringLiteral("开启"), QStringLiteral("是")};
+    static const QStringList off = {QString(), QStringLiteral("no"), QStringLiteral("off"), QStringLiteral("false"),
+                                    QStringLiteral("0"), QStringLiteral("关闭"), QStringLiteral("否")};
     const QString key = text.trimmed().toLower();
     *ok = true;
-    if (key == QLatin1String("yes") || key == QLatin1String("on") || key == QLatin1String("true") || key == QLatin1String("1"))
+    if (on.contains(key))
         return true;
-    if (key.isEmpty() || key == QLatin1String("no") || key == QLatin1String("off") || key == QLatin1String("false")
-        || key == QLatin1String("0"))
+    if (off.contains(key))
         return false;
     *ok = false;
     return false;
@@ -163,7 +198,11 @@ bool AddressPlan::read(QIODevice &file)
             QVector<bool> seen(ColumnCount, false);
             for (const QString &name : fields) {
                 const int column = columnOf(name);
-                if (column < 0)
+                if (column == ColumnIgnored) {
+                    columns.append(column);
+                    continue;
+                }
+                if (column == ColumnUnknown)
                     return fail(lineNumber, tr("Unknown column \"%1\".").arg(name.left(40)));
                 if (seen[column])
                     return fail(lineNumber, tr("The column \"%1\" appears twice.").arg(name.left(40)));
@@ -194,6 +233,7 @@ bool AddressPlan::read(QIODevice &file)
             case ColumnPort: entry.port = value; break;
             case ColumnHttpPort: entry.httpPort = value; break;
             case ColumnDhcp: entry.dhcp = value; break;
+            default: break;
             }
         }
         if (entry.device.isEmpty())

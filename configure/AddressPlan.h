@@ -24,7 +24,8 @@ struct AddressPlanEntry
 // An address plan file: CSV in UTF-8 with a header line naming the columns, in any order:
 //   device,address,mask,gateway[,port][,http port][,dhcp]
 // The device list's export headers name the same columns ("Serial Number", "IPv4 Address",
-// "IPv4 Subnet Mask", "IPv4 Gateway", "Port", "HTTP Port", "IPv4 DHCP"; also their older spellings).
+// "IPv4 Subnet Mask", "IPv4 Gateway", "Port", "HTTP Port", "IPv4 DHCP"; also their older spellings
+// and the Chinese ones); the export's other columns are skipped, any other name is refused.
 // Blank lines and lines starting with '#' are skipped. A file that cannot be read as such a
 // table is refused as a whole, with the line and the reason.
 class AddressPlan final

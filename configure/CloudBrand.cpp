@@ -1,29 +1,12 @@
 #include "CloudBrand.h"
 
-#include "ConfigureManager.h"
-
 namespace VornTool {
 
-CloudBrand currentCloudBrand()
+CloudBrand cloudBrand(int versionType, int type)
 {
-    const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
-    if (configuration->versionType() != 0)
+    if (versionType != 0)
         return CloudBrand::Orvane;
-    return configuration->type() != 0 ? CloudBrand::Quellnet : CloudBrand::TuvConnect;
-}
-
-CloudBrand checkBoxCloudBrand()
-{
-    const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
-    if (configuration->versionType() == 1)
-        return CloudBrand::Orvane;
-    return configuration->type() != 0 ? CloudBrand::Quellnet : CloudBrand::TuvConnect;
-}
-
-bool cloudBoxHidden()
-{
-    const apt::ConfigureManager *configuration = apt::ConfigureManager::Instance();
-    return configuration->versionType() == 1 && configuration->translator() == 1;
+    return type != 0 ? CloudBrand::Quellnet : CloudBrand::TuvConnect;
 }
 
 } // namespace VornTool

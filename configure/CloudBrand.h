@@ -2,13 +2,11 @@
 
 namespace VornTool {
 
-// Which cloud service the tool speaks of, chosen by the configuration ("VersionType", "Type").
+// Which cloud service the tool speaks of. One configuration names one service in every text:
+// every page takes it from here (ConfiguredCloudBrand.h) rather than reading the settings itself.
 enum class CloudBrand { Orvane, Quellnet, TuvConnect };
 
-CloudBrand currentCloudBrand();
-// The brand the cloud check boxes name: Orvane only for "VersionType" 1.
-CloudBrand checkBoxCloudBrand();
-// "VersionType" 1 together with "Translator" 1: the cloud check box is not offered at all.
-bool cloudBoxHidden();
+// Any "VersionType" but 0 is Orvane; with 0, "Type" 0 is Tuv-Connect and anything else Quellnet.
+CloudBrand cloudBrand(int versionType, int type);
 
 } // namespace VornTool

@@ -6,7 +6,7 @@
 #include "BatchRunner.h"
 #include "BuiltInDrivers.h"
 #include "ChangeConfirmation.h"
-#include "CloudBrand.h"
+#include "ConfiguredCloudBrand.h"
 #include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"

@@ -5,7 +5,7 @@
 #include "ActivationCheck.h"
 #include "ActivationResults.h"
 #include "CloudBoxState.h"
-#include "CloudBrand.h"
+#include "ConfiguredCloudBrand.h"
 #include "ConfigureManager.h"
 #include "DeviceActivationJob.h"
 #include "DeviceActivePage.h"
@@ -163,7 +163,7 @@ void DeviceModifyPage::setupActivationUi()
     m_checkBoxTuvConnect = new QCheckBox(options);
     m_checkBoxTuvConnect->setObjectName(QStringLiteral("m_checkBoxTuvConnect"));
     m_checkBoxTuvConnect->setTristate(true);
-    switch (checkBoxCloudBrand()) {
+    switch (currentCloudBrand()) {
     case CloudBrand::Orvane:
         m_checkBoxTuvConnect->setText(tr("Enable Orvane service"));
         break;

@@ -1,6 +1,6 @@
 #include "DeviceModifyResultPage.h"
 
-#include "CloudBrand.h"
+#include "ConfiguredCloudBrand.h"
 #include "CsvWriter.h"
 #include "Interaction.h"
 #include "ModifyResultText.h"

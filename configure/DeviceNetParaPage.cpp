@@ -1,7 +1,7 @@
 #include "DeviceNetParaPage.h"
 
 #include "AddressChecks.h"
-#include "CloudBrand.h"
+#include "ConfiguredCloudBrand.h"
 #include "RecordText.h"
 #include "TuvConnectWidget.h"
 #include "VornDeviceInfo.h"
@@ -67,7 +67,7 @@ DeviceNetParaPage::DeviceNetParaPage(QWidget *parent)
     connect(m_checkBoxBatchDHCP, &QCheckBox::stateChanged, this, &DeviceNetParaPage::signalBatchDhcpStateChanged);
     connect(m_checkBoxConnect, &QCheckBox::stateChanged, this, &DeviceNetParaPage::onTuvConnectCheckedStateChanged);
 
-    switch (checkBoxCloudBrand()) {
+    switch (currentCloudBrand()) {
     case CloudBrand::Orvane:
         m_checkBoxConnect->setText(tr("Enable Orvane service"));
         break;
@@ -157,8 +157,13 @@ void DeviceNetParaPage::setupUi()
     grid->setColumnMinimumWidth(0, 118);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    m_serial = addRow(grid, row++, "m_labelSerialNumber", tr("Device Serial:"), "m_lineEditSerialNumber",
+    m_serial = addRow(grid, row, "m_labelSerialNumber", tr("Device Serial:"), "m_lineEditSerialNumber",
                       "m_labelHintDeviceSerial");
+    // Serial numbers run to 29 characters and more. The field is only read, never marked: it takes
+    // the mark's column too, so that the whole number shows.
+    grid->removeWidget(m_serial.hint);
+    m_serial.hint->setFixedSize(0, 0);
+    grid->addWidget(m_serial.edit, row++, 1, 1, 2);
     m_ipAddress = addRow(grid, row++, "m_labelIpAddress", tr("IP Address:"), "m_lineEditIpAddress",
                          "m_labelHintIpAddress");
     m_port = addRow(grid, row++, "m_labelPort", tr("Port:"), "m_lineEditPort", "m_labelHintPort");

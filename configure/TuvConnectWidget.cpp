@@ -2,7 +2,7 @@
 
 #include "ConfigureManager.h"
 #include "FieldMarkReset.h"
-#include "CloudBrand.h"
+#include "ConfiguredCloudBrand.h"
 #include "Interaction.h"
 #include "MultiStateLineEdit.h"
 #include "WarningDialog.h"
@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kCodeMaxLength = 12;
 constexpr int kCodeMinLength = 6;
-
-// Only web pages are opened: the address comes from a settings file, not from us.
-QString webAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return {};
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("https") || scheme == QLatin1String("http") ? url.toString() : QString();
-}
 
 QString linkHtml(const QString &address, const QString &name)
 {
@@ -159,9 +149,11 @@ void TuvConnectWidget::setTexts()
     }
     m_lableTipWarn->setTextFormat(Qt::RichText);
     m_lableTipWarn->setText(notice.toHtmlEscaped()
-                            + linkHtml(webAddress(configuration->termsOfServiceUrl()), tr(" \"Terms of Service\""))
+                            + linkHtml(apt::ConfigureManager::webAddress(configuration->termsOfServiceUrl()),
+                                       tr(" \"Terms of Service\""))
                             + tr("and").toHtmlEscaped()
-                            + linkHtml(webAddress(configuration->privacyPolicyUrl()), tr(" \"Privacy Policy\""))
+                            + linkHtml(apt::ConfigureManager::webAddress(configuration->privacyPolicyUrl()),
+                                       tr(" \"Privacy Policy\""))
                             + tr(" before enabling the service.").toHtmlEscaped());
     m_lableTipWarn->show();
 }
@@ -196,7 +188,7 @@ void TuvConnectWidget::onSaveVerifyCode()
 
 void TuvConnectWidget::onOpenUrl(const QString &url)
 {
-    const QString address = webAddress(url);
+    const QString address = apt::ConfigureManager::webAddress(url);
     if (!address.isEmpty())
         aptui::Interaction::openUrl(QUrl(address));
 }

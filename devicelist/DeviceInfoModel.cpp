@@ -3,6 +3,7 @@
 #include "VornDeviceInfo.h"
 #include "VornEntry.h"
 
+#include "CloudBrand.h"
 #include "ConfigureManager.h"
 #include "CIpStandardItem.h"
 #include "IPToFullString.h"
@@ -240,15 +241,19 @@ void DeviceInfoModel::setupHeaders(int versionType, int type)
 {
     QString cloudSupport;
     QString cloudStatus;
-    if (versionType != 0) {
+    switch (cloudBrand(versionType, type)) {
+    case CloudBrand::Orvane:
         cloudSupport = tr("Support Orvane");
         cloudStatus = tr("Orvane Status");
-    } else if (type != 0) {
+        break;
+    case CloudBrand::Quellnet:
         cloudSupport = tr("Support Quellnet");
         cloudStatus = tr("Quellnet Status");
-    } else {
+        break;
+    case CloudBrand::TuvConnect:
         cloudSupport = tr("Support Tuv-Connect");
         cloudStatus = tr("Tuv-Connect Status");
+        break;
     }
     const QString headers[FieldCount] = {
         QString(),

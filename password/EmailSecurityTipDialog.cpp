@@ -1,5 +1,7 @@
 #include "EmailSecurityTipDialog.h"
 
+#include "ConfigureManager.h"
+
 #include <Interaction.h>
 
 #include <QEvent>
@@ -16,7 +18,8 @@ EmailSecurityTipDialog::EmailSecurityTipDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("Email_SecurityTip_Dialog"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(568, 300);
+    // Narrower than the reset dialog it opens over; as tall as its text needs (set below).
+    setFixedWidth(kWidth);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 28, 28, 20);
@@ -43,8 +46,10 @@ EmailSecurityTipDialog::EmailSecurityTipDialog(QWidget *parent)
 
     auto *linkRow = new QHBoxLayout;
     linkRow->addSpacing(48);
-    linkRow->addWidget(new QLabel(tr("Privacy policy")));
-    urlLabel = new QLabel(privacyPolicyUrl());
+    auto *linkName = new QLabel(tr("Privacy policy"));
+    linkRow->addWidget(linkName);
+    m_url = privacyPolicyUrl();
+    urlLabel = new QLabel;
     urlLabel->setObjectName(QStringLiteral("urlLabel"));
     urlLabel->setStyleSheet(QStringLiteral(
         "color: #059af8;\nborder: 1px solid #059af8;\nborder-top: none;\nborder-left: none;\nborder-right: none;"));
@@ -68,13 +73,21 @@ EmailSecurityTipDialog::EmailSecurityTipDialog(QWidget *parent)
     buttons->addWidget(closeBtn);
     layout->addLayout(buttons);
 
+    // The address comes from a settings file and may be long: it is shortened to the row, in full
+    // as the tool tip.
+    const int urlWidth = kWidth - layout->contentsMargins().left() - layout->contentsMargins().right() - 48
+                         - linkName->sizeHint().width() - 2 * linkRow->spacing() - 8;
+    urlLabel->setText(urlLabel->fontMetrics().elidedText(m_url, Qt::ElideMiddle, urlWidth));
+    urlLabel->setToolTip(m_url);
+    setFixedHeight(qMax(kMinHeight, layout->totalHeightForWidth(kWidth)));
+
     connect(nextBtn, &QPushButton::clicked, this, &EmailSecurityTipDialog::onNextBtnClicked);
     connect(closeBtn, &QPushButton::clicked, this, &EmailSecurityTipDialog::onCloseBtnClicked);
 }
 
 QString EmailSecurityTipDialog::privacyPolicyUrl()
 {
-    return QStringLiteral("https://www.vorn.example/en/legal/privacy-policy");
+    return apt::ConfigureManager::Instance()->makerPrivacyPolicyUrl();
 }
 
 void EmailSecurityTipDialog::onNextBtnClicked()
@@ -89,8 +102,12 @@ void EmailSecurityTipDialog::onCloseBtnClicked()
 
 bool EmailSecurityTipDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == urlLabel && event->type() == QEvent::MouseButtonPress)
-        aptui::Interaction::openUrl(QUrl(urlLabel->text().trimmed()));
+    if (watched == urlLabel && event->type() == QEvent::MouseButtonPress) {
+        // The address comes from a settings file: only a web page is opened.
+        const QString address = apt::ConfigureManager::webAddress(m_url);
+        if (!address.isEmpty())
+            aptui::Interaction::openUrl(QUrl(address));
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -16,7 +16,7 @@ class EmailSecurityTipDialog : public QDialog
 public:
     explicit EmailSecurityTipDialog(QWidget *parent = nullptr);
 
-    // Where the maker publishes its privacy policy.
+    // Where the maker publishes its privacy policy ("MakerPrivacyPolicyUrl" of Setup.xml).
     static QString privacyPolicyUrl();
 
 public slots:
@@ -27,6 +27,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr int kWidth = 520;
+    static constexpr int kMinHeight = 260;
+
+    QString m_url;
     QLabel *iconLabel = nullptr;
     QLabel *tipLabel = nullptr;
     QLabel *urlLabel = nullptr;

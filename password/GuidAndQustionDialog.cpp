@@ -45,6 +45,8 @@ namespace {
 
 // One label column for every page, wide enough for the longest label in either language.
 constexpr int kLabelWidth = 140;
+// The mark beside an answer field (RecoveryForm::hintLabel).
+constexpr int kHintColumnWidth = 24;
 
 QString &lastGuidDirectory()
 {
@@ -76,7 +78,6 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bo
     if (m_cmbSecurityMode->count() == 1)
         aptui::setEnabledWithReason(m_cmbSecurityMode, false,
                                     tr("This device offers only this kind of recovery data."));
-    setFixedDialogSize(460, 400);
     m_cmbSecurityMode->setCurrentIndex(0);
     OnSecurityModeChanged(0);
     setConfirmAccepts(false);
@@ -89,6 +90,16 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bo
             m_cmbQuestion[box]->AddItem(it.value(), QString(), it.key());
         m_cmbQuestion[box]->setCurrentIndex(box);
     }
+    // Wide enough for the longest question of the language in use: a box shows its question whole.
+    int questionWidth = 0;
+    for (KoraGUIToolkit::CComboBox *combo : m_cmbQuestion) {
+        combo->ensurePolished();
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        questionWidth = qMax(questionWidth, combo->sizeHint().width());
+    }
+    // A little to spare: a fallback font for Chinese may measure a few pixels wider once drawn.
+    const int questionRowWidth = kLabelWidth + questionWidth + kHintColumnWidth + 2 * 8 + 2 * 20 + 12;
+    setFixedDialogSize(qMax(460, questionRowWidth), 400);
     // Answers are free text: operators answer in their own language (Chinese included), and the
     // device compares the bytes, so nothing is restricted beyond the field's size.
     m_lineEditFilePath->setMaxLength(aptui::FilePathButton::MaxPathLength);

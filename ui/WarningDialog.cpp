@@ -18,7 +18,8 @@ WarningDialog::WarningDialog(int kind, const QString &text, QWidget *owner)
 {
     setObjectName(QStringLiteral("WarningDialog"));
     setMinimumSize(310, 120);
-    setMaximumSize(310, 180);
+    // Tall enough for a batch check that names devices, in Chinese too (it wraps at each serial).
+    setMaximumSize(310, 260);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

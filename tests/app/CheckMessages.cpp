@@ -79,8 +79,8 @@ std::vector<std::unique_ptr<QWidget>> checkMessagesScene()
     for (const auto &box : boxes) {
         auto dialog = std::make_unique<VornTool::WarningDialog>(VornTool::WarningDialog::Error, box.text, nullptr);
         if (box.tall)
-            dialog->resize(310, 160);
-        dialog->move(20 + (i % 3) * 340, 20 + (i / 3) * 200);
+            dialog->resize(310, qMax(160, dialog->height()));
+        dialog->move(20 + (i % 3) * 340, 20 + (i / 3) * 280);
         dialog->show();
         windows.push_back(std::move(dialog));
         ++i;

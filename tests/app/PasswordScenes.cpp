@@ -176,6 +176,7 @@ std::vector<std::unique_ptr<QWidget>> passwordScene(int page)
         QVector<DeviceInfo> list(1);
         list[0].serialNumber = QString::fromLatin1(devices.at(0).serialNumber);
         list[0].mac = QString::fromLatin1(devices.at(0).mac);
+        int x = 20;
         for (int mode = 0; mode < 3; ++mode) {
             auto *setup = new VornTool::GuidAndQustionDialog(nullptr, true, true, true);
             setup->setDeviceList(list);
@@ -190,7 +191,8 @@ std::vector<std::unique_ptr<QWidget>> passwordScene(int page)
             }
             if (mode == 2)
                 type(setup, "emailEdit", QStringLiteral("owner@mail.lab"));
-            place(setup, 20 + mode * 500, 20);
+            place(setup, x, 20);
+            x += setup->width() + 20;
         }
     }
     return windows;

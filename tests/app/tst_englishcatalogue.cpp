@@ -82,6 +82,7 @@ private slots:
     void englishReadsRight_data();
     void englishReadsRight();
     void everyMessageIsFinished();
+    void exportedHeadersReadBackAsPlan_data();
     void exportedHeadersReadBackAsPlan();
 };
 
@@ -156,31 +157,65 @@ void TestEnglishCatalogue::everyMessageIsFinished()
     }
 }
 
-// The list exports its translated column headers; the English ones must stay names the address plan reads.
+// The list exports its translated column headers: a whole export, every column in the language of
+// either catalogue, reads back as an address plan, the columns the plan does not use skipped.
+void TestEnglishCatalogue::exportedHeadersReadBackAsPlan_data()
+{
+    QTest::addColumn<unsigned>("language");
+    QTest::newRow("English") << unsigned(LanaguageManager::English);
+    QTest::newRow("Chinese") << unsigned(LanaguageManager::Chinese);
+}
+
 void TestEnglishCatalogue::exportedHeadersReadBackAsPlan()
 {
-    const LanaguageManager languages(LanaguageManager::English, translationsDir());
+    QFETCH(unsigned, language);
+    const LanaguageManager languages(language, translationsDir());
     const char *const model = "VornTool::DeviceInfoModel";
-    const QStringList header = {
-        QCoreApplication::translate("VornTool::DevicesInfoSavePage", "Device Serial Number"),
-        QCoreApplication::translate(model, "IPv4 Address"),
-        QCoreApplication::translate(model, "IPv4 Mask"),
-        QCoreApplication::translate(model, "IPv4 GateWay"),
-        QCoreApplication::translate(model, "Port"),
-        QCoreApplication::translate(model, "HttpPort"),
-        QCoreApplication::translate(model, "IPv4 DHCP"),
-    };
-    QCOMPARE(header.at(3), QStringLiteral("IPv4 Gateway"));
+    auto translated = [model](const char *source) { return QCoreApplication::translate(model, source); };
+    if (language == LanaguageManager::English)
+        QCOMPARE(translated("IPv4 GateWay"), QStringLiteral("IPv4 Gateway"));
+    // Every column the export writes, in its order, under each cloud service's name; the used ones
+    // come with their value, the others with a filler.
+    QStringList header = {QCoreApplication::translate("VornTool::DevicesInfoSavePage", "Index")};
+    for (const char *source : {"Device Type", "Activate"})
+        header << translated(source);
+    header << translated("IPv4 Address") << translated("Port");
+    for (const char *source : {"Enhanced SDK Service Port", "Soft Vision"})
+        header << translated(source);
+    header << translated("IPv4 GateWay") << translated("HttpPort")
+           << QCoreApplication::translate("VornTool::DevicesInfoSavePage", "Device Serial Number")
+           << translated("IPv4 Mask");
+    for (const char *source : {"MAC", "Channel NO", "DSP Vision", "Start Time", "IPv6 Address", "IPv6 GateWay",
+                               "IPv6 Prefix Length", "Is Support IPv6", "Is Support Mod IPv6", "Is Support DHCP"})
+        header << translated(source);
+    header << translated("IPv4 DHCP");
+    for (const char *source : {"Support Orvane", "Orvane Status", "Support Quellnet", "Quellnet Status",
+                               "Support Tuv-Connect", "Tuv-Connect Status"})
+        header << translated(source);
+
+    QStringList row(header.size(), QStringLiteral("x"));
+    row[3] = QStringLiteral("192.168.1.10");
+    row[4] = QStringLiteral("8000");
+    row[7] = QStringLiteral("192.168.1.1");
+    row[8] = QStringLiteral("80");
+    row[9] = QStringLiteral("CAM-A");
+    row[10] = QStringLiteral("255.255.255.0");
+    row[21] = translated("OFF");
     QBuffer file;
-    file.setData(header.join(QLatin1Char(',')).toUtf8() + "\nCAM-A,192.168.1.10,255.255.255.0,192.168.1.1,8000,80,"
-                 + QCoreApplication::translate(model, "OFF").toUtf8() + '\n');
+    file.setData((header.join(QLatin1Char(',')) + QLatin1Char('\n') + row.join(QLatin1Char(',')) + QLatin1Char('\n'))
+                     .toUtf8());
     QVERIFY(file.open(QIODevice::ReadOnly));
     VornTool::AddressPlan plan;
     QVERIFY2(plan.read(file), qPrintable(plan.errorText()));
-    QCOMPARE(plan.entries().constFirst().mask, QStringLiteral("255.255.255.0"));
-    QCOMPARE(plan.entries().constFirst().httpPort, QStringLiteral("80"));
+    const VornTool::AddressPlanEntry &entry = plan.entries().constFirst();
+    QCOMPARE(entry.device, QStringLiteral("CAM-A"));
+    QCOMPARE(entry.address, QStringLiteral("192.168.1.10"));
+    QCOMPARE(entry.mask, QStringLiteral("255.255.255.0"));
+    QCOMPARE(entry.gateway, QStringLiteral("192.168.1.1"));
+    QCOMPARE(entry.port, QStringLiteral("8000"));
+    QCOMPARE(entry.httpPort, QStringLiteral("80"));
     bool ok = false;
-    QVERIFY(!VornTool::AddressPlan::dhcpValue(plan.entries().constFirst().dhcp, &ok));
+    QVERIFY(!VornTool::AddressPlan::dhcpValue(entry.dhcp, &ok));
     QVERIFY(ok);
 }
 

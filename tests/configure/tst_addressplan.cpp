@@ -71,6 +71,14 @@ void TestAddressPlan::refusesMalformedFile_data()
     QTest::newRow("comments only") << QByteArray("# plan\n\n") << 0 << "no header";
     QTest::newRow("header only") << QByteArray("device,address,mask,gateway\n") << 0 << "names no device";
     QTest::newRow("unknown column") << QByteArray("device,address,mask,gateway,vlan\n") << 1 << "Unknown column \"vlan\"";
+    QTest::newRow("a mistyped plan column among export columns")
+        << QByteArray("Index,Device Serial Number,MAC,IPv4 Adress,IPv4 Mask,IPv4 GateWay\n") << 1
+        << "Unknown column \"IPv4 Adress\"";
+    QTest::newRow("a mistyped export column")
+        << QByteArray("Device Serial Number,IPv4 Address,IPv4 Mask,IPv4 GateWay,Soft Version\n") << 1
+        << "Unknown column \"Soft Version\"";
+    QTest::newRow("export columns only") << QByteArray("Index,MAC,Device Type\n001,02-00,Cam\n") << 1
+                                         << "lacks the column \"device\"";
     QTest::newRow("column twice") << QByteArray("device,address,mask,Address,gateway\n") << 1 << "appears twice";
     QTest::newRow("column twice, once under its export name")
         << QByteArray("device,address,mask,gateway,IPv4 Subnet Mask\n") << 1 << "appears twice";
@@ -152,6 +160,20 @@ void TestAddressPlan::readsExportedHeaders_data()
         << QByteArray("\"IPv4 Address\",\"Port\",\"IPv4 GateWay\",\"HttpPort\",\"Device Serial Number\",\"IPv4 Mask\","
                       "\"IPv4 DHCP\"\r\n"
                       "\"192.168.1.10\",\"8000\",\"192.168.1.1\",\"8080\",\"CAM-A\",\"255.255.255.0\",\"OFF\"\r\n");
+    QTest::newRow("a whole export in English")
+        << QByteArray("Index,Device Type,Status,IPv4 Address,Port,Enhanced SDK Service Port,Software Version,"
+                      "IPv4 Gateway,HTTP Port,Device Serial Number,IPv4 Subnet Mask,MAC Address,Channels,DSP Version,"
+                      "Start Time,IPv6 Address,IPv6 Gateway,IPv6 Prefix Length,IPv6 Supported,IPv6 Changeable,"
+                      "DHCP Supported,IPv4 DHCP,Quellnet Support,Quellnet Status\n"
+                      "001,\"Cam, lobby\",Activated,192.168.1.10,8000,8443,V5.7.1 build 220101,192.168.1.1,8080,"
+                      "CAM-A,255.255.255.0,02-00-00-00-00-01,1,V7.3 build 211230,2026-12-13 09:00:00,::,::,0,Yes,"
+                      "Yes,Yes,Off,Yes,Off\n");
+    QTest::newRow("a whole export in Chinese")
+        << QByteArray("序号,设备型号,激活状态,IPv4 地址,端口,增强 SDK 服务端口,软件版本,IPv4 网关,HTTP 端口,设备序列号,"
+                      "IPv4 子网掩码,MAC,通道数,DSP 版本,启动时间,IPv6 地址,IPv6 网关,IPv6 前缀长度,是否支持 IPv6,"
+                      "是否支持修改 IPv6,是否支持 DHCP,IPv4 DHCP,支持 Tuv-Connect,Tuv-Connect 状态\n"
+                      "001,摄像机,已激活,192.168.1.10,8000,8443,V5.7.1,192.168.1.1,8080,CAM-A,255.255.255.0,"
+                      "02-00-00-00-00-01,1,V7.3,2026-12-13 09:00:00,::,::,0,是,是,是,关闭,是,关闭\n");
     QTest::newRow("mixed names") << QByteArray("serial number,address,Subnet Mask,ipv4 gateway,port,HTTP_Port,dhcp\n"
                                                "CAM-A,192.168.1.10,255.255.255.0,192.168.1.1,8000,8080,off\n");
 }

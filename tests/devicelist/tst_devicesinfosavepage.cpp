@@ -1,3 +1,4 @@
+#include "AddressPlan.h"
 #include "DeviceFixtures.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
@@ -47,6 +48,7 @@ private slots:
     void cloudColumnsByConfiguration_data();
     void cloudColumnsByConfiguration();
     void readsBackIntoTheSameCells();
+    void readsBackAsAddressPlan();
     void neverReplacesAFile();
     void missingInput_data();
     void missingInput();
@@ -238,6 +240,33 @@ void TestDevicesInfoSavePage::readsBackIntoTheSameCells()
         for (const QJsonValue &cell : table.at(i + 1).toArray())
             read.append(cell.toString());
         QCOMPARE(read, expected);
+    }
+}
+
+// A whole export, every column, is an address plan of the exported devices as they are: edited in a
+// spreadsheet, it is read back for a batch change.
+void TestDevicesInfoSavePage::readsBackAsAddressPlan()
+{
+    const QVector<int> rows = {2, 0, 1};
+    QCOMPARE(save(QStringLiteral("plan"), m_dir->path(), rows), QStringLiteral("Saving succeed."));
+    VornTool::AddressPlan plan;
+    QVERIFY2(plan.readFile(m_dir->filePath(QStringLiteral("plan.csv"))), qPrintable(plan.errorText()));
+    QCOMPARE(plan.entries().size(), rows.size());
+    using Model = VornTool::DeviceInfoModel;
+    for (int i = 0; i < rows.size(); ++i) {
+        const VornTool::AddressPlanEntry &entry = plan.entries().at(i);
+        auto cell = [this, &rows, i](int field) {
+            return m_model->item(rows.at(i), m_model->columnIndex(field))->text().trimmed();
+        };
+        QCOMPARE(entry.device, cell(Model::FieldSerialNumber));
+        QCOMPARE(entry.address, cell(Model::FieldIpv4Address));
+        QCOMPARE(entry.mask, cell(Model::FieldIpv4Mask));
+        QCOMPARE(entry.gateway, cell(Model::FieldIpv4Gateway));
+        QCOMPARE(entry.port, cell(Model::FieldPort));
+        QCOMPARE(entry.httpPort, cell(Model::FieldHttpPort));
+        bool ok = false;
+        VornTool::AddressPlan::dhcpValue(entry.dhcp, &ok);
+        QVERIFY2(ok, qPrintable(entry.dhcp));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <VornSDK.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -194,6 +195,13 @@ void TestMainWindow::pinGeometry()
 {
     QWidget *strip = m_window->pinBorder();
     aptui::PinButton *pin = m_window->pinButton();
+    // The button sits beside the list, never over its scroll bar, folded or not.
+    auto *table = m_window->deviceDisplayPage()->findChild<QAbstractItemView *>(QStringLiteral("m_tableViewVorn"));
+    QVERIFY(table);
+    const auto clearOfTheList = [&] {
+        return pin->geometry().left() > table->mapTo(m_window.get(), table->rect().topRight()).x();
+    };
+    QVERIFY(clearOfTheList());
     QCOMPARE(strip->objectName(), QStringLiteral("m_PinBorder"));
     QCOMPARE(strip->geometry(), QRect(988, 35, 20, 733));
     QCOMPARE(pin->geometry(), QRect(988, 210, 20, 80));
@@ -202,13 +210,14 @@ void TestMainWindow::pinGeometry()
 
     QTest::mouseClick(pin, Qt::LeftButton);
     QVERIFY(!m_window->deviceModifyPage()->isVisible());
-    QCOMPARE(strip->geometry(), QRect(1386, 35, 20, 733));
-    QCOMPARE(pin->geometry(), QRect(1386, 210, 20, 80));
+    QCOMPARE(strip->geometry(), QRect(1387, 35, 20, 733));
+    QCOMPARE(pin->geometry(), QRect(1387, 210, 20, 80));
     QCOMPARE(pin->objectName(), QStringLiteral("m_pSpreadButton"));
     QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("m_rightSpace"))->isVisible());
 
     // The list takes the room the configuration page gave up.
     QTRY_VERIFY(m_window->deviceDisplayPage()->geometry().right() > 1300);
+    QVERIFY(clearOfTheList());
 
     QTest::mouseClick(pin, Qt::LeftButton);
     QVERIFY(m_window->deviceModifyPage()->isVisible());

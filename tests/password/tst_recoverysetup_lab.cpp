@@ -324,7 +324,9 @@ void TestRecoverySetupLab::onlyOneModeDisablesTheSelector()
     QVERIFY(!combo->isEnabled());
     QVERIFY(!combo->toolTip().isEmpty());
     QCOMPARE(dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
-    QCOMPARE(dialog.size(), QSize(460, 400));
+    // At least its usual width, wider when the longest question needs it.
+    QCOMPARE(dialog.height(), 400);
+    QVERIFY(dialog.width() >= 460);
 }
 
 void TestRecoverySetupLab::closingAsksToSkip_data()

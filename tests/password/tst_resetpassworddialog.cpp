@@ -5,6 +5,7 @@
 #include "EmailSecurityTipDialog.h"
 #include "ResetPasswordDialog.h"
 
+#include <ConfigureManager.h>
 #include <Interaction.h>
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
@@ -38,6 +39,7 @@ private slots:
     void sharedChecks();
     void guidPageCharacters_data();
     void guidPageCharacters();
+    void privacyTip_data();
     void privacyTip();
     void chosenPathsAreTakenWhole_data();
     void chosenPathsAreTakenWhole();
@@ -210,18 +212,52 @@ void TestResetPasswordDialog::guidPageCharacters()
         QCOMPARE(shown.first().text, QStringLiteral("Open file failed."));
 }
 
+void TestResetPasswordDialog::privacyTip_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("opened");
+
+    const QString maker = QStringLiteral("https://www.vorn.example/en/legal/privacy-policy");
+    QTest::newRow("not set: the maker's page") << QString() << maker << maker;
+    QTest::newRow("empty: the maker's page") << "" << maker << maker;
+    QTest::newRow("another maker's page") << " https://other.example/privacy " << "https://other.example/privacy"
+                                          << "https://other.example/privacy";
+    QTest::newRow("not a web page: shown, not opened") << "file:///etc/passwd" << "file:///etc/passwd" << "";
+}
+
 void TestResetPasswordDialog::privacyTip()
 {
-    QList<QUrl> opened;
-    aptui::Interaction::setUrlHandler([&opened](const QUrl &url) {
-        opened << url;
+    QFETCH(QString, setting);
+    QFETCH(QString, shown);
+    QFETCH(QString, opened);
+
+    QTemporaryDir folder;
+    const QString setup = folder.filePath(QStringLiteral("Setup.xml"));
+    QFile file(setup);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (setting.isNull())
+        file.write("<Setup/>");
+    else
+        file.write(QStringLiteral("<Setup><MakerPrivacyPolicyUrl><Value>%1</Value></MakerPrivacyPolicyUrl></Setup>")
+                       .arg(setting.toHtmlEscaped())
+                       .toUtf8());
+    file.close();
+    QVERIFY(apt::ConfigureManager::Instance()->load(setup));
+
+    QList<QUrl> urls;
+    aptui::Interaction::setUrlHandler([&urls](const QUrl &url) {
+        urls << url;
         return true;
     });
     VornTool::EmailSecurityTipDialog tip;
     tip.show();
-    QTest::mouseClick(tip.findChild<QLabel *>(QStringLiteral("urlLabel")), Qt::LeftButton);
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.first().path(), QStringLiteral("/en/legal/privacy-policy"));
+    auto *link = tip.findChild<QLabel *>(QStringLiteral("urlLabel"));
+    // Shortened to the row when long, in full as its tool tip.
+    QCOMPARE(link->toolTip(), shown);
+    QVERIFY(link->text() == shown || link->text().contains(QChar(0x2026)));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(urls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
     QVERIFY(tip.isVisible());
     tip.findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
     QCOMPARE(tip.result(), int(QDialog::Rejected));
@@ -229,6 +265,7 @@ void TestResetPasswordDialog::privacyTip()
     tip.findChild<QPushButton *>(QStringLiteral("nextBtn"))->click();
     QCOMPARE(tip.result(), int(QDialog::Accepted));
     aptui::Interaction::setUrlHandler(nullptr);
+    apt::ConfigureManager::Instance()->load(QString());
 }
 
 void TestResetPasswordDialog::chosenPathsAreTakenWhole_data()

@@ -162,6 +162,19 @@ void TestWarningDialog::longMessageFitsAndStaysToBeRead()
     // The same message in Chinese has fewer characters, and needs as long.
     const QString chinese = QStringLiteral("管理员密码错误。设备锁定前剩余尝试次数：3。请核对密码后重试。");
     QVERIFY(WarningDialog::autoCloseMs(chinese) > 2 * WarningDialog::AutoCloseMs);
+
+    // The longest kind: a batch check naming devices, in Chinese, where every serial number takes
+    // a line of its own.
+    const QString batch = QStringLiteral(
+        "未发送任何设置：5 台设备的网关将不在其新子网内：VC2120FI20240312CCWR100000001（10.40.0.10，网关 "
+        "192.168.1.1），VC2120FI20240312CCWR100000002（10.40.0.11，网关 192.168.1.1）及另外 3 台设备。"
+        "请修改地址、子网掩码或网关（0.0.0.0：无）。");
+    WarningDialog batchBox(WarningDialog::Error, batch, nullptr);
+    batchBox.show();
+    auto *batchLabel = batchBox.findChild<QLabel *>(QStringLiteral("m_labelWarnText"));
+    const int needed = batchLabel->heightForWidth(batchLabel->width());
+    QVERIFY2(batchLabel->height() >= needed,
+             qPrintable(QStringLiteral("%1 of %2 px").arg(batchLabel->height()).arg(needed)));
 }
 
 void TestWarningDialog::centredOverItsReporter()

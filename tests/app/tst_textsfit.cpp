@@ -1,0 +1,204 @@
+// The skin as the program loads it, in both languages: what a page or dialog shows is shown whole.
+// Each label's text fits its width (or, wrapped, its height), a read-only field shows its whole value,
+// a question box is wide enough for every question it offers, and nothing reaches past its window.
+#include "DeviceModifyPage.h"
+#include "EmailSecurityTipDialog.h"
+#include "GuidAndQustionDialog.h"
+#include "LanaguageManager.h"
+#include "RecordText.h"
+#include "ToolsApplication.h"
+#include "VornDeviceInfoManager.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+using apt::LanaguageManager;
+using apt::ToolsApplication;
+
+namespace {
+
+VornDeviceInfo camera()
+{
+    VornDeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    // Serial numbers run to 29 characters and more.
+    copyTextField(info.serialNumber, "VC2120FI20240312CCWR100000001");
+    copyTextField(info.mac, "02-00-00-00-00-21");
+    copyTextField(info.ipv4Address, "192.168.1.64");
+    copyTextField(info.ipv4SubnetMask, "255.255.255.0");
+    copyTextField(info.ipv4Gateway, "192.168.1.1");
+    info.deviceClass = 0x2031;
+    info.port = 8000;
+    info.httpPort = 80;
+    info.extNetInfo = 1;
+    info.capabilityFlags = 0x07;
+    return info;
+}
+
+DeviceInfo summaryOf(const VornDeviceInfo &info)
+{
+    DeviceInfo summary;
+    summary.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
+    summary.mac = QString::fromLatin1(fieldText(info.mac));
+    summary.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
+    return summary;
+}
+
+QString describe(const QWidget *widget)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), widget->objectName());
+}
+
+int lineEditTextWidth(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps one more pixel free on each side.
+    return contents.width() - margins.left() - margins.right() - 2;
+}
+
+int comboTextWidth(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = combo->rect();
+    option.editable = combo->isEditable();
+    option.frame = true;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+// Every shown text of the window that does not fit, one line each.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList faults;
+    const QRect inside = window->rect();
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->width() <= 0)
+            continue;
+        const QRect where(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!inside.contains(where))
+            faults << QStringLiteral("%1 reaches past its window").arg(describe(widget));
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const QString text = label->text();
+            if (text.isEmpty() || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText)
+                continue;
+            const int width = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    faults << QStringLiteral("%1 wraps \"%2\" below its bottom").arg(describe(label), text);
+            } else if (metrics.horizontalAdvance(text) > width) {
+                faults << QStringLiteral("%1 cuts \"%2\" (%3 of %4 px)")
+                              .arg(describe(label), text)
+                              .arg(metrics.horizontalAdvance(text))
+                              .arg(width);
+            }
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            // What the operator types may scroll; a value shown to be read must not.
+            if (edit->isReadOnly() && edit->echoMode() == QLineEdit::Normal
+                && metrics.horizontalAdvance(edit->text()) > lineEditTextWidth(edit))
+                faults << QStringLiteral("%1 cuts \"%2\" (%3 of %4 px)")
+                              .arg(describe(edit), edit->text())
+                              .arg(metrics.horizontalAdvance(edit->text()))
+                              .arg(lineEditTextWidth(edit));
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                if (metrics.horizontalAdvance(combo->itemText(i)) > comboTextWidth(combo))
+                    faults << QStringLiteral("%1 cuts \"%2\" (%3 of %4 px)")
+                                  .arg(describe(combo), combo->itemText(i))
+                                  .arg(metrics.horizontalAdvance(combo->itemText(i)))
+                                  .arg(comboTextWidth(combo));
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestTextsFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shownWhole_data();
+    void shownWhole();
+};
+
+void TestTextsFit::initTestCase()
+{
+    QVERIFY(ToolsApplication::loadSkin(QStringLiteral("CommonSkin")));
+    qobject_cast<ToolsApplication *>(qApp)->loadStyle();
+    QVERIFY(QStyleFactory::keys().contains(QStringLiteral("CommonStyle"), Qt::CaseInsensitive));
+    QFont font(QStringLiteral("Microsoft YaHei"), 9);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    QApplication::setFont(font);
+    VornDeviceInfoManager::Instance()->addDevice(camera());
+}
+
+void TestTextsFit::shownWhole_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<unsigned>("language");
+
+    for (const char *view : {"modify page", "activation", "Wi-Fi", "e-mail privacy tip", "security questions"}) {
+        QTest::addRow("%s, English", view) << view << unsigned(LanaguageManager::English);
+        QTest::addRow("%s, Chinese", view) << view << unsigned(LanaguageManager::Chinese);
+    }
+}
+
+void TestTextsFit::shownWhole()
+{
+    QFETCH(QString, view);
+    QFETCH(unsigned, language);
+    const LanaguageManager languages(language, QCoreApplication::applicationDirPath() + QStringLiteral("/translations/"));
+
+    std::unique_ptr<QWidget> window;
+    const DeviceInfo device = summaryOf(camera());
+    if (view == QLatin1String("modify page") || view == QLatin1String("activation") || view == QLatin1String("Wi-Fi")) {
+        auto *page = new VornTool::DeviceModifyPage;
+        window.reset(page);
+        page->onCurrentSelectionChange(view == QLatin1String("modify page") ? SingleModify : SingleActivate, {device});
+        if (view == QLatin1String("Wi-Fi"))
+            page->transferToSetSsidWidget();
+        page->resize(410, 760);
+    } else if (view == QLatin1String("e-mail privacy tip")) {
+        window = std::make_unique<VornTool::EmailSecurityTipDialog>();
+        // It opens over the reset dialog, and stays within it.
+        QVERIFY(window->width() <= 540);
+    } else {
+        auto *setup = new VornTool::GuidAndQustionDialog(nullptr, true, true, true);
+        window.reset(setup);
+        auto *mode = setup->findChild<QComboBox *>(QStringLiteral("m_cmbSecurityMode"));
+        mode->setCurrentIndex(mode->findData(int(VornTool::GuidAndQustionDialog::Questions)));
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList faults = cutTexts(window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::addLibraryPath(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()
+                                     + QStringLiteral("/plugins"));
+    ToolsApplication app(QStringLiteral("tst-textsfit-%1").arg(QCoreApplication::applicationPid()), argc, argv);
+    TestTextsFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_textsfit.moc"
