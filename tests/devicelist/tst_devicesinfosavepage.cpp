@@ -256,7 +256,7 @@ void TestDevicesInfoSavePage::readsBackAsAddressPlan()
     for (int i = 0; i < rows.size(); ++i) {
         const VornTool::AddressPlanEntry &entry = plan.entries().at(i);
         auto cell = [this, &rows, i](int field) {
-            return m_model->item(rows.at(i), m_model->columnIndex(field))->text().trimmed();
+            return m_model->fieldIndex(rows.at(i), field).data().toString().trimmed();
         };
         QCOMPARE(entry.device, cell(Model::FieldSerialNumber));
         QCOMPARE(entry.address, cell(Model::FieldIpv4Address));
