@@ -82,6 +82,8 @@ private:
     DeviceDetails m_details;
     CallsResult m_result;
     int m_step = 0;
+    bool m_clockChanged = false; // a call set the device's clock: read it again before the next
+    bool m_clockAgain = false;   // that read is in flight
     quint64 m_generation = 0;
 
     // The call in flight.

@@ -106,6 +106,7 @@ void DeviceClient::start(const QUrl &serviceAddress, const QString &username, co
     m_password = password;
     m_details = DeviceDetails();
     m_result = CallsResult();
+    m_clockChanged = m_clockAgain = false;
     m_steps = QList<Call>{{kClock, QString()}} + calls;
     m_challenge.reset();
     m_nonceCount = 0;
@@ -117,6 +118,13 @@ void DeviceClient::runStep()
 {
     if (m_step >= m_steps.size()) {
         finish(Error::None, QString());
+        return;
+    }
+    if (m_clockChanged) {
+        // The device's clock was just set: the next tokens are dated by its new time.
+        m_clockChanged = false;
+        m_clockAgain = true;
+        call({kClock, QString()}, false);
         return;
     }
     // The clock is read without a password: the token's date depends on it.
@@ -220,6 +228,12 @@ void DeviceClient::finishCall(Error error, const QString &detail, const QByteArr
         }
     }
 
+    if (m_clockAgain) {
+        // Read again between calls: when it fails, the old offset is the best there is.
+        m_clockAgain = false;
+        runStep();
+        return;
+    }
     if (error != Error::None) {
         const bool clockStep = m_step == 0;
         // A device that wants a password even for its clock is read with ours.
@@ -234,6 +248,7 @@ void DeviceClient::finishCall(Error error, const QString &detail, const QByteArr
         m_details.failedCalls.append({m_call.operation, error, why});
     } else if (m_step > 0) {
         ++m_result.completedCalls;
+        m_clockChanged = m_call.operation == QLatin1String("SetSystemDateAndTime");
     }
     ++m_step;
     runStep();
