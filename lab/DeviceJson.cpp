@@ -186,6 +186,7 @@ QJsonObject deviceToJson(const VirtualDevice &d)
         onvif.insert(QStringLiteral("ntpServer"), QString::fromUtf8(d.onvif.ntpServer));
         onvif.insert(QStringLiteral("clockFromNtp"), d.onvif.clockFromNtp);
         onvif.insert(QStringLiteral("rebootNeeded"), d.onvif.rebootNeeded);
+        onvif.insert(QStringLiteral("movesSilently"), d.onvif.movesSilently);
         onvif.insert(QStringLiteral("rebootMs"), d.onvif.rebootMs);
         o.insert(QStringLiteral("onvif"), onvif);
     }
@@ -229,6 +230,7 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
         d.onvif.ntpServer = f.value(QStringLiteral("ntpServer")).toString().left(255).toUtf8();
         d.onvif.clockFromNtp = f.value(QStringLiteral("clockFromNtp")).toBool(false);
         d.onvif.rebootNeeded = f.value(QStringLiteral("rebootNeeded")).toBool(false);
+        d.onvif.movesSilently = f.value(QStringLiteral("movesSilently")).toBool(false);
         d.onvif.rebootMs = qBound(0, f.value(QStringLiteral("rebootMs")).toInt(1500), 600000);
     } else if (!onvif.isUndefined()) {
         return failWith(error, QStringLiteral("%1: onvif is not an object").arg(QString::fromLatin1(d.serialNumber)));

@@ -110,6 +110,11 @@ HttpResponse setInterface(Lab &lab, const QByteArray &serial, const VirtualDevic
         if (aftermath.moved)
             ++dev.onvif.metadataVersion;
     });
+    if (aftermath.moved && d.onvif.movesSilently) {
+        HttpResponse none;
+        none.silent = true;
+        return none;
+    }
     return onvifSoapAnswer(200, onvif::buildResponse(onvif::setNetworkInterfacesAnswer(rebootNeeded)));
 }
 

@@ -36,6 +36,7 @@ struct OnvifSettings
     QByteArray ntpServer;       // set by SetNTP, read by GetNTP
     bool clockFromNtp = false;  // the clock is set from the NTP server, not by hand
     bool rebootNeeded = false;  // a new address or DHCP setting waits for the next reboot
+    bool movesSilently = false; // takes a new address at once, without answering the request
     int rebootMs = 1500;        // how long a reboot keeps the device away
 
     // A network change that waits for the reboot (rebootNeeded).
@@ -50,7 +51,7 @@ struct OnvifSettings
             && clockSkewSeconds == o.clockSkewSeconds && httpDigest == o.httpDigest
             && refusedCalls == o.refusedCalls && rejectedCalls == o.rejectedCalls
             && metadataVersion == o.metadataVersion && ntpServer == o.ntpServer && clockFromNtp == o.clockFromNtp
-            && rebootNeeded == o.rebootNeeded && rebootMs == o.rebootMs && pendingNetwork == o.pendingNetwork
+            && rebootNeeded == o.rebootNeeded && movesSilently == o.movesSilently && rebootMs == o.rebootMs && pendingNetwork == o.pendingNetwork
             && pendingDhcp == o.pendingDhcp && pendingAddress == o.pendingAddress && pendingMask == o.pendingMask;
     }
 };
