@@ -145,7 +145,7 @@ void TestOnvifReferee::refereeReadsWhatTheLabHoldsAndWeRead()
 
 void TestOnvifReferee::refereeReadsWhatOurDriverChanged()
 {
-    QVector<VirtualDevice> devices = generateOnvifDevices(3, 62);
+    QVector<VirtualDevice> devices = generateOnvifDevices(4, 62);
     devices[2].onvif.clockSkewSeconds = -5 * 3600;
     Lab lab;
     OnvifFace face(lab);
@@ -186,6 +186,9 @@ void TestOnvifReferee::refereeReadsWhatOurDriverChanged()
     const QDateTime when(QDate(2031, 5, 6), QTime(7, 8, 9), Qt::UTC);
     const VornTool::DeviceJobResult third = driver.setTime(keyOf(devices[2]), {when, QString()}, {QStringLiteral("admin"), password});
     QVERIFY2(third.ok, qPrintable(third.message));
+    const VornTool::DeviceJobResult fourth =
+        driver.setTime(keyOf(devices[3]), {QDateTime(), QStringLiteral("ntp.site.example")}, {QStringLiteral("admin"), password});
+    QVERIFY2(fourth.ok, qPrintable(fourth.message));
 
     auto session = [&](const QString &address, const QByteArray &commands) {
         const Run run = runReferee({QStringLiteral("-u"), QStringLiteral("admin"), QStringLiteral("-p"), password, address}, commands);
@@ -200,9 +203,13 @@ void TestOnvifReferee::refereeReadsWhatOurDriverChanged()
     const QString withDhcp = session(QString::fromLatin1(devices[1].ipv4Address), "get network\nquit\n");
     QCOMPARE(field(withDhcp, QStringLiteral("DHCP")), QStringLiteral("YES"));
 
+    // The referee tells the device's clock as its offset from this computer's.
     const QString time = session(QString::fromLatin1(devices[2].ipv4Address), "get time\nquit\n");
-    qDebug().noquote() << time;
-    QVERIFY2(time.contains(QLatin1String("2031")), qPrintable(time));
+    const qint64 offset = field(time, QStringLiteral("Time Offset")).section(QLatin1Char(' '), 0, 0).toLongLong();
+    QVERIFY2(qAbs(offset - QDateTime::currentDateTimeUtc().secsTo(when)) < 10, qPrintable(time));
+    QCOMPARE(field(time, QStringLiteral("Time Set By")), QStringLiteral("Manual"));
+    const QString ntp = session(QString::fromLatin1(devices[3].ipv4Address), "get time\nquit\n");
+    QCOMPARE(field(ntp, QStringLiteral("Time Set By")), QStringLiteral("NTP"));
 }
 
 QTEST_GUILESS_MAIN(TestOnvifReferee)
