@@ -39,6 +39,29 @@ QStringList operations(const QList<onvif::DeviceDetails::CallFailure> &failures)
     return out;
 }
 
+// Starts the client and returns what its one end signal carried; a result with an error that
+// says why when it ends never or twice.
+template <typename Result, typename Signal, typename Start>
+Result finishedOnce(Signal signal, int timeoutMs, Start start)
+{
+    onvif::DeviceClient client;
+    client.setCallTimeout(timeoutMs);
+    QSignalSpy finished(&client, signal);
+    start(client);
+    Result broken;
+    broken.error = onvif::Error::Refused;
+    if (!finished.wait(6 * timeoutMs)) {
+        broken.errorDetail = QStringLiteral("no answer from the client");
+        return broken;
+    }
+    QTest::qWait(50);
+    if (finished.size() != 1) {
+        broken.errorDetail = QStringLiteral("finished more than once");
+        return broken;
+    }
+    return finished.first().first().template value<Result>();
+}
+
 } // namespace
 
 class TestOnvifDeviceClient : public QObject
@@ -93,43 +116,17 @@ QUrl TestOnvifDeviceClient::serviceOf(const QByteArray &serial) const
 
 onvif::DeviceDetails TestOnvifDeviceClient::read(const QUrl &url, const QString &password, int timeoutMs)
 {
-    onvif::DeviceClient client;
-    client.setCallTimeout(timeoutMs);
-    QSignalSpy finished(&client, &onvif::DeviceClient::finished);
-    client.readDetails(url, QStringLiteral("admin"), password);
-    onvif::DeviceDetails broken;
-    broken.error = onvif::Error::Refused;
-    if (!finished.wait(6 * timeoutMs)) {
-        broken.errorDetail = QStringLiteral("no answer from the client");
-        return broken;
-    }
-    QTest::qWait(50);
-    if (finished.size() != 1) {
-        broken.errorDetail = QStringLiteral("finished more than once");
-        return broken;
-    }
-    return finished.first().first().value<onvif::DeviceDetails>();
+    return finishedOnce<onvif::DeviceDetails>(&onvif::DeviceClient::finished, timeoutMs, [&](onvif::DeviceClient &client) {
+        client.readDetails(url, QStringLiteral("admin"), password);
+    });
 }
 
 onvif::CallsResult TestOnvifDeviceClient::run(const QUrl &url, const QString &password, const QList<onvif::Call> &calls,
                                               int timeoutMs)
 {
-    onvif::DeviceClient client;
-    client.setCallTimeout(timeoutMs);
-    QSignalSpy finished(&client, &onvif::DeviceClient::callsFinished);
-    client.run(url, QStringLiteral("admin"), password, calls);
-    onvif::CallsResult broken;
-    broken.error = onvif::Error::Malformed;
-    if (!finished.wait(6 * timeoutMs)) {
-        broken.errorDetail = QStringLiteral("no answer from the client");
-        return broken;
-    }
-    QTest::qWait(50);
-    if (finished.size() != 1) {
-        broken.errorDetail = QStringLiteral("finished more than once");
-        return broken;
-    }
-    return finished.first().first().value<onvif::CallsResult>();
+    return finishedOnce<onvif::CallsResult>(&onvif::DeviceClient::callsFinished, timeoutMs, [&](onvif::DeviceClient &client) {
+        client.run(url, QStringLiteral("admin"), password, calls);
+    });
 }
 
 void TestOnvifDeviceClient::readsTheDevice_data()

@@ -59,6 +59,17 @@ QString field(const QString &output, const QString &key)
     return line.match(output).captured(1);
 }
 
+// The lab with its ONVIF face on the group (on loopback), where the referee probes.
+bool startOnGroup(Lab &lab, OnvifFace &face, const QVector<VirtualDevice> &devices)
+{
+    face.setMulticast(true);
+    QString error;
+    if (lab.start(devices, 0, &error) && face.start(0, &error))
+        return true;
+    qWarning("%s", qPrintable(error));
+    return false;
+}
+
 } // namespace
 
 class TestOnvifReferee : public QObject
@@ -87,10 +98,7 @@ void TestOnvifReferee::refereeReadsWhatTheLabHoldsAndWeRead()
     devices[2].onvif.clockSkewSeconds = 3 * 3600; // the referee, like us, dates its tokens by the device's clock
     Lab lab;
     OnvifFace face(lab);
-    face.setMulticast(true);
-    QString error;
-    QVERIFY2(lab.start(devices, 0, &error), qPrintable(error));
-    QVERIFY2(face.start(0, &error), qPrintable(error));
+    QVERIFY(startOnGroup(lab, face, devices));
 
     // What we find, through the groups like the referee.
     onvif::Discovery discovery;
@@ -149,10 +157,7 @@ void TestOnvifReferee::refereeReadsWhatOurDriverChanged()
     devices[2].onvif.clockSkewSeconds = -5 * 3600;
     Lab lab;
     OnvifFace face(lab);
-    face.setMulticast(true);
-    QString error;
-    QVERIFY2(lab.start(devices, 0, &error), qPrintable(error));
-    QVERIFY2(face.start(0, &error), qPrintable(error));
+    QVERIFY(startOnGroup(lab, face, devices));
 
     VornTool::OnvifDriver driver;
     auto keyOf = [&](const VirtualDevice &d) {
