@@ -1,15 +1,19 @@
 #include "OnvifDriver.h"
 
+#include "OnvifDetailsReader.h"
 #include "OnvifDiscovery.h"
 #include "OnvifEntry.h"
 
 #include <QMutexLocker>
+#include <QUrl>
 
 namespace VornTool {
 
 OnvifDriver::OnvifDriver(QObject *parent)
     : DeviceDriver(parent)
+    , m_reader(new OnvifDetailsReader(this))
 {
+    connect(m_reader, &OnvifDetailsReader::finished, this, &OnvifDriver::onDetails);
     makeDiscovery();
 }
 
@@ -25,9 +29,9 @@ void OnvifDriver::makeDiscovery()
     if (m_silent)
         m_discovery->setTargets({});
     connect(m_discovery.get(), &onvif::Discovery::deviceFound, this,
-            [this](const onvif::DiscoveredDevice &device) { emit entryAdded(onvifEntry(device)); });
+            [this](const onvif::DiscoveredDevice &device) { emit entryAdded(entryOf(device)); });
     connect(m_discovery.get(), &onvif::Discovery::deviceChanged, this,
-            [this](const onvif::DiscoveredDevice &device) { emit entryChanged(onvifEntry(device)); });
+            [this](const onvif::DiscoveredDevice &device) { emit entryChanged(entryOf(device)); });
     connect(m_discovery.get(), &onvif::Discovery::deviceGone, this, [this](const QString &endpointReference) {
         onvif::DiscoveredDevice device;
         {
@@ -74,6 +78,7 @@ void OnvifDriver::refresh()
     {
         const QMutexLocker lock(&m_mutex);
         m_devices.clear();
+        m_details.clear();
     }
     makeDiscovery();
     if (started)
@@ -104,6 +109,7 @@ void OnvifDriver::forget(const DeviceEntry &entry)
 {
     const QMutexLocker lock(&m_mutex);
     m_devices.remove(entry.key);
+    m_details.remove(entry.key);
 }
 
 bool OnvifDriver::details(const QString &key, DeviceEntry &entry) const
@@ -112,7 +118,8 @@ bool OnvifDriver::details(const QString &key, DeviceEntry &entry) const
     const auto found = m_devices.constFind(key);
     if (found == m_devices.cend())
         return false;
-    entry = onvifEntry(*found);
+    const auto details = m_details.constFind(key);
+    entry = onvifEntry(*found, details == m_details.cend() ? nullptr : &*details);
     return true;
 }
 
@@ -122,6 +129,63 @@ DeviceJobResult OnvifDriver::changeNetwork(const QString &, const NetworkSetting
     DeviceJobResult result;
     result.cancelled = true;
     return result;
+}
+
+DeviceEntry OnvifDriver::entryOf(const onvif::DiscoveredDevice &device) const
+{
+    const QString key = onvifKey(device.endpointReference);
+    const QMutexLocker lock(&m_mutex);
+    const auto details = m_details.constFind(key);
+    return onvifEntry(device, details == m_details.cend() ? nullptr : &*details);
+}
+
+void OnvifDriver::setCallTimeout(int ms)
+{
+    m_reader->setCallTimeout(ms);
+}
+
+void OnvifDriver::readDetails(const QString &key, const DeviceLogin &login)
+{
+    QString service;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto found = m_devices.constFind(key);
+        if (found != m_devices.cend())
+            service = onvifServiceAddress(found->xaddrs).url;
+    }
+    if (service.isEmpty()) {
+        DeviceJobResult result;
+        result.message = tr("The device is not listed any more, or tells no service address.");
+        emit detailsRead(key, result);
+        return;
+    }
+    m_reader->read(key, QUrl(service), login);
+}
+
+void OnvifDriver::onDetails(const QString &key, const onvif::DeviceDetails &details)
+{
+    DeviceJobResult result;
+    DeviceEntry entry;
+    bool listed = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto found = m_devices.constFind(key);
+        listed = found != m_devices.cend();
+        if (listed && details.error == onvif::Error::None) {
+            m_details.insert(key, details);
+            entry = onvifEntry(*found, &details);
+        }
+    }
+    if (!listed) {
+        result.message = tr("The device left the list while it was read.");
+    } else if (details.error != onvif::Error::None) {
+        result.message = onvifDetailsError(details);
+        result.loginRefused = details.error == onvif::Error::NotAuthorized;
+    } else {
+        result.ok = true;
+        emit entryChanged(entry);
+    }
+    emit detailsRead(key, result);
 }
 
 QList<onvif::DiscoveredDevice> OnvifDriver::devices() const

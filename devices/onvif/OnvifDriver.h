@@ -15,9 +15,12 @@ class Discovery;
 
 namespace VornTool {
 
+class OnvifDetailsReader;
+
 // The ONVIF protocol behind the device seam: WS-Discovery finds the devices (Hello adds or changes
-// one, Bye removes it) and each is listed with what discovery says of it. None of the VORN flows
-// applies to these devices yet.
+// one, Bye removes it) and each is listed with what discovery says of it, and with what its device
+// service tells a login once the operator had it read. None of the VORN flows applies to these
+// devices yet.
 class OnvifDriver final : public DeviceDriver
 {
     Q_OBJECT
@@ -43,11 +46,18 @@ public:
     DeviceJobResult changeNetwork(const QString &key, const NetworkSettings &change,
                                   const QString &password) override;
 
+    void readDetails(const QString &key, const DeviceLogin &login) override;
+    // Per call of a device's service while its details are read.
+    void setCallTimeout(int ms);
+
     // The devices in the books, in no particular order.
     QList<onvif::DiscoveredDevice> devices() const;
 
 private:
     void makeDiscovery();
+    // The device's entry with the details read from it, if any.
+    DeviceEntry entryOf(const onvif::DiscoveredDevice &device) const;
+    void onDetails(const QString &key, const onvif::DeviceDetails &details);
 
     std::unique_ptr<onvif::Discovery> m_discovery;
     bool m_started = false;
@@ -56,6 +66,9 @@ private:
     bool m_silent = false;
     mutable QMutex m_mutex; // the books are read from the batch's worker threads too
     QHash<QString, onvif::DiscoveredDevice> m_devices;
+    // What the devices' services told a login, by key; forgotten with the device.
+    QHash<QString, onvif::DeviceDetails> m_details;
+    OnvifDetailsReader *m_reader = nullptr;
 };
 
 } // namespace VornTool

@@ -51,7 +51,75 @@ OnvifServiceAddress onvifServiceAddress(const QStringList &xaddrs)
     return found;
 }
 
-DeviceEntry onvifEntry(const onvif::DiscoveredDevice &device)
+const onvif::NetworkInterface *onvifReachedInterface(const QList<onvif::NetworkInterface> &interfaces,
+                                                     const QString &ipv4Address)
+{
+    const onvif::NetworkInterface *enabled = nullptr;
+    for (const onvif::NetworkInterface &candidate : interfaces) {
+        if (!ipv4Address.isEmpty() && candidate.ipv4Address == ipv4Address)
+            return &candidate;
+        if (!enabled && candidate.enabled && !candidate.ipv4Address.isEmpty())
+            enabled = &candidate;
+    }
+    if (enabled)
+        return enabled;
+    return interfaces.isEmpty() ? nullptr : &interfaces.first();
+}
+
+QString onvifMaskOfPrefix(int prefixLength)
+{
+    if (prefixLength < 0 || prefixLength > 32)
+        return QString();
+    const quint32 mask = prefixLength == 0 ? 0 : ~quint32(0) << (32 - prefixLength);
+    return QHostAddress(mask).toString();
+}
+
+QString onvifDetailsError(const onvif::DeviceDetails &details)
+{
+    const QString sentence = onvif::errorText(details.error);
+    if (details.errorDetail.isEmpty())
+        return sentence;
+    return QCoreApplication::translate("VornTool::OnvifDriver", "%1 The device said: %2")
+        .arg(sentence, details.errorDetail.simplified());
+}
+
+namespace {
+
+// MAC addresses as the list writes them for every device: lower case, joined by hyphens.
+QString listMac(const QString &mac)
+{
+    QString text = mac.trimmed().toLower();
+    text.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return text;
+}
+
+void addDetails(DeviceEntry &entry, const onvif::DeviceDetails &details)
+{
+    const onvif::DeviceInformation &information = details.information;
+    if (!information.model.isEmpty())
+        entry.setText(DeviceField::DeviceType, information.model);
+    entry.setText(DeviceField::SoftwareVersion, information.firmwareVersion);
+    entry.setText(DeviceField::SerialNumber, information.serialNumber);
+    if (const onvif::NetworkInterface *reached = onvifReachedInterface(details.interfaces, entry.network.ipv4Address)) {
+        entry.setText(DeviceField::Mac, listMac(reached->macAddress));
+        entry.network.ipv4Mask = onvifMaskOfPrefix(reached->prefixLength);
+        entry.setText(DeviceField::Ipv4Mask, entry.network.ipv4Mask);
+        entry.network.dhcp = reached->dhcp;
+        entry.setText(DeviceField::DhcpEnabled,
+                      reached->dhcp ? listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "ON"))
+                                    : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "OFF")));
+    }
+    entry.network.ipv4Gateway = details.ipv4Gateway;
+    entry.setText(DeviceField::Ipv4Gateway, details.ipv4Gateway);
+    if (details.httpPort > 0 && details.httpPort <= 0xffff) {
+        entry.network.httpPort = quint16(details.httpPort);
+        entry.setText(DeviceField::HttpPort, QString::number(details.httpPort));
+    }
+}
+
+} // namespace
+
+DeviceEntry onvifEntry(const onvif::DiscoveredDevice &device, const onvif::DeviceDetails *details)
 {
     DeviceEntry entry;
     entry.protocol = onvifProtocol();
@@ -65,12 +133,14 @@ DeviceEntry onvifEntry(const onvif::DiscoveredDevice &device)
     entry.setText(DeviceField::HttpPort, service.port > 0 ? QString::number(service.port)
                                                           : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A")));
     // No VORN flow applies; the seam greys each with the reason.
-    entry.capabilities = {};
+    entry.capabilities = details ? DeviceCapabilities() : DeviceCapabilities(DeviceCapability::ReadDetails);
     // Neither the activation nor the modify flow is offered (no capability), but the selection
     // still shows the modify page, with its buttons greyed and their reasons.
     entry.activation = DeviceEntry::Activation::Activated;
     entry.network.ipv4Address = service.ipv4Address;
     entry.network.httpPort = service.port > 0 ? quint16(service.port) : 0;
+    if (details)
+        addDetails(entry, *details);
 
     QDataStream out(&entry.native, QIODevice::WriteOnly);
     out << kRecordVersion << device.endpointReference << device.xaddrs << device.types << device.scopes << device.name

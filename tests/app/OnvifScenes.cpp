@@ -30,7 +30,7 @@ std::vector<std::unique_ptr<QWidget>> onvifScene(const QString &name)
     std::vector<std::unique_ptr<QWidget>> windows;
     if (name != QLatin1String("onvif-login"))
         return windows;
-    const QString title = QCoreApplication::translate("VornTool::DeviceDisplayPage", "Read Device Details");
+    const QString title = QCoreApplication::translate("VornTool::DeviceDetailsPanel", "Read Device Details");
     auto *one = new VornTool::DeviceLoginDialog(title, onvifDevices(1));
     one->move(20, 20);
     windows.emplace_back(one);
