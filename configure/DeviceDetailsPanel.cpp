@@ -25,6 +25,11 @@ DeviceDetailsPanel::DeviceDetailsPanel(DeviceDrivers &drivers, QWidget *parent)
     , m_reading(new DeviceDetailsReading(drivers, this))
 {
     setObjectName(QStringLiteral("m_frameDeviceDetails"));
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("m_labelDetailsPicture"));
+    picture->setFixedSize(4, 18);
+    auto *title = new QLabel(tr("Device Details"), this);
+    title->setObjectName(QStringLiteral("m_labelDeviceDetails"));
     m_labelDetailsState = new QLabel(this);
     m_labelDetailsState->setObjectName(QStringLiteral("m_labelDetailsState"));
     m_labelDetailsState->setWordWrap(true);
@@ -44,8 +49,13 @@ DeviceDetailsPanel::DeviceDetailsPanel(DeviceDrivers &drivers, QWidget *parent)
     buttons->addSpacing(12);
     buttons->addWidget(m_labelDetailsProgress, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
+    layout->setContentsMargins(0, 0, 0, 10);
     layout->setSpacing(8);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    titleRow->addWidget(picture);
+    titleRow->addWidget(title, 1);
+    layout->addLayout(titleRow);
     layout->addWidget(m_labelDetailsState);
     layout->addLayout(buttons);
     layout->addWidget(m_listDetailsFailures);

@@ -656,7 +656,7 @@ int main(int argc, char *argv[])
     }
     for (auto &window : outcomeScene(scene))
         windows.push_back(std::move(window));
-    for (auto &window : onvifScene(scene))
+    for (auto &window : onvifScene(scene, args.size() > 2 ? args.at(2).toInt() : 1))
         windows.push_back(std::move(window));
     if (scene == QLatin1String("password")) {
         const int page = args.size() > 2 ? args.at(2).toInt() : 1;
