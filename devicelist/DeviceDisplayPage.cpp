@@ -240,7 +240,8 @@ void DeviceDisplayPage::setColumnWidths()
 {
     static const int widths[DeviceInfoModel::FieldCount] = {30,  70,  160, 100, 120, 80,  180, 120, 100,
                                                             80,  230, 100, 120, 130, 110, 130, 100, 100,
-                                                            130, 130, 130, 130, 130, 180, 170, 120, 90};
+                                                            130, 130, 130, 130, 130, 180, 170, 120, 90,
+                                                            120, 160, 140, 260};
     // The widths were chosen for a smaller font; a header text never gets less room than it needs
     // (measured bold with room for padding and the sort arrow, as the style sheet draws it).
     QFont headerFont = m_tableViewVorn->header()->font();

@@ -27,7 +27,11 @@ static_assert(DeviceInfoModel::FieldIdentity - DeviceInfoModel::FieldDeviceType 
                       && DeviceInfoModel::FieldMac - DeviceInfoModel::FieldDeviceType == int(DeviceField::Mac)
                       && DeviceInfoModel::FieldIpv4Address - DeviceInfoModel::FieldDeviceType
                               == int(DeviceField::Ipv4Address)
-                      && DeviceInfoModel::FieldProtocol == DeviceInfoModel::FieldIdentity + 1,
+                      && DeviceInfoModel::FieldProtocol == DeviceInfoModel::FieldIdentity + 1
+                      && DeviceInfoModel::FieldServiceAddress - DeviceInfoModel::FieldManufacturer
+                              == int(DeviceField::ServiceAddress) - int(DeviceField::Manufacturer)
+                      && int(DeviceField::Manufacturer) == int(DeviceField::Identity) + 1
+                      && DeviceInfoModel::FieldCount == DeviceInfoModel::FieldServiceAddress + 1,
               "the table's device fields are the entry's, in the entry's order");
 
 namespace {
@@ -35,12 +39,6 @@ namespace {
 const QColor kCellColour(QStringLiteral("#666666"));
 // Remembers the hash key on the key cell, so that a row removed by any route can be forgotten.
 constexpr int KeyRole = Qt::UserRole + 0x3e1;
-
-// A row's device field (FieldDeviceType up to FieldIdentity) in its entry.
-DeviceField entryField(int field)
-{
-    return DeviceField(field - DeviceInfoModel::FieldDeviceType);
-}
 
 // What the device can do and its activation state, in one value per row (one role costs less
 // than two over tens of thousands of rows).
@@ -50,6 +48,22 @@ int abilitiesOf(const DeviceEntry &entry)
 {
     return int(entry.capabilities) | int(entry.activation) << 16;
 }
+
+} // namespace
+
+bool DeviceInfoModel::isEntryField(int field)
+{
+    return (field >= FieldDeviceType && field <= FieldIdentity) || (field >= FieldManufacturer && field < FieldCount);
+}
+
+DeviceField DeviceInfoModel::entryField(int field)
+{
+    if (field >= FieldManufacturer)
+        return DeviceField(int(DeviceField::Manufacturer) + field - FieldManufacturer);
+    return DeviceField(field - FieldDeviceType);
+}
+
+namespace {
 
 bool isAddressField(int field)
 {
@@ -215,6 +229,10 @@ void DeviceInfoModel::setupHeaders(int versionType, int type)
         cloudStatus,
         tr("Identity"),
         tr("Protocol"),
+        tr("Manufacturer"),
+        tr("Name"),
+        tr("Location"),
+        tr("Service Address"),
     };
     for (int field = 0; field < FieldCount; ++field) {
         const int column = columnIndex(field);
@@ -321,7 +339,7 @@ QList<QStandardItem *> DeviceInfoModel::createRow(const DeviceEntry &entry, int 
         if (field == FieldProtocol) {
             text = entry.protocol;
             hasText = true;
-        } else if (field >= FieldDeviceType && field <= FieldIdentity) {
+        } else if (isEntryField(field)) {
             hasText = !entry.kept(entryField(field));
             if (hasText)
                 text = entry.text(entryField(field));
@@ -584,7 +602,9 @@ QString DeviceInfoModel::keyFingerprint(int row) const
 
 void DeviceInfoModel::fillRow(int row, const DeviceEntry &entry)
 {
-    for (int field = FieldDeviceType; field <= FieldIdentity; ++field) {
+    for (int field = FieldDeviceType; field < FieldCount; ++field) {
+        if (!isEntryField(field))
+            continue;
         QStandardItem *cell = item(row, columnIndex(field));
         if (!cell)
             continue;
@@ -661,6 +681,12 @@ void DeviceInfoModel::moveColumn(int oldVisual, int newVisual)
     aptui::XmlNode root;
     if (!root.load(m_columnFile) || root.isNull())
         return;
+    if (root.childCount() < FieldCount) {
+        // A file from before the later columns places them only implicitly; a move must shift
+        // them too, or two columns would claim one place. Written out whole first.
+        if (!writeColumnFile(m_columnFile, readColumnMap(m_columnFile)) || !root.load(m_columnFile) || root.isNull())
+            return;
+    }
 
     for (int i = 0; i < FieldCount; ++i) {
         aptui::XmlNode value = root.child(i).childByName(QStringLiteral("IndexValue"));

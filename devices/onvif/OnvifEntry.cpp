@@ -98,6 +98,7 @@ void addDetails(DeviceEntry &entry, const onvif::DeviceDetails &details)
     const onvif::DeviceInformation &information = details.information;
     if (!information.model.isEmpty())
         entry.setText(DeviceField::DeviceType, information.model);
+    entry.setText(DeviceField::Manufacturer, information.manufacturer);
     entry.setText(DeviceField::SoftwareVersion, information.firmwareVersion);
     entry.setText(DeviceField::SerialNumber, information.serialNumber);
     if (const onvif::NetworkInterface *reached = onvifReachedInterface(details.interfaces, entry.network.ipv4Address)) {
@@ -130,6 +131,9 @@ DeviceEntry onvifEntry(const onvif::DiscoveredDevice &device, const onvif::Devic
     // Discovery says nothing about activation: a device that answers it has been set up already.
     entry.setText(DeviceField::Activate, listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A")));
     entry.setText(DeviceField::Ipv4Address, service.ipv4Address);
+    entry.setText(DeviceField::Name, device.name);
+    entry.setText(DeviceField::Location, device.location);
+    entry.setText(DeviceField::ServiceAddress, service.url);
     entry.setText(DeviceField::HttpPort, service.port > 0 ? QString::number(service.port)
                                                           : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A")));
     // No VORN flow applies; the seam greys each with the reason.
