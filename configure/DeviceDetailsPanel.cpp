@@ -11,15 +11,6 @@
 
 namespace VornTool {
 
-namespace {
-
-QString deviceName(const DeviceInfo &device)
-{
-    return device.ipv4Address.isEmpty() ? device.serialNumber : device.ipv4Address;
-}
-
-} // namespace
-
 DeviceDetailsPanel::DeviceDetailsPanel(DeviceDrivers &drivers, QWidget *parent)
     : QFrame(parent)
     , m_reading(new DeviceDetailsReading(drivers, this))
@@ -128,7 +119,7 @@ void DeviceDetailsPanel::updateView()
     for (const DeviceInfo &device : unread) {
         const auto failure = m_failures.constFind(device.entryKey());
         if (failure != m_failures.cend())
-            m_listDetailsFailures->addItem(tr("%1: %2").arg(deviceName(device), *failure));
+            m_listDetailsFailures->addItem(tr("%1: %2").arg(DeviceLoginDialog::devicesLine({device}), *failure));
     }
     m_listDetailsFailures->setVisible(m_listDetailsFailures->count() > 0);
 }

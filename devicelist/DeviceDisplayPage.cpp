@@ -11,6 +11,7 @@
 #include "GuidAndQustionDialog.h"
 #include "RecoveryOffers.h"
 #include "HiddenDevicesQuestion.h"
+#include "LocalSubnetsWatcher.h"
 #include "UnverifiedDeviceQuestion.h"
 #include "UnbundPollexDialog.h"
 
@@ -96,6 +97,8 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
 
     m_model = new DeviceInfoModel(this);
     m_filter = new DeviceFilterModel(m_model, this);
+    auto *subnets = new LocalSubnetsWatcher(LocalSubnets::ofThisComputer(), {}, this);
+    connect(subnets, &LocalSubnetsWatcher::changed, m_model, &DeviceInfoModel::setLocalSubnets);
     m_delegate = new aptui::TreeViewWithLeftPixmapDelegate(m_tableViewVorn);
     m_tableViewVorn->setModel(m_filter);
     m_tableViewVorn->setItemDelegate(m_delegate);
