@@ -8,6 +8,7 @@
 #include "ChangeConfirmation.h"
 #include "ConfiguredCloudBrand.h"
 #include "DeviceActivePage.h"
+#include "DeviceDetailsPanel.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
@@ -131,6 +132,8 @@ void DeviceModifyPage::setupUi()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 16, 8, 16);
     layout->setSpacing(12);
+    m_detailsPanel = new DeviceDetailsPanel(builtInDrivers(), this);
+    layout->addWidget(m_detailsPanel);
     layout->addWidget(m_stackedWidget);
     layout->addWidget(m_frameModifyPara);
     setupActivationUi();
@@ -198,6 +201,7 @@ void DeviceModifyPage::onCurrentSelectionChange(ModifyPage page, QVector<DeviceI
     const bool sameDevices = !devices.isEmpty() && page == m_page && sameSelection(devices, m_devices);
     m_page = page;
     m_devices = devices;
+    m_detailsPanel->setDevices(devices);
     if (sameDevices) {
         followRecords();
         return;

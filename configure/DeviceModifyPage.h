@@ -29,6 +29,7 @@ struct VornDeviceInfo;
 namespace VornTool {
 
 class DeviceActivePage;
+class DeviceDetailsPanel;
 class DeviceNetParaPage;
 class PasswordStrengthMeter;
 struct ActivationRequest;
@@ -52,6 +53,7 @@ public:
     ModifyPage currentPage() const { return m_page; }
     QVector<DeviceInfo> currentDevices() const { return m_devices; }
     DeviceNetParaPage *netParaPage() const { return m_netParaPage; }
+    DeviceDetailsPanel *detailsPanel() const { return m_detailsPanel; }
     // True while a device call of this page runs.
     bool isBusy() const { return m_busy; }
 
@@ -146,6 +148,7 @@ private:
     bool runActivationJobs(const QString &title, QVector<BatchRunner::Entry> jobs, QVector<DeviceJobResult> &results);
 
     QStackedWidget *m_stackedWidget = nullptr;
+    DeviceDetailsPanel *m_detailsPanel = nullptr;
     DeviceNetParaPage *m_netParaPage = nullptr;
     DeviceActivePage *m_activePage = nullptr;
     QFrame *m_frameModifyPara = nullptr;

@@ -11,6 +11,7 @@
 #include "GuidAndQustionDialog.h"
 #include "RecoveryOffers.h"
 #include "HiddenDevicesQuestion.h"
+#include "LocalSubnetsWatcher.h"
 #include "UnverifiedDeviceQuestion.h"
 #include "UnbundPollexDialog.h"
 
@@ -96,6 +97,8 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget *parent)
 
     m_model = new DeviceInfoModel(this);
     m_filter = new DeviceFilterModel(m_model, this);
+    auto *subnets = new LocalSubnetsWatcher(LocalSubnets::ofThisComputer(), {}, this);
+    connect(subnets, &LocalSubnetsWatcher::changed, m_model, &DeviceInfoModel::setLocalSubnets);
     m_delegate = new aptui::TreeViewWithLeftPixmapDelegate(m_tableViewVorn);
     m_tableViewVorn->setModel(m_filter);
     m_tableViewVorn->setItemDelegate(m_delegate);
@@ -240,7 +243,8 @@ void DeviceDisplayPage::setColumnWidths()
 {
     static const int widths[DeviceInfoModel::FieldCount] = {30,  70,  160, 100, 120, 80,  180, 120, 100,
                                                             80,  230, 100, 120, 130, 110, 130, 100, 100,
-                                                            130, 130, 130, 130, 130, 180, 170, 120, 90};
+                                                            130, 130, 130, 130, 130, 180, 170, 120, 90,
+                                                            120, 160, 140, 260};
     // The widths were chosen for a smaller font; a header text never gets less room than it needs
     // (measured bold with room for padding and the sort arrow, as the style sheet draws it).
     QFont headerFont = m_tableViewVorn->header()->font();

@@ -15,6 +15,9 @@ constexpr int kSearchedFields[] = {
     DeviceInfoModel::FieldIpv6Address,  DeviceInfoModel::FieldDeviceType, DeviceInfoModel::FieldSoftwareVersion,
     DeviceInfoModel::FieldIdentity, // so "unverified" lists the devices no trusted maker certified
     DeviceInfoModel::FieldProtocol,
+    // An ONVIF device is known by what its owner named it and where it is.
+    DeviceInfoModel::FieldManufacturer, DeviceInfoModel::FieldName, DeviceInfoModel::FieldLocation,
+    DeviceInfoModel::FieldServiceAddress,
 };
 
 } // namespace

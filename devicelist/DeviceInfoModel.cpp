@@ -30,7 +30,11 @@ static_assert(DeviceInfoModel::FieldIdentity - DeviceInfoModel::FieldDeviceType 
                       && DeviceInfoModel::FieldMac - DeviceInfoModel::FieldDeviceType == int(DeviceField::Mac)
                       && DeviceInfoModel::FieldIpv4Address - DeviceInfoModel::FieldDeviceType
                               == int(DeviceField::Ipv4Address)
-                      && DeviceInfoModel::FieldProtocol == DeviceInfoModel::FieldIdentity + 1,
+                      && DeviceInfoModel::FieldProtocol == DeviceInfoModel::FieldIdentity + 1
+                      && DeviceInfoModel::FieldServiceAddress - DeviceInfoModel::FieldManufacturer
+                              == int(DeviceField::ServiceAddress) - int(DeviceField::Manufacturer)
+                      && int(DeviceField::Manufacturer) == int(DeviceField::Identity) + 1
+                      && DeviceInfoModel::FieldCount == DeviceInfoModel::FieldServiceAddress + 1,
               "the table's device fields are the entry's, in the entry's order");
 
 // One device's row: the texts its entry gave, and what the cells show besides them. Texts many rows
@@ -56,19 +60,28 @@ namespace {
 
 const QColor kCellColour(QStringLiteral("#666666"));
 
-// The columns that show an entry's field texts, in the entry's order.
-constexpr int kFirstEntryField = DeviceInfoModel::FieldDeviceType;
-constexpr int kLastEntryField = DeviceInfoModel::FieldDeviceType + DeviceEntry::FieldCount - 1;
+} // namespace
 
-bool isEntryField(int field)
+bool DeviceInfoModel::isEntryField(int field)
 {
-    return field >= kFirstEntryField && field <= kLastEntryField;
+    return (field >= FieldDeviceType && field <= FieldIdentity) || (field >= FieldManufacturer && field < FieldCount);
 }
 
-// A row's device field (kFirstEntryField up to kLastEntryField) in its entry.
-DeviceField entryField(int field)
+DeviceField DeviceInfoModel::entryField(int field)
 {
-    return DeviceField(field - DeviceInfoModel::FieldDeviceType);
+    if (field >= FieldManufacturer)
+        return DeviceField(int(DeviceField::Manufacturer) + field - FieldManufacturer);
+    return DeviceField(field - FieldDeviceType);
+}
+
+namespace {
+
+// The table's field of an entry's field (the inverse of DeviceInfoModel::entryField).
+int tableField(DeviceField field)
+{
+    if (field >= DeviceField::Manufacturer)
+        return DeviceInfoModel::FieldManufacturer + int(field) - int(DeviceField::Manufacturer);
+    return DeviceInfoModel::FieldDeviceType + int(field);
 }
 
 bool isAddressField(int field)
@@ -283,6 +296,10 @@ void DeviceInfoModel::setupHeaders(int versionType, int type)
         cloudStatus,
         tr("Identity"),
         tr("Protocol"),
+        tr("Manufacturer"),
+        tr("Name"),
+        tr("Location"),
+        tr("Service Address"),
     };
     for (int field = 0; field < FieldCount; ++field) {
         const int column = columnIndex(field);
@@ -465,8 +482,9 @@ std::unique_ptr<DeviceInfoModel::Row> DeviceInfoModel::makeRow(const DeviceEntry
     row->key = entry.key;
     row->id = id;
     row->protocol = shared(FieldProtocol, entry.protocol);
-    for (int field = kFirstEntryField; field <= kLastEntryField; ++field) {
-        const DeviceField f = entryField(field);
+    for (int i = 0; i < DeviceEntry::FieldCount; ++i) {
+        const DeviceField f = DeviceField(i);
+        const int field = tableField(f);
         if (entry.kept(f))
             continue;
         row->texts[std::size_t(f)] = shared(field, entry.text(f));
@@ -644,8 +662,9 @@ QPair<int, int> DeviceInfoModel::fillRow(Row &row, const DeviceEntry &entry)
         first = first < 0 ? column : qMin(first, column);
         last = qMax(last, column);
     };
-    for (int field = kFirstEntryField; field <= kLastEntryField; ++field) {
-        const DeviceField f = entryField(field);
+    for (int i = 0; i < DeviceEntry::FieldCount; ++i) {
+        const DeviceField f = DeviceField(i);
+        const int field = tableField(f);
         if (entry.kept(f))
             continue;
         QString &text = row.texts[std::size_t(f)];
@@ -845,6 +864,12 @@ void DeviceInfoModel::moveColumn(int oldVisual, int newVisual)
     aptui::XmlNode root;
     if (!root.load(m_columnFile) || root.isNull())
         return;
+    if (root.childCount() < FieldCount) {
+        // A file from before the later columns places them only implicitly; a move must shift
+        // them too, or two columns would claim one place. Written out whole first.
+        if (!writeColumnFile(m_columnFile, readColumnMap(m_columnFile)) || !root.load(m_columnFile) || root.isNull())
+            return;
+    }
 
     for (int i = 0; i < FieldCount; ++i) {
         aptui::XmlNode value = root.child(i).childByName(QStringLiteral("IndexValue"));

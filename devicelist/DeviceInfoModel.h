@@ -53,11 +53,19 @@ public:
         FieldCloudStatus,
         FieldIdentity, // "Certified" by a maker the build trusts, or "Unverified"
         FieldProtocol, // the protocol that found the device ("VORN")
+        // Device fields added after the protocol column, in the entry's order.
+        FieldManufacturer,
+        FieldName,
+        FieldLocation,
+        FieldServiceAddress,
         FieldCount
     };
     // Column files written before the identity column list this many fields; the newer ones
     // follow them in their natural places.
     static constexpr int kFieldsBeforeIdentity = FieldIdentity;
+    // Whether the field is one of the entry's (DeviceField), and which.
+    static bool isEntryField(int field);
+    static DeviceField entryField(int field);
 
     // The item-data role holding the numeric sort key of address cells.
     static constexpr int IpSortRole = 3041;

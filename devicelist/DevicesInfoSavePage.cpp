@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QAbstractItemModel>
+#include <QSet>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -160,12 +161,21 @@ void DevicesInfoSavePage::showFailure(const QString &reason)
                                    this);
 }
 
-QStringList DevicesInfoSavePage::exportHeader(const QAbstractItemModel *model, QVector<int> *columns)
+QStringList DevicesInfoSavePage::exportHeader(const QAbstractItemModel *model, QVector<int> *columns,
+                                              const QVector<int> &rows)
 {
     int checkColumn = 0;
     int identityColumn = -1;
     int protocolColumn = -1;
+    QSet<int> toldColumns; // of what a device tells of itself
+    bool anyTold = false;
     if (const auto *deviceModel = qobject_cast<const DeviceInfoModel *>(model)) {
+        for (int field = DeviceInfoModel::FieldManufacturer; field <= DeviceInfoModel::FieldServiceAddress; ++field) {
+            const int column = deviceModel->columnIndex(field);
+            toldColumns.insert(column);
+            for (int row : rows)
+                anyTold = anyTold || (row >= 0 && row < model->rowCount() && !deviceModel->fieldText(row, field).isEmpty());
+        }
         checkColumn = deviceModel->columnIndex(DeviceInfoModel::FieldCheck);
         // The exported file keeps the columns it always had: spreadsheets and scripts read it by
         // position.
@@ -183,7 +193,8 @@ QStringList DevicesInfoSavePage::exportHeader(const QAbstractItemModel *model, Q
     QStringList header;
     columns->clear();
     for (int column = 0; column < model->columnCount(); ++column) {
-        if (column == checkColumn || column == identityColumn || column == protocolColumn)
+        if (column == checkColumn || column == identityColumn || column == protocolColumn
+            || (!anyTold && toldColumns.contains(column)))
             continue;
         QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         if (hideCloud && (text == cloudSupport || text == cloudStatus))
@@ -232,7 +243,7 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
     }
 
     QVector<int> columns;
-    const QStringList header = exportHeader(m_model, &columns);
+    const QStringList header = exportHeader(m_model, &columns, m_rows);
     QList<QStringList> rows;
     rows.reserve(m_rows.size());
     for (int row : std::as_const(m_rows)) {

@@ -34,8 +34,12 @@ public:
     // The name the dialog offers: the list's export of that moment.
     static QString defaultFileName(const QDateTime &now);
 
-    // Header and cells as the file holds them, rows in the given order.
-    static QStringList exportHeader(const QAbstractItemModel *model, QVector<int> *columns);
+    // Header and cells as the file holds them, rows in the given order. The columns of what a
+    // device tells of itself (maker, name, location, service address) are written only when one
+    // of `rows` has any of them, so an export of devices without them keeps the columns it
+    // always had.
+    static QStringList exportHeader(const QAbstractItemModel *model, QVector<int> *columns,
+                                    const QVector<int> &rows = {});
 
 public slots:
     void onSaveDevicesInfoToCSV();

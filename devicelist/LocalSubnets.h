@@ -26,6 +26,9 @@ public:
     // "192.168.1.0/24, 127.0.0.0/8", the subnets' networks; empty when there are none.
     QString text() const;
 
+    bool operator==(const LocalSubnets &other) const { return m_subnets == other.m_subnets; }
+    bool operator!=(const LocalSubnets &other) const { return !(*this == other); }
+
 private:
     QList<Subnet> m_subnets;
 };

@@ -18,6 +18,9 @@ enum class DeviceCapability : quint16
     ChangePassword = 0x40, // change a user's password with the present one
     Reboot = 0x80,
     FactoryDefault = 0x100, // soft: the network settings stay
+    // The device tells more of itself (identity, network settings) to a login, and that is not
+    // read yet; gone once read.
+    ReadDetails = 0x200,
 };
 Q_DECLARE_FLAGS(DeviceCapabilities, DeviceCapability)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DeviceCapabilities)

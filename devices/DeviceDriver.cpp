@@ -33,4 +33,9 @@ DeviceJobResult DeviceDriver::factoryDefault(const QString &, const DeviceLogin 
     return notOffered();
 }
 
+void DeviceDriver::readDetails(const QString &key, const DeviceLogin &)
+{
+    emit detailsRead(key, notOffered());
+}
+
 } // namespace VornTool

@@ -65,12 +65,19 @@ public:
     // Soft: the device keeps its network settings.
     virtual DeviceJobResult factoryDefault(const QString &key, const DeviceLogin &login);
 
+    // Reads what the device tells only to a login (entries with DeviceCapability::ReadDetails).
+    // Returns at once; the row follows with entryChanged and detailsRead() says how it went, once
+    // per call, on the driver's thread. A driver without it answers a job that never started.
+    virtual void readDetails(const QString &key, const DeviceLogin &login);
+
 signals:
     // Emitted on any thread (a discovery library's own): receivers connect directly and carry
     // the entry over to their thread themselves.
     void entryAdded(const VornTool::DeviceEntry &entry);
     void entryChanged(const VornTool::DeviceEntry &entry);
     void entryRemoved(const VornTool::DeviceEntry &entry);
+    // The end of a readDetails(): ok, or the reason in result.message.
+    void detailsRead(const QString &key, const VornTool::DeviceJobResult &result);
 };
 
 } // namespace VornTool

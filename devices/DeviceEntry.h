@@ -38,6 +38,12 @@ enum class DeviceField : quint8
     CloudSupport,
     CloudStatus,
     Identity,
+    // Told by the device itself rather than its record: its maker, the name and location its
+    // owner gave it, and the address of its service.
+    Manufacturer,
+    Name,
+    Location,
+    ServiceAddress,
     Count
 };
 

@@ -24,6 +24,9 @@ struct DeviceJobResult
     QString message;
     // The change is made but takes effect only after the device restarts.
     bool rebootNeeded = false;
+    // The device refused the user name or password it was given (a login remembered for it is
+    // wrong now).
+    bool loginRefused = false;
     QByteArray out = QByteArray(OutSize, '\0');
 
     bool unconfirmed() const { return confirmation == Confirmation::NoAnswer; }

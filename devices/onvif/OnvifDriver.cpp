@@ -1,5 +1,6 @@
 #include "OnvifDriver.h"
 
+#include "OnvifDetailsReader.h"
 #include "OnvifDiscovery.h"
 #include "OnvifEntry.h"
 #include "OnvifJobs.h"
@@ -8,6 +9,7 @@
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace VornTool {
 
@@ -16,19 +18,6 @@ namespace {
 QString tr(const char *source)
 {
     return QCoreApplication::translate("VornTool::OnvifDriver", source);
-}
-
-int prefixLengthOf(const QString &mask)
-{
-    QHostAddress address;
-    if (!address.setAddress(mask) || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return -1;
-    const quint32 bits = address.toIPv4Address();
-    int n = 0;
-    while (n < 32 && (bits & (0x80000000u >> n)))
-        ++n;
-    // Not a mask (ones, then zeros only).
-    return (n == 32 || (bits << n) == 0) ? n : -1;
 }
 
 // A host name (letters, digits and hyphens in dot-separated labels) or a dotted IPv4 address.
@@ -61,15 +50,6 @@ DeviceJobResult notListed()
     return failed(tr("The device is no longer in the list. Refresh the list and try again."));
 }
 
-// The interface a change is about: the first enabled one with an IPv4 address, else the first.
-const onvif::NetworkInterface *mainInterface(const QList<onvif::NetworkInterface> &interfaces)
-{
-    for (const onvif::NetworkInterface &i : interfaces)
-        if (i.enabled && !i.ipv4Address.isEmpty())
-            return &i;
-    return interfaces.isEmpty() ? nullptr : &interfaces.first();
-}
-
 QUrl withHost(QUrl url, const QString &host)
 {
     url.setHost(host);
@@ -87,7 +67,9 @@ QUrl withPort(QUrl url, int port)
 OnvifDriver::OnvifDriver(QObject *parent)
     : DeviceDriver(parent)
     , m_callTimeoutMs(kOnvifCallTimeoutMs)
+    , m_reader(new OnvifDetailsReader(this))
 {
+    connect(m_reader, &OnvifDetailsReader::finished, this, &OnvifDriver::onDetails);
     makeDiscovery();
 }
 
@@ -103,9 +85,9 @@ void OnvifDriver::makeDiscovery()
     if (m_silent)
         m_discovery->setTargets({});
     connect(m_discovery.get(), &onvif::Discovery::deviceFound, this,
-            [this](const onvif::DiscoveredDevice &device) { emit entryAdded(onvifEntry(device)); });
+            [this](const onvif::DiscoveredDevice &device) { emit entryAdded(entryOf(device)); });
     connect(m_discovery.get(), &onvif::Discovery::deviceChanged, this,
-            [this](const onvif::DiscoveredDevice &device) { emit entryChanged(onvifEntry(device)); });
+            [this](const onvif::DiscoveredDevice &device) { emit entryChanged(entryOf(device)); });
     connect(m_discovery.get(), &onvif::Discovery::deviceGone, this, [this](const QString &endpointReference) {
         onvif::DiscoveredDevice device;
         {
@@ -152,6 +134,7 @@ void OnvifDriver::refresh()
     {
         const QMutexLocker lock(&m_mutex);
         m_devices.clear();
+        m_details.clear();
     }
     makeDiscovery();
     if (started)
@@ -182,6 +165,7 @@ void OnvifDriver::forget(const DeviceEntry &entry)
 {
     const QMutexLocker lock(&m_mutex);
     m_devices.remove(entry.key);
+    m_details.remove(entry.key);
 }
 
 bool OnvifDriver::details(const QString &key, DeviceEntry &entry) const
@@ -190,7 +174,8 @@ bool OnvifDriver::details(const QString &key, DeviceEntry &entry) const
     const auto found = m_devices.constFind(key);
     if (found == m_devices.cend())
         return false;
-    entry = onvifEntry(*found);
+    const auto details = m_details.constFind(key);
+    entry = onvifEntry(*found, details == m_details.cend() ? nullptr : &*details);
     return true;
 }
 
@@ -223,7 +208,7 @@ void OnvifDriver::record(const QString &key, const QUrl &service, bool afterRebo
                 xaddr = service.toString();
         device = *found;
     }
-    emit entryChanged(onvifEntry(device));
+    emit entryChanged(entryOf(device));
 }
 
 onvif::CallsResult OnvifDriver::maintain(const QString &key, const DeviceLogin &login, const QList<onvif::Call> &calls,
@@ -245,6 +230,30 @@ onvif::CallsResult OnvifDriver::maintain(const QString &key, const DeviceLogin &
 
 DeviceJobResult OnvifDriver::changeNetwork(const QString &key, const NetworkSettings &change, const QString &password)
 {
+    onvif::DeviceDetails present;
+    present.error = onvif::Error::Unreachable;
+    const DeviceJobResult result = applyNetworkChange(key, change, password, present);
+    // What the device had, read with the operator's login, and the change it took make its
+    // details now: the row shows them as after a reading.
+    if (!result.ok || result.rebootNeeded || present.error != onvif::Error::None)
+        return result;
+    onvifApplyNetworkChange(present, change);
+    onvif::DiscoveredDevice device;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto found = m_devices.constFind(key);
+        if (found == m_devices.cend())
+            return result;
+        m_details.insert(key, present);
+        device = *found;
+    }
+    emit entryChanged(entryOf(device));
+    return result;
+}
+
+DeviceJobResult OnvifDriver::applyNetworkChange(const QString &key, const NetworkSettings &change,
+                                                const QString &password, onvif::DeviceDetails &present)
+{
     const QUrl service = serviceOf(key);
     if (service.isEmpty())
         return notListed();
@@ -254,10 +263,11 @@ DeviceJobResult OnvifDriver::changeNetwork(const QString &key, const NetworkSett
     login = withUser(login);
 
     // What the device has now, and its interface's token.
-    const onvif::DeviceDetails present = readOnvifDetails(service, login, m_callTimeoutMs);
+    present = readOnvifDetails(service, login, m_callTimeoutMs);
     if (present.error != onvif::Error::None)
         return failed(onvifFailureMessage(present.error, QString(), present.errorDetail, login, service));
-    const onvif::NetworkInterface *interface = mainInterface(present.interfaces);
+    // The interface a change is about: the first enabled one with an IPv4 address, else the first.
+    const onvif::NetworkInterface *interface = onvifReachedInterface(present.interfaces, QString());
 
     onvif::InterfaceSetting wanted;
     bool interfaceChanges = false;
@@ -266,7 +276,7 @@ DeviceJobResult OnvifDriver::changeNetwork(const QString &key, const NetworkSett
         wanted.dhcp = change.dhcp;
         if (!change.dhcp) {
             wanted.ipv4Address = change.ipv4Address.isEmpty() ? interface->ipv4Address : change.ipv4Address;
-            wanted.prefixLength = change.ipv4Mask.isEmpty() ? interface->prefixLength : prefixLengthOf(change.ipv4Mask);
+            wanted.prefixLength = change.ipv4Mask.isEmpty() ? interface->prefixLength : onvifPrefixOfMask(change.ipv4Mask);
             if (wanted.prefixLength < 0)
                 return failed(tr("%1 is not a subnet mask.").arg(change.ipv4Mask));
         }
@@ -419,6 +429,64 @@ DeviceJobResult OnvifDriver::factoryDefault(const QString &key, const DeviceLogi
     DeviceJobResult result;
     maintain(key, login, {onvif::setSystemFactoryDefault()}, result);
     return result;
+}
+
+DeviceEntry OnvifDriver::entryOf(const onvif::DiscoveredDevice &device) const
+{
+    const QString key = onvifKey(device.endpointReference);
+    const QMutexLocker lock(&m_mutex);
+    const auto details = m_details.constFind(key);
+    return onvifEntry(device, details == m_details.cend() ? nullptr : &*details);
+}
+
+void OnvifDriver::setCallTimeout(int ms)
+{
+    m_callTimeoutMs = ms;
+    m_reader->setCallTimeout(ms);
+}
+
+void OnvifDriver::readDetails(const QString &key, const DeviceLogin &login)
+{
+    QString service;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto found = m_devices.constFind(key);
+        if (found != m_devices.cend())
+            service = onvifServiceAddress(found->xaddrs).url;
+    }
+    if (service.isEmpty()) {
+        DeviceJobResult result;
+        result.message = tr("The device is not listed any more, or tells no service address.");
+        emit detailsRead(key, result);
+        return;
+    }
+    m_reader->read(key, QUrl(service), login);
+}
+
+void OnvifDriver::onDetails(const QString &key, const onvif::DeviceDetails &details)
+{
+    DeviceJobResult result;
+    DeviceEntry entry;
+    bool listed = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto found = m_devices.constFind(key);
+        listed = found != m_devices.cend();
+        if (listed && details.error == onvif::Error::None) {
+            m_details.insert(key, details);
+            entry = onvifEntry(*found, &details);
+        }
+    }
+    if (!listed) {
+        result.message = tr("The device left the list while it was read.");
+    } else if (details.error != onvif::Error::None) {
+        result.message = onvifDetailsError(details);
+        result.loginRefused = details.error == onvif::Error::NotAuthorized;
+    } else {
+        result.ok = true;
+        emit entryChanged(entry);
+    }
+    emit detailsRead(key, result);
 }
 
 QList<onvif::DiscoveredDevice> OnvifDriver::devices() const

@@ -17,11 +17,13 @@ class Discovery;
 
 namespace VornTool {
 
+class OnvifDetailsReader;
+
 // The ONVIF protocol behind the device seam: WS-Discovery finds the devices (Hello adds or changes
-// one, Bye removes it) and each is listed with what discovery says of it. Its device service
-// changes a device's network parameters, sets its clock, changes a user's password, restarts it
-// and returns it to its factory settings; the VORN-only flows (activation, password recovery,
-// Wi-Fi, cloud) do not apply.
+// one, Bye removes it) and each is listed with what discovery says of it, and with what its device
+// service tells a login once the operator had it read. Its device service changes a device's
+// network parameters, sets its clock, changes a user's password, restarts it and returns it to its
+// factory settings; the VORN-only flows (activation, password recovery, Wi-Fi, cloud) do not apply.
 class OnvifDriver final : public DeviceDriver
 {
     Q_OBJECT
@@ -58,10 +60,12 @@ public:
     DeviceJobResult reboot(const QString &key, const DeviceLogin &login) override;
     DeviceJobResult factoryDefault(const QString &key, const DeviceLogin &login) override;
 
-    // Total time of each call (default 5 s), and how long a device is looked for at its new
-    // address or port after a change (default 6 s).
-    void setCallTimeout(int ms) { m_callTimeoutMs = ms; }
+    // Total time of each call, in jobs and while details are read (default 5 s), and how long a
+    // device is looked for at its new address or port after a change (default 6 s).
+    void setCallTimeout(int ms);
     void setConfirmTimeout(int ms) { m_confirmTimeoutMs = ms; }
+
+    void readDetails(const QString &key, const DeviceLogin &login) override;
 
     // The devices in the books, in no particular order.
     QList<onvif::DiscoveredDevice> devices() const;
@@ -75,6 +79,13 @@ private:
                                 DeviceJobResult &result);
     // Writes the device's new service address into the books (after a restart, when it waits for one).
     void record(const QString &key, const QUrl &service, bool afterReboot);
+    // The change itself; present receives what the device said it had before (error set when
+    // that could not be read).
+    DeviceJobResult applyNetworkChange(const QString &key, const NetworkSettings &change, const QString &password,
+                                       onvif::DeviceDetails &present);
+    // The device's entry with the details read from it, if any.
+    DeviceEntry entryOf(const onvif::DiscoveredDevice &device) const;
+    void onDetails(const QString &key, const onvif::DeviceDetails &details);
 
     std::unique_ptr<onvif::Discovery> m_discovery;
     bool m_started = false;
@@ -86,6 +97,9 @@ private:
     QHash<QString, QUrl> m_afterReboot; // service addresses that take effect at the next restart
     int m_callTimeoutMs;
     int m_confirmTimeoutMs = 6000;
+    // What the devices' services told a login, by key; forgotten with the device.
+    QHash<QString, onvif::DeviceDetails> m_details;
+    OnvifDetailsReader *m_reader = nullptr;
 };
 
 } // namespace VornTool

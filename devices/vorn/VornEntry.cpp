@@ -136,6 +136,13 @@ bool formatField(const VornDeviceInfo &info, DeviceField field, QString *text)
         *text = info.unverified ? listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "Unverified"))
                                 : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "Certified"));
         return true;
+    case DeviceField::Manufacturer:
+    case DeviceField::Name:
+    case DeviceField::Location:
+    case DeviceField::ServiceAddress:
+        // The record tells none of these.
+        text->clear();
+        return true;
     case DeviceField::Count:
         break;
     }

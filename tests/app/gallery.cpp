@@ -17,6 +17,7 @@
 #include "LanaguageManager.h"
 #include "LanguageChoice.h"
 #include "ModifyResultText.h"
+#include "OnvifScenes.h"
 #include "OutcomeScenes.h"
 #include "PasswordScenes.h"
 #include "RecordText.h"
@@ -654,6 +655,8 @@ int main(int argc, char *argv[])
             windows.push_back(std::move(window));
     }
     for (auto &window : outcomeScene(scene))
+        windows.push_back(std::move(window));
+    for (auto &window : onvifScene(scene, args.size() > 2 ? args.at(2).toInt() : 1))
         windows.push_back(std::move(window));
     if (scene == QLatin1String("password")) {
         const int page = args.size() > 2 ? args.at(2).toInt() : 1;

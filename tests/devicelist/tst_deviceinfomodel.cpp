@@ -127,6 +127,8 @@ private slots:
     void columnFileFallback();
     void moveColumnRewritesFile_data();
     void moveColumnRewritesFile();
+    void moveColumnInAnOlderFile_data();
+    void moveColumnInAnOlderFile();
     void moveColumnKeepsWhatIsNotOurs_data();
     void moveColumnKeepsWhatIsNotOurs();
     void movedColumnsGoToTheUsersFile_data();
@@ -847,6 +849,44 @@ void TestDeviceInfoModel::moveColumnRewritesFile()
     auto next = makeModel();
     QVERIFY(next->columnMapFromFile());
     QCOMPARE(next->columnIndex(from), to);
+}
+
+// A file written before later columns places them only by default; a move that shifts the
+// columns in between must leave every column its own place.
+void TestDeviceInfoModel::moveColumnInAnOlderFile_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("before the identity column: identity to 5")
+        << int(DeviceInfoModel::kFieldsBeforeIdentity) << int(DeviceInfoModel::FieldIdentity) << 5;
+    QTest::newRow("before the maker column: location to 5")
+        << int(DeviceInfoModel::FieldManufacturer) << int(DeviceInfoModel::FieldLocation) << 5;
+    QTest::newRow("before the maker column: 3 to the service address")
+        << int(DeviceInfoModel::FieldManufacturer) << 3 << int(DeviceInfoModel::FieldServiceAddress);
+}
+
+void TestDeviceInfoModel::moveColumnInAnOlderFile()
+{
+    QFETCH(int, entries);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    QVERIFY(writeFile(m_columnFile, columnFileXml(naturalOrder().mid(0, entries)).toUtf8()));
+    auto model = makeModel();
+    QVERIFY(model->columnMapFromFile());
+    model->moveColumn(from, to);
+
+    auto next = makeModel();
+    QVERIFY(next->columnMapFromFile());
+    QCOMPARE(next->columnIndex(from), to);
+    const int step = from < to ? -1 : 1;
+    for (int field = 0; field < DeviceInfoModel::FieldCount; ++field) {
+        const bool between = from < to ? field > from && field <= to : field >= to && field < from;
+        if (field != from)
+            QCOMPARE(next->columnIndex(field), between ? field + step : field);
+    }
 }
 
 void TestDeviceInfoModel::moveColumnKeepsWhatIsNotOurs_data()

@@ -50,6 +50,8 @@ private slots:
     void readsBackIntoTheSameCells();
     void readsBackAsAddressPlan();
     void neverReplacesAFile();
+    void toldColumnsOnlyWithDevicesThatTellThem_data();
+    void toldColumnsOnlyWithDevicesThatTellThem();
     void missingInput_data();
     void missingInput();
     void unwritableDirectory();
@@ -223,13 +225,14 @@ void TestDevicesInfoSavePage::readsBackIntoTheSameCells()
     for (int i = 0; i < rows.size(); ++i) {
         QStringList expected;
         // Every column but the tick box, the identity mark and the protocol, which the file has
-        // never had.
+        // never had, and what only ONVIF devices tell, which none of these rows has.
         const int identity = m_model->columnIndex(VornTool::DeviceInfoModel::FieldIdentity);
         const int protocol = m_model->columnIndex(VornTool::DeviceInfoModel::FieldProtocol);
+        const int firstTold = m_model->columnIndex(VornTool::DeviceInfoModel::FieldManufacturer);
         const int port = m_model->columnIndex(VornTool::DeviceInfoModel::FieldPort);
         const QRegularExpression paddedNumber(QStringLiteral("^ +[0-9]+$"));
         for (int column = 1; column < m_model->columnCount(); ++column) {
-            if (column == identity || column == protocol)
+            if (column == identity || column == protocol || column >= firstTold)
                 continue;
             // Numbers are padded in the list, for their columns; the file holds the numbers.
             const QString shown = m_model->index(rows.at(i), column).data().toString();
@@ -268,6 +271,56 @@ void TestDevicesInfoSavePage::readsBackAsAddressPlan()
         VornTool::AddressPlan::dhcpValue(entry.dhcp, &ok);
         QVERIFY2(ok, qPrintable(entry.dhcp));
     }
+}
+
+void TestDevicesInfoSavePage::toldColumnsOnlyWithDevicesThatTellThem_data()
+{
+    QTest::addColumn<QVector<int>>("rows");
+    QTest::addColumn<QStringList>("tail"); // the last cells of the last line
+
+    QTest::newRow("VORN devices only: the columns the file always had") << QVector<int>{0, 1} << QStringList();
+    QTest::newRow("with an ONVIF device: its maker, name, location and service")
+        << QVector<int>{0, 3}
+        << QStringList{QStringLiteral("Acme"), QStringLiteral("\"Gate, north\""), QStringLiteral("Yard"),
+                       QStringLiteral("http://10.0.0.20/onvif/device_service")};
+    QTest::newRow("ONVIF device first, VORN device after: empty cells")
+        << QVector<int>{3, 0} << QStringList{QString(), QString(), QString(), QString()};
+}
+
+void TestDevicesInfoSavePage::toldColumnsOnlyWithDevicesThatTellThem()
+{
+    QFETCH(QVector<int>, rows);
+    QFETCH(QStringList, tail);
+
+    VornTool::DeviceEntry onvif;
+    onvif.protocol = QStringLiteral("ONVIF");
+    onvif.key = VornTool::DeviceEntry::makeKey(onvif.protocol, QStringLiteral("urn:uuid:gate"));
+    onvif.setText(VornTool::DeviceField::Ipv4Address, QStringLiteral("10.0.0.20"));
+    onvif.setText(VornTool::DeviceField::Manufacturer, QStringLiteral("Acme"));
+    onvif.setText(VornTool::DeviceField::Name, QStringLiteral("Gate, north"));
+    onvif.setText(VornTool::DeviceField::Location, QStringLiteral("Yard"));
+    onvif.setText(VornTool::DeviceField::ServiceAddress, QStringLiteral("http://10.0.0.20/onvif/device_service"));
+    m_model->addEntry(onvif);
+    QCOMPARE(m_model->rowOfKey(onvif.key), 3);
+
+    QCOMPARE(save(QStringLiteral("told"), m_dir->path(), rows), QStringLiteral("Saving succeed."));
+    QFile file(m_dir->filePath(QStringLiteral("told.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), rows.size() + 1);
+    QVector<int> columns;
+    const QStringList vornHeader = DevicesInfoSavePage::exportHeader(m_model.get(), &columns);
+    const QStringList header = lines.first().split(QLatin1Char(','));
+    if (tail.isEmpty()) {
+        QCOMPARE(header, vornHeader);
+        return;
+    }
+    // Appended after every column the file always had, which keep their places.
+    QCOMPARE(header.mid(0, vornHeader.size()), vornHeader);
+    QCOMPARE(header.mid(vornHeader.size()),
+             (QStringList{QStringLiteral("Manufacturer"), QStringLiteral("Name"), QStringLiteral("Location"),
+                          QStringLiteral("Service Address")}));
+    QVERIFY2(lines.last().endsWith(QLatin1Char(',') + tail.join(QLatin1Char(','))), qPrintable(lines.last()));
 }
 
 void TestDevicesInfoSavePage::neverReplacesAFile()

@@ -109,7 +109,7 @@ void TestOnvifDriverJobs::init()
     found.scopes = match.scopes;
     const VornTool::DeviceEntry e = VornTool::onvifEntry(found);
     QVERIFY(m_driver->admit(e));
-    QCOMPARE(e.capabilities, VornTool::kOnvifCapabilities);
+    QVERIFY(e.capabilities.testFlags(VornTool::kOnvifCapabilities));
     m_key = e.key;
     VornTool::DeviceCredentials::session().forgetAll();
 }
@@ -237,6 +237,11 @@ void TestOnvifDriverJobs::changesNetwork()
     QCOMPARE(after.httpPort, target.httpPort);
     QCOMPARE(entry().network.ipv4Address, change.ipv4Address);
     QCOMPARE(entry().network.httpPort, change.httpPort);
+    // What the device told before the change, amended by it, is its details now: the row shows
+    // them as after a reading.
+    QCOMPARE(entry().text(VornTool::DeviceField::Ipv4Mask), QString::fromLatin1(target.ipv4SubnetMask));
+    QCOMPARE(entry().text(VornTool::DeviceField::Ipv4Gateway), QString::fromLatin1(target.ipv4Gateway));
+    QVERIFY(!entry().can(VornTool::DeviceCapability::ReadDetails));
 }
 
 void TestOnvifDriverJobs::maintains_data()

@@ -6,6 +6,7 @@
 #include "DeviceDisplayPage.h"
 #include "DeviceDriver.h"
 #include "DeviceDrivers.h"
+#include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
 #include "OnvifEntry.h"
 #include "SettingsFiles.h"
@@ -17,6 +18,7 @@
 #include "OnvifDeviceService.h"
 #include "OnvifFace.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -46,6 +48,7 @@ private slots:
     void cleanupTestCase();
     void listsBothKinds();
     void onvifRowShowsWhatDiscoveryTells();
+    void searchFindsTheNameAndLocation();
     void byeRemovesTheRowAndHelloBringsItBack();
     void refreshFindsTheDevicesAgain();
 
@@ -136,6 +139,9 @@ void TestOnvifDriverLab::onvifRowShowsWhatDiscoveryTells()
         QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldIpv4Address), QString::fromLatin1(device.ipv4Address));
         QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldDeviceType), QString::fromLatin1(device.deviceDescription));
         QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldHttpPort), QString::number(device.httpPort));
+        QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldName), QString::fromUtf8(device.onvif.name));
+        QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldLocation), QString::fromUtf8(device.onvif.location));
+        QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldServiceAddress), vornlab::onvifServiceAddress(device));
         // Discovery tells nothing of these: no VORN value may leak into them.
         QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldSerialNumber), QString());
         QCOMPARE(model()->fieldText(row, DeviceInfoModel::FieldMac), QString());
@@ -149,8 +155,22 @@ void TestOnvifDriverLab::onvifRowShowsWhatDiscoveryTells()
         QCOMPARE(seen.name, QString::fromUtf8(device.onvif.name));
         QCOMPARE(seen.location, QString::fromUtf8(device.onvif.location));
         QCOMPARE(VornTool::onvifServiceAddress(seen.xaddrs).url, vornlab::onvifServiceAddress(device));
-        QCOMPARE(entry.capabilities, VornTool::kOnvifCapabilities);
+        // Until its details are read, the device also offers to read them.
+        QCOMPARE(entry.capabilities, VornTool::kOnvifCapabilities | VornTool::DeviceCapability::ReadDetails);
     }
+}
+
+void TestOnvifDriverLab::searchFindsTheNameAndLocation()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(QStringLiteral("ONVIF")), m_onvifCount, 20000);
+    auto *search = m_page->findChild<QLineEdit *>(QStringLiteral("m_editDeviceSearch"));
+    for (const QByteArray &text : {m_devices.first().onvif.location, m_devices.at(2).onvif.name}) {
+        search->setText(QString::fromUtf8(text));
+        m_page->applyFilter();
+        QCOMPARE(m_page->filterModel()->rowCount(), 1);
+    }
+    search->clear();
+    m_page->applyFilter();
 }
 
 void TestOnvifDriverLab::byeRemovesTheRowAndHelloBringsItBack()
