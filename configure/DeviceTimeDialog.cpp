@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace VornTool {
 
@@ -71,19 +70,6 @@ DeviceTimeDialog::DeviceTimeDialog(const QString &devices, const QString &reach,
     setEnableDefaultConnections(true, true, true, false, true);
     connect(m_radioNtp, &QRadioButton::toggled, this, &DeviceTimeDialog::updateFields);
     updateFields();
-}
-
-bool DeviceTimeDialog::isValidNtpServer(const QString &text)
-{
-    const QString server = text.trimmed();
-    if (server.isEmpty())
-        return false;
-    static const QRegularExpression dotted(QStringLiteral("^[0-9.]+$"));
-    if (dotted.match(server).hasMatch())
-        return isValidIpv4Address(server);
-    static const QRegularExpression name(
-        QStringLiteral("^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
-    return name.match(server).hasMatch();
 }
 
 void DeviceTimeDialog::updateFields()

@@ -24,9 +24,6 @@ public:
     // The computer's clock as Confirm was clicked, or the server typed.
     TimeSetting timeSetting() const { return m_setting; }
 
-    // A server name or IPv4 address a device can be pointed at.
-    static bool isValidNtpServer(const QString &text);
-
 private:
     void onConfirm();
     void updateFields();

@@ -116,6 +116,22 @@ bool OnvifDriver::details(const QString &key, DeviceEntry &entry) const
     return true;
 }
 
+QList<DeviceEntry> OnvifDriver::entries() const
+{
+    QStringList keys;
+    {
+        const QMutexLocker lock(&m_mutex);
+        keys = m_devices.keys();
+    }
+    QList<DeviceEntry> all;
+    for (const QString &key : keys) {
+        DeviceEntry entry;
+        if (details(key, entry))
+            all.append(entry);
+    }
+    return all;
+}
+
 DeviceJobResult OnvifDriver::changeNetwork(const QString &, const NetworkSettings &, const QString &)
 {
     // Not offered (no capability): a caller that asks anyway gets a job that never started.

@@ -39,6 +39,7 @@ public:
     void amend(const DeviceEntry &entry) override;
     void forget(const DeviceEntry &entry) override;
     bool details(const QString &key, DeviceEntry &entry) const override;
+    QList<DeviceEntry> entries() const override;
 
     DeviceJobResult changeNetwork(const QString &key, const NetworkSettings &change,
                                   const QString &password) override;

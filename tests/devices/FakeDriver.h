@@ -60,6 +60,8 @@ public:
         return true;
     }
 
+    QList<VornTool::DeviceEntry> entries() const override { return m_books.values(); }
+
     VornTool::DeviceJobResult changeNetwork(const QString &key, const VornTool::NetworkSettings &change,
                                             const QString &password) override
     {
