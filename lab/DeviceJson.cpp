@@ -182,6 +182,12 @@ QJsonObject deviceToJson(const VirtualDevice &d)
         onvif.insert(QStringLiteral("httpDigest"), d.onvif.httpDigest);
         onvif.insert(QStringLiteral("refusedCalls"), QString::fromLatin1(d.onvif.refusedCalls));
         onvif.insert(QStringLiteral("metadataVersion"), double(d.onvif.metadataVersion));
+        onvif.insert(QStringLiteral("rejectedCalls"), QString::fromLatin1(d.onvif.rejectedCalls));
+        onvif.insert(QStringLiteral("ntpServer"), QString::fromUtf8(d.onvif.ntpServer));
+        onvif.insert(QStringLiteral("clockFromNtp"), d.onvif.clockFromNtp);
+        onvif.insert(QStringLiteral("rebootNeeded"), d.onvif.rebootNeeded);
+        onvif.insert(QStringLiteral("movesSilently"), d.onvif.movesSilently);
+        onvif.insert(QStringLiteral("rebootMs"), d.onvif.rebootMs);
         o.insert(QStringLiteral("onvif"), onvif);
     }
     return o;
@@ -220,6 +226,12 @@ bool deviceFromJson(const QJsonObject &o, VirtualDevice &d, QString *error)
         d.onvif.httpDigest = f.value(QStringLiteral("httpDigest")).toBool(false);
         d.onvif.refusedCalls = f.value(QStringLiteral("refusedCalls")).toString().left(256).toLatin1();
         d.onvif.metadataVersion = quint32(qBound(1.0, f.value(QStringLiteral("metadataVersion")).toDouble(1), 4294967295.0));
+        d.onvif.rejectedCalls = f.value(QStringLiteral("rejectedCalls")).toString().left(256).toLatin1();
+        d.onvif.ntpServer = f.value(QStringLiteral("ntpServer")).toString().left(255).toUtf8();
+        d.onvif.clockFromNtp = f.value(QStringLiteral("clockFromNtp")).toBool(false);
+        d.onvif.rebootNeeded = f.value(QStringLiteral("rebootNeeded")).toBool(false);
+        d.onvif.movesSilently = f.value(QStringLiteral("movesSilently")).toBool(false);
+        d.onvif.rebootMs = qBound(0, f.value(QStringLiteral("rebootMs")).toInt(1500), 600000);
     } else if (!onvif.isUndefined()) {
         return failWith(error, QStringLiteral("%1: onvif is not an object").arg(QString::fromLatin1(d.serialNumber)));
     }

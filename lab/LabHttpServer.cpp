@@ -188,6 +188,7 @@ private:
             request->body = buffer->mid(headEnd + 4, int(length));
             request->peer = socket->peerAddress();
             request->local = socket->localAddress();
+            request->localPort = socket->localPort();
             buffer->clear();
             disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
             answer(socket, m_handler(*request));

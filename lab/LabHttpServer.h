@@ -26,6 +26,7 @@ struct HttpRequest
     QByteArray body;
     QHostAddress peer;
     QHostAddress local; // the address the request came in on
+    quint16 localPort = 0; // and its port
 };
 
 struct HttpResponse

@@ -2,8 +2,10 @@
 
 #include "DeviceCommands.h"
 #include "Lab.h"
+#include "OnvifDeviceSettings.h"
 
 #include <OnvifAuth.h>
+#include <OnvifConfigMessages.h>
 #include <OnvifSoap.h>
 
 #include <VornSDK.h>
@@ -18,15 +20,9 @@ namespace vornlab {
 namespace {
 
 constexpr int kMaxNonces = 1024;
-const QByteArray kSoapType = "application/soap+xml; charset=utf-8";
-
 HttpResponse soap(int status, const QByteArray &body)
 {
-    HttpResponse r;
-    r.status = status;
-    r.contentType = kSoapType;
-    r.body = body;
-    return r;
+    return onvifSoapAnswer(status, body);
 }
 
 HttpResponse fault(int status, const QString &code, const QString &subcode, const QString &reason)
@@ -76,11 +72,11 @@ QString answerBody(const VirtualDevice &d, const QString &operation)
                                  .arg(now.time().hour()).arg(now.time().minute()).arg(now.time().second())
                                  .arg(now.date().year()).arg(now.date().month()).arg(now.date().day());
         return QStringLiteral("<tds:GetSystemDateAndTimeResponse><tds:SystemDateAndTime>"
-                              "<tt:DateTimeType>Manual</tt:DateTimeType><tt:DaylightSavings>false</tt:DaylightSavings>"
+                              "<tt:DateTimeType>%2</tt:DateTimeType><tt:DaylightSavings>false</tt:DaylightSavings>"
                               "<tt:TimeZone><tt:TZ>UTC0</tt:TZ></tt:TimeZone>"
                               "<tt:UTCDateTime>%1</tt:UTCDateTime><tt:LocalDateTime>%1</tt:LocalDateTime>"
                               "</tds:SystemDateAndTime></tds:GetSystemDateAndTimeResponse>")
-            .arg(time);
+            .arg(time, d.onvif.clockFromNtp ? QStringLiteral("NTP") : QStringLiteral("Manual"));
     }
     if (operation == QLatin1String("GetDeviceInformation"))
         return QStringLiteral("<tds:GetDeviceInformationResponse><tds:Manufacturer>VORN</tds:Manufacturer>"
@@ -134,6 +130,10 @@ QString answerBody(const VirtualDevice &d, const QString &operation)
                               "<tt:DNSManual><tt:Type>IPv4</tt:Type><tt:IPv4Address>%2</tt:IPv4Address></tt:DNSManual>"
                               "</tds:DNSInformation></tds:GetDNSResponse>")
             .arg(d.dhcpEnabled ? QStringLiteral("true") : QStringLiteral("false"), QString::fromLatin1(d.ipv4Gateway));
+    if (operation == QLatin1String("GetNTP"))
+        return onvif::ntpAnswer(QString::fromUtf8(d.onvif.ntpServer));
+    if (operation == QLatin1String("GetUsers"))
+        return onvif::usersAnswer({{QString::fromLatin1(onvifUserName(d)), QString(), QStringLiteral("Administrator")}});
     if (operation == QLatin1String("GetNetworkDefaultGateway"))
         return QStringLiteral("<tds:GetNetworkDefaultGatewayResponse><tds:NetworkGateway>"
                               "<tt:IPv4Address>%1</tt:IPv4Address></tds:NetworkGateway></tds:GetNetworkDefaultGatewayResponse>")
@@ -160,6 +160,11 @@ bool tokenProves(const onvif::XmlNode &token, const QByteArray &password)
 enum class Login { Missing, OtherUser, Wrong, Expired };
 
 } // namespace
+
+QByteArray onvifUserName(const VirtualDevice &d)
+{
+    return d.userName.isEmpty() ? QByteArray("admin") : d.userName;
+}
 
 QString onvifEndpointReference(const VirtualDevice &d)
 {
@@ -209,8 +214,17 @@ QString OnvifNonces::issue()
     return nonce;
 }
 
+HttpResponse onvifSoapAnswer(int status, const QByteArray &body)
+{
+    HttpResponse r;
+    r.status = status;
+    r.contentType = "application/soap+xml; charset=utf-8";
+    r.body = body;
+    return r;
+}
+
 HttpResponse answerOnvifRequest(Lab &lab, const QByteArray &serial, const HttpRequest &request, OnvifNonces &nonces,
-                                QString *operationOut)
+                                QString *operationOut, OnvifAftermath *aftermath)
 {
     const std::optional<VirtualDevice> found = lab.device(serial);
     HttpResponse silent;
@@ -230,13 +244,14 @@ HttpResponse answerOnvifRequest(Lab &lab, const QByteArray &serial, const HttpRe
         if (operationOut)
             *operationOut = operation;
         const QString body = answerBody(d, operation);
-        if (body.isEmpty() || d.onvif.refusedCalls.split(',').contains(operation.toLatin1()))
+        const bool configures = isOnvifConfigurationCall(operation);
+        if ((body.isEmpty() && !configures) || d.onvif.refusedCalls.split(',').contains(operation.toLatin1()))
             return fault(500, QStringLiteral("Receiver"), QStringLiteral("ter:ActionNotSupported"),
                          QStringLiteral("%1 is not supported").arg(operation));
         if (operation == QLatin1String("GetSystemDateAndTime"))
             return soap(200, onvif::buildResponse(body));
 
-        const QByteArray user = d.userName.isEmpty() ? QByteArray("admin") : d.userName;
+        const QByteArray user = onvifUserName(d);
         const QString challengeNonce = d.onvif.httpDigest ? nonces.issue() : QString();
         auto unauthorized = [&](const QString &reason) {
             HttpResponse out = fault(d.onvif.httpDigest ? 401 : 400, QStringLiteral("Sender"),
@@ -295,6 +310,10 @@ HttpResponse answerOnvifRequest(Lab &lab, const QByteArray &serial, const HttpRe
         if (result != VORN_ERR_NONE)
             return unauthorized(QStringLiteral("Sender not authorized (%1 attempts left)")
                                     .arg(out.isEmpty() ? 0 : int(quint8(out[0]))));
+        if (configures) {
+            OnvifAftermath ignored;
+            return applyOnvifConfiguration(lab, serial, msg->content, aftermath ? *aftermath : ignored);
+        }
         return soap(200, onvif::buildResponse(body));
     }();
     r.delayMs = d.failure.delayMs;

@@ -19,6 +19,8 @@ class Lab;
 constexpr int kOnvifTokenWindowSeconds = 300;
 
 QString onvifEndpointReference(const VirtualDevice &device);
+// The one account it has: the device's user name, "admin" when it has none.
+QByteArray onvifUserName(const VirtualDevice &device);
 QString onvifServiceAddress(const VirtualDevice &device); // http://<ipv4>:<httpPort>/onvif/device_service
 onvif::DiscoveryMatch onvifMatch(const VirtualDevice &device);
 // Whether the device answers a Probe for these types (local names; none: any).
@@ -36,8 +38,18 @@ private:
     QStringList m_order;
 };
 
+// What an answered request left for the face to carry out.
+struct OnvifAftermath
+{
+    bool moved = false;  // the address or HTTP port changed: serve the device there and say Hello
+    bool reboot = false; // Bye, away for onvif.rebootMs, then back with Hello
+};
+
 // Answers one request to the device service of the device with this serial number.
 HttpResponse answerOnvifRequest(Lab &lab, const QByteArray &serialNumber, const HttpRequest &request,
-                                OnvifNonces &nonces, QString *operation = nullptr);
+                                OnvifNonces &nonces, QString *operation = nullptr, OnvifAftermath *aftermath = nullptr);
+
+// A SOAP answer with this status and envelope.
+HttpResponse onvifSoapAnswer(int status, const QByteArray &body);
 
 } // namespace vornlab

@@ -4,6 +4,7 @@
 #include "LabHttpServer.h"
 #include "LabThreadObject.h"
 #include "OnvifDeviceService.h"
+#include "OnvifDeviceSettings.h"
 
 #include <OnvifDiscoveryMessages.h>
 
@@ -42,6 +43,11 @@ bool hasFace(const VirtualDevice &d)
 bool fromThisMachine(const QHostAddress &sender)
 {
     return sender.isLoopback() || sender == QHostAddress(QHostAddress::AnyIPv4);
+}
+
+quint64 endpointKey(const QHostAddress &address, quint16 port)
+{
+    return (quint64(address.toIPv4Address()) << 16) | port;
 }
 
 QNetworkInterface loopbackInterface()
@@ -99,6 +105,8 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_served.clear();
+            m_listening.clear();
+            m_byEndpoint.clear();
         }
         call([this] { close(); });
     }
@@ -114,17 +122,71 @@ public:
                 return true;
         }
         const QHostAddress address(QString::fromLatin1(device->ipv4Address));
-        quint16 port = m_http.listenAlso(address, device->httpPort, nullptr);
-        if (!port)
-            port = m_http.listenAlso(address, 0, error);
-        if (!port)
-            return false;
+        quint16 port = device->httpPort;
+        // A device that moved leaves its old listener behind; one that comes to that address
+        // and port takes it over.
+        if (!listening(address, port)) {
+            port = m_http.listenAlso(address, device->httpPort, nullptr);
+            if (!port)
+                port = m_http.listenAlso(address, 0, error);
+            if (!port)
+                return false;
+        }
         if (port != device->httpPort)
             m_lab.changeDevice(serial, [port](VirtualDevice &d) { d.httpPort = port; });
         std::lock_guard<std::mutex> lock(m_mutex);
         m_served.insert(serial);
-        m_byAddress.insert(address.toIPv4Address(), serial);
+        m_listening.insert(endpointKey(address, port));
+        m_byEndpoint.insert(endpointKey(address, port), serial);
         return true;
+    }
+
+    // Stops serving a device where it was (it moved, or reboots).
+    void unserve(const QByteArray &serial)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_served.remove(serial);
+        for (auto it = m_byEndpoint.begin(); it != m_byEndpoint.end();)
+            it = it.value() == serial ? m_byEndpoint.erase(it) : std::next(it);
+    }
+
+    // After answering: a device that moved is served at its new address and port and says Hello;
+    // one that reboots says Bye, goes away and comes back. On this object's thread.
+    void carryOut(const QByteArray &serial, const OnvifAftermath &aftermath)
+    {
+        if (aftermath.reboot) {
+            const std::optional<VirtualDevice> device = m_lab.device(serial);
+            if (!device || !device->online)
+                return;
+            sendAnnouncement(onvif::buildBye(onvif::newMessageId(), onvifEndpointReference(*device)));
+            unserve(serial);
+            m_lab.setOnline(serial, false);
+            QTimer::singleShot(device->onvif.rebootMs, this, [this, serial] {
+                m_lab.changeDevice(serial, [](VirtualDevice &d) { finishOnvifReboot(d); });
+                m_lab.setOnline(serial, true);
+                comeBack(serial);
+            });
+            return;
+        }
+        if (aftermath.moved) {
+            unserve(serial);
+            comeBack(serial);
+        }
+    }
+
+    void comeBack(const QByteArray &serial)
+    {
+        if (!m_running || !serve(serial))
+            return;
+        const std::optional<VirtualDevice> device = m_lab.device(serial);
+        if (device && device->online && !device->failure.silent)
+            sendAnnouncement(onvif::buildHello(onvif::newMessageId(), onvifMatch(*device)));
+    }
+
+    bool listening(const QHostAddress &address, quint16 port) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_listening.contains(endpointKey(address, port));
     }
 
     void announce(const VirtualDevice &device, bool hello)
@@ -267,10 +329,13 @@ private:
         QByteArray serial;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            serial = m_byAddress.value(request.local.toIPv4Address());
+            serial = m_byEndpoint.value(endpointKey(request.local, request.localPort));
         }
         QString operation;
-        HttpResponse response = answerOnvifRequest(m_lab, serial, request, m_nonces, &operation);
+        OnvifAftermath aftermath;
+        HttpResponse response = answerOnvifRequest(m_lab, serial, request, m_nonces, &operation, &aftermath);
+        if (aftermath.moved || aftermath.reboot)
+            QMetaObject::invokeMethod(this, [this, serial, aftermath] { carryOut(serial, aftermath); }, Qt::QueuedConnection);
         if (!operation.isEmpty()) {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_operations << operation;
@@ -288,7 +353,8 @@ private:
     // HTTP side (its own thread) and callers.
     mutable std::mutex m_mutex;
     QSet<QByteArray> m_served;
-    QHash<quint32, QByteArray> m_byAddress;
+    QSet<quint64> m_listening;                // address and port of every listener
+    QHash<quint64, QByteArray> m_byEndpoint;  // address and port -> the device served there
     QStringList m_operations;
     OnvifNonces m_nonces; // HTTP thread only
     LabHttpServer m_http;

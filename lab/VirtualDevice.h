@@ -31,13 +31,28 @@ struct OnvifSettings
     int clockSkewSeconds = 0;   // the device's clock runs this far from the real one
     bool httpDigest = false;    // asks for HTTP Digest and ignores UsernameTokens
     QByteArray refusedCalls;    // operations it answers with ActionNotSupported, comma-separated
+    QByteArray rejectedCalls;   // configuration calls it refuses with a fault naming the field, comma-separated
     uint32_t metadataVersion = 1;
+    QByteArray ntpServer;       // set by SetNTP, read by GetNTP
+    bool clockFromNtp = false;  // the clock is set from the NTP server, not by hand
+    bool rebootNeeded = false;  // a new address or DHCP setting waits for the next reboot
+    bool movesSilently = false; // takes a new address at once, without answering the request
+    int rebootMs = 1500;        // how long a reboot keeps the device away
+
+    // A network change that waits for the reboot (rebootNeeded).
+    bool pendingNetwork = false;
+    bool pendingDhcp = false;
+    QByteArray pendingAddress;
+    QByteArray pendingMask;
 
     bool operator==(const OnvifSettings &o) const
     {
         return enabled == o.enabled && name == o.name && location == o.location
             && clockSkewSeconds == o.clockSkewSeconds && httpDigest == o.httpDigest
-            && refusedCalls == o.refusedCalls && metadataVersion == o.metadataVersion;
+            && refusedCalls == o.refusedCalls && rejectedCalls == o.rejectedCalls
+            && metadataVersion == o.metadataVersion && ntpServer == o.ntpServer && clockFromNtp == o.clockFromNtp
+            && rebootNeeded == o.rebootNeeded && movesSilently == o.movesSilently && rebootMs == o.rebootMs && pendingNetwork == o.pendingNetwork
+            && pendingDhcp == o.pendingDhcp && pendingAddress == o.pendingAddress && pendingMask == o.pendingMask;
     }
 };
 

@@ -64,10 +64,9 @@ DeviceEntry onvifEntry(const onvif::DiscoveredDevice &device)
     entry.setText(DeviceField::Ipv4Address, service.ipv4Address);
     entry.setText(DeviceField::HttpPort, service.port > 0 ? QString::number(service.port)
                                                           : listText(QT_TRANSLATE_NOOP("VornTool::DeviceInfoModel", "N/A")));
-    // No VORN flow applies; the seam greys each with the reason.
-    entry.capabilities = {};
-    // Neither the activation nor the modify flow is offered (no capability), but the selection
-    // still shows the modify page, with its buttons greyed and their reasons.
+    // The VORN-only flows do not apply; the seam greys each with the reason.
+    entry.capabilities = kOnvifCapabilities;
+    // Activation is not offered (no capability); the selection shows the modify page.
     entry.activation = DeviceEntry::Activation::Activated;
     entry.network.ipv4Address = service.ipv4Address;
     entry.network.httpPort = service.port > 0 ? quint16(service.port) : 0;

@@ -5,6 +5,11 @@
 
 namespace VornTool {
 
+// What an ONVIF device can do through its device service.
+inline constexpr DeviceCapabilities kOnvifCapabilities =
+    DeviceCapabilities(DeviceCapability::ChangeNetwork) | DeviceCapability::SetTime | DeviceCapability::ChangePassword
+    | DeviceCapability::Reboot | DeviceCapability::FactoryDefault;
+
 // The ONVIF protocol's name, as the list shows it and the keys of its devices begin with it.
 QString onvifProtocol();
 // The key of the device with this endpoint reference.
@@ -21,7 +26,8 @@ struct OnvifServiceAddress
 OnvifServiceAddress onvifServiceAddress(const QStringList &xaddrs);
 
 // The entry of a device as WS-Discovery shows it: the fields discovery gives, and the device
-// itself as the entry's native record. ONVIF devices offer none of the VORN flows yet.
+// itself as the entry's native record. ONVIF devices offer what their device service does, none
+// of the VORN-only flows.
 DeviceEntry onvifEntry(const onvif::DiscoveredDevice &device);
 
 // The device an entry of onvifEntry() carries; false for any other entry.

@@ -149,7 +149,7 @@ void TestOnvifDriverLab::onvifRowShowsWhatDiscoveryTells()
         QCOMPARE(seen.name, QString::fromUtf8(device.onvif.name));
         QCOMPARE(seen.location, QString::fromUtf8(device.onvif.location));
         QCOMPARE(VornTool::onvifServiceAddress(seen.xaddrs).url, vornlab::onvifServiceAddress(device));
-        QCOMPARE(entry.capabilities, VornTool::DeviceCapabilities());
+        QCOMPARE(entry.capabilities, VornTool::kOnvifCapabilities);
     }
 }
 

@@ -1,10 +1,13 @@
 // Our device-service client against the lab's ONVIF devices: each call, both kinds of login, a
 // device clock far from ours, and every failure a person must be told about in words they can act
-// on; and against a recording server, that the password never crosses the wire.
+// on; the configuration calls with their effects on the device, read back with our own calls; and
+// against a recording server, that the password never crosses the wire.
 #include "DeviceGenerator.h"
 #include "Lab.h"
 #include "LabHttpServer.h"
 #include "OnvifDeviceClient.h"
+#include "OnvifDeviceService.h"
+#include "OnvifDiscovery.h"
 #include "OnvifFace.h"
 #include "OnvifSoap.h"
 
@@ -16,8 +19,13 @@
 
 using namespace vornlab;
 using Change = std::function<void(VirtualDevice &)>;
+// What a device must look like after the calls (the device before them, after them, and what the
+// client reported); an empty text when it does.
+using Effect = std::function<QString(const VirtualDevice &, const VirtualDevice &, const onvif::CallsResult &)>;
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Effect)
 Q_DECLARE_METATYPE(onvif::Error)
+Q_DECLARE_METATYPE(QList<onvif::Call>)
 
 namespace {
 
@@ -42,6 +50,10 @@ private slots:
     void cleanup();
     void readsTheDevice_data();
     void readsTheDevice();
+    void changesTheDevice_data();
+    void changesTheDevice();
+    void newAddressMovesTheDevice();
+    void rebootSaysByeAndComesBack();
     void locksAfterTooManyWrongPasswords();
     void unreachableService();
     void passwordNeverOnTheWire_data();
@@ -49,6 +61,7 @@ private slots:
 
 private:
     onvif::DeviceDetails read(const QUrl &url, const QString &password, int timeoutMs = 3000);
+    onvif::CallsResult run(const QUrl &url, const QString &password, const QList<onvif::Call> &calls, int timeoutMs = 3000);
     QUrl serviceOf(const QByteArray &serial) const;
 
     std::unique_ptr<Lab> m_lab;
@@ -96,6 +109,27 @@ onvif::DeviceDetails TestOnvifDeviceClient::read(const QUrl &url, const QString 
         return broken;
     }
     return finished.first().first().value<onvif::DeviceDetails>();
+}
+
+onvif::CallsResult TestOnvifDeviceClient::run(const QUrl &url, const QString &password, const QList<onvif::Call> &calls,
+                                              int timeoutMs)
+{
+    onvif::DeviceClient client;
+    client.setCallTimeout(timeoutMs);
+    QSignalSpy finished(&client, &onvif::DeviceClient::callsFinished);
+    client.run(url, QStringLiteral("admin"), password, calls);
+    onvif::CallsResult broken;
+    broken.error = onvif::Error::Malformed;
+    if (!finished.wait(6 * timeoutMs)) {
+        broken.errorDetail = QStringLiteral("no answer from the client");
+        return broken;
+    }
+    QTest::qWait(50);
+    if (finished.size() != 1) {
+        broken.errorDetail = QStringLiteral("finished more than once");
+        return broken;
+    }
+    return finished.first().first().value<onvif::CallsResult>();
 }
 
 void TestOnvifDeviceClient::readsTheDevice_data()
@@ -174,6 +208,206 @@ void TestOnvifDeviceClient::readsTheDevice()
         QCOMPARE(r.httpPort, -1);
     QCOMPARE(m_lab->device(d.serialNumber)->failedAttempts, 0);
 }
+
+void TestOnvifDeviceClient::changesTheDevice_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QList<onvif::Call>>("calls");
+    QTest::addColumn<onvif::Error>("error");
+    QTest::addColumn<QString>("failedOperation");
+    QTest::addColumn<int>("completedCalls");
+    QTest::addColumn<Effect>("effect");
+
+    const Change none = [](VirtualDevice &) {};
+    const auto unchanged = [](const VirtualDevice &before, const VirtualDevice &after, const onvif::CallsResult &) {
+        return before.ipv4Address == after.ipv4Address && before.ipv4Gateway == after.ipv4Gateway
+                       && before.adminPassword == after.adminPassword && before.onvif.ntpServer == after.onvif.ntpServer
+                   ? QString()
+                   : QStringLiteral("the device changed");
+    };
+    const auto expect = [](bool ok, const QString &what) { return ok ? QString() : what; };
+    const QDateTime year2030(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    const onvif::InterfaceSetting newAddress{QStringLiteral("eth0"), false, QStringLiteral("127.1.200.9"), 16};
+
+    QTest::newRow("gateway") << none << kPassword << QList<onvif::Call>{onvif::setNetworkDefaultGateway(QStringLiteral("127.1.0.254"))}
+                             << onvif::Error::None << QString() << 1
+                             << Effect([=](const VirtualDevice &, const VirtualDevice &a, const onvif::CallsResult &) {
+                                    return expect(a.ipv4Gateway == "127.1.0.254", QString::fromLatin1(a.ipv4Gateway));
+                                });
+    QTest::newRow("address and prefix, HTTP Digest")
+        << Change([](VirtualDevice &d) { d.onvif.httpDigest = true; }) << kPassword
+        << QList<onvif::Call>{onvif::setNetworkInterfaces(newAddress)} << onvif::Error::None << QString() << 1
+        << Effect([=](const VirtualDevice &, const VirtualDevice &a, const onvif::CallsResult &r) {
+               return expect(a.ipv4Address == "127.1.200.9" && a.ipv4SubnetMask == "255.255.0.0" && !a.dhcpEnabled && !r.rebootNeeded,
+                             QString::fromLatin1(a.ipv4Address + ' ' + a.ipv4SubnetMask));
+           });
+    QTest::newRow("DHCP on") << none << kPassword
+                             << QList<onvif::Call>{onvif::setNetworkInterfaces({QStringLiteral("eth0"), true, QString(), -1})}
+                             << onvif::Error::None << QString() << 1
+                             << Effect([=](const VirtualDevice &b, const VirtualDevice &a, const onvif::CallsResult &) {
+                                    return expect(a.dhcpEnabled && a.ipv4Address == b.ipv4Address, QStringLiteral("DHCP off"));
+                                });
+    QTest::newRow("address waits for a reboot")
+        << Change([](VirtualDevice &d) { d.onvif.rebootNeeded = true; }) << kPassword
+        << QList<onvif::Call>{onvif::setNetworkInterfaces(newAddress)} << onvif::Error::None << QString() << 1
+        << Effect([=](const VirtualDevice &b, const VirtualDevice &a, const onvif::CallsResult &r) {
+               return expect(r.rebootNeeded && a.ipv4Address == b.ipv4Address && a.onvif.pendingAddress == "127.1.200.9",
+                             QStringLiteral("reboot needed %1, pending %2").arg(r.rebootNeeded).arg(QString::fromLatin1(a.onvif.pendingAddress)));
+           });
+    QTest::newRow("HTTP port") << none << kPassword << QList<onvif::Call>{onvif::setNetworkProtocols(18080)}
+                               << onvif::Error::None << QString() << 1
+                               << Effect([=](const VirtualDevice &, const VirtualDevice &a, const onvif::CallsResult &) {
+                                      return expect(a.httpPort == 18080, QString::number(a.httpPort));
+                                  });
+    // The device's clock is two hours off: the login is dated by it, and the clock set right.
+    QTest::newRow("clock set, two hours off before")
+        << Change([](VirtualDevice &d) { d.onvif.clockSkewSeconds = 7200; }) << kPassword
+        << QList<onvif::Call>{onvif::setSystemDateAndTime({false, year2030})} << onvif::Error::None << QString() << 1
+        << Effect([=](const VirtualDevice &, const VirtualDevice &a, const onvif::CallsResult &r) {
+               const qint64 wanted = QDateTime::currentDateTimeUtc().secsTo(year2030);
+               return expect(qAbs(a.onvif.clockSkewSeconds - wanted) < 5 && !a.onvif.clockFromNtp && r.clockOffsetMs > 7000000,
+                             QString::number(a.onvif.clockSkewSeconds));
+           });
+    QTest::newRow("NTP server, read back")
+        << Change([](VirtualDevice &d) { d.onvif.clockSkewSeconds = -600; }) << kPassword
+        << QList<onvif::Call>{onvif::setNtp(QStringLiteral("ntp.lab.example")), onvif::setSystemDateAndTime({true, QDateTime()}),
+                              onvif::getNtp()}
+        << onvif::Error::None << QString() << 3
+        << Effect([=](const VirtualDevice &, const VirtualDevice &a, const onvif::CallsResult &r) {
+               const std::optional<QString> read = r.answers.size() == 3 ? onvif::readNtpServer(r.answers.at(2)) : std::nullopt;
+               return expect(a.onvif.ntpServer == "ntp.lab.example" && a.onvif.clockFromNtp && a.onvif.clockSkewSeconds == 0
+                                 && read == QStringLiteral("ntp.lab.example"),
+                             read.value_or(QStringLiteral("no GetNTP answer")));
+           });
+    QTest::newRow("NTP server by address")
+        << none << kPassword << QList<onvif::Call>{onvif::setNtp(QStringLiteral("127.0.0.123")), onvif::getNtp()}
+        << onvif::Error::None << QString() << 2
+        << Effect([=](const VirtualDevice &, const VirtualDevice &a, const onvif::CallsResult &r) {
+               return expect(a.onvif.ntpServer == "127.0.0.123" && onvif::readNtpServer(r.answers.value(1)) == QStringLiteral("127.0.0.123"),
+                             QString::fromUtf8(a.onvif.ntpServer));
+           });
+    QTest::newRow("password") << none << kPassword
+                              << QList<onvif::Call>{onvif::setUser({QStringLiteral("admin"), QStringLiteral("Fresh4321"), QStringLiteral("Administrator")})}
+                              << onvif::Error::None << QString() << 1
+                              << Effect([=](const VirtualDevice &, const VirtualDevice &a, const onvif::CallsResult &) {
+                                     return expect(a.adminPassword == "Fresh4321", QString::fromLatin1(a.adminPassword));
+                                 });
+    QTest::newRow("password too weak") << none << kPassword
+                                       << QList<onvif::Call>{onvif::setUser({QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("Administrator")})}
+                                       << onvif::Error::Refused << QStringLiteral("SetUser") << 0 << Effect(unchanged);
+    QTest::newRow("wrong password") << none << QStringLiteral("Vorn54321")
+                                    << QList<onvif::Call>{onvif::setNetworkDefaultGateway(QStringLiteral("127.1.0.254"))}
+                                    << onvif::Error::NotAuthorized << QStringLiteral("SetNetworkDefaultGateway") << 0 << Effect(unchanged);
+    QTest::newRow("locked") << Change([](VirtualDevice &d) { d.lockedUntilMs = QDateTime::currentMSecsSinceEpoch() + 600000; })
+                            << kPassword << QList<onvif::Call>{onvif::setNetworkDefaultGateway(QStringLiteral("127.1.0.254"))}
+                            << onvif::Error::Locked << QStringLiteral("SetNetworkDefaultGateway") << 0 << Effect(unchanged);
+    QTest::newRow("clock unknown and far off")
+        << Change([](VirtualDevice &d) { d.onvif.refusedCalls = "GetSystemDateAndTime"; d.onvif.clockSkewSeconds = 7200; })
+        << kPassword << QList<onvif::Call>{onvif::setNetworkDefaultGateway(QStringLiteral("127.1.0.254"))}
+        << onvif::Error::ClockSkew << QStringLiteral("SetNetworkDefaultGateway") << 0 << Effect(unchanged);
+    QTest::newRow("silent") << Change([](VirtualDevice &d) { d.failure.silent = true; }) << kPassword
+                            << QList<onvif::Call>{onvif::setNetworkDefaultGateway(QStringLiteral("127.1.0.254"))}
+                            << onvif::Error::Timeout << QStringLiteral("GetSystemDateAndTime") << 0 << Effect(unchanged);
+    // The calls before the refused one are made, the ones after it are not sent.
+    QTest::newRow("refused field stops the rest")
+        << Change([](VirtualDevice &d) { d.onvif.rejectedCalls = "SetNetworkInterfaces"; }) << kPassword
+        << QList<onvif::Call>{onvif::setNetworkDefaultGateway(QStringLiteral("127.1.0.254")), onvif::setNetworkInterfaces(newAddress),
+                              onvif::setNtp(QStringLiteral("ntp.lab.example"))}
+        << onvif::Error::Refused << QStringLiteral("SetNetworkInterfaces") << 1
+        << Effect([=](const VirtualDevice &b, const VirtualDevice &a, const onvif::CallsResult &) {
+               return expect(a.ipv4Gateway == "127.1.0.254" && a.ipv4Address == b.ipv4Address && a.onvif.ntpServer.isEmpty(),
+                             QStringLiteral("wrong calls made"));
+           });
+    QTest::newRow("address off loopback") << none << kPassword
+                                          << QList<onvif::Call>{onvif::setNetworkInterfaces({QStringLiteral("eth0"), false, QStringLiteral("192.168.1.64"), 24})}
+                                          << onvif::Error::Refused << QStringLiteral("SetNetworkInterfaces") << 0 << Effect(unchanged);
+}
+
+void TestOnvifDeviceClient::changesTheDevice()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, password);
+    QFETCH(QList<onvif::Call>, calls);
+    QFETCH(Effect, effect);
+    QVERIFY(m_lab->changeDevice(m_device.serialNumber, change));
+    const VirtualDevice before = *m_lab->device(m_device.serialNumber);
+
+    const onvif::CallsResult r = run(serviceOf(before.serialNumber), password, calls, 1500);
+    QFETCH(onvif::Error, error);
+    QVERIFY2(r.error == error, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(onvif::errorName(r.error)), r.errorDetail)));
+    QTEST(r.failedOperation, "failedOperation");
+    QTEST(r.completedCalls, "completedCalls");
+    if (error != onvif::Error::None && error != onvif::Error::Timeout)
+        QVERIFY(!r.errorDetail.isEmpty()); // the device's own words, for the message
+    const QString wrong = effect(before, *m_lab->device(before.serialNumber), r);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// A device given a new address answers there, and only there, with the new settings; it says
+// Hello with its new service address; its VORN record shows it too.
+void TestOnvifDeviceClient::newAddressMovesTheDevice()
+{
+    onvif::Discovery discovery;
+    discovery.setTargets({{QHostAddress::LocalHost, m_face->port()}});
+    QSignalSpy found(&discovery, &onvif::Discovery::deviceFound);
+    QSignalSpy changed(&discovery, &onvif::Discovery::deviceChanged);
+    QVERIFY(discovery.start());
+    QTRY_COMPARE(found.size(), 1);
+
+    const QUrl old = serviceOf(m_device.serialNumber);
+    const onvif::CallsResult r = run(old, kPassword, {onvif::setNetworkDefaultGateway(QStringLiteral("127.1.0.254")),
+                                                      onvif::setNetworkInterfaces({QStringLiteral("eth0"), false, QStringLiteral("127.1.200.9"), 16})});
+    QCOMPARE(r.error, onvif::Error::None);
+    QUrl moved = old;
+    moved.setHost(QStringLiteral("127.1.200.9"));
+    QTRY_COMPARE(changed.size(), 1);
+    const auto hello = changed.first().first().value<onvif::DiscoveredDevice>();
+    QCOMPARE(hello.xaddrs, QStringList{moved.toString()});
+
+    const onvif::DeviceDetails there = read(moved, kPassword);
+    QCOMPARE(there.error, onvif::Error::None);
+    QCOMPARE(there.interfaces.value(0).ipv4Address, QStringLiteral("127.1.200.9"));
+    QCOMPARE(there.interfaces.value(0).prefixLength, 16);
+    QCOMPARE(there.ipv4Gateway, QStringLiteral("127.1.0.254"));
+    QCOMPARE(read(old, kPassword, 500).error, onvif::Error::Timeout);
+    QVERIFY(m_lab->record(m_device.serialNumber, 2).contains("127.1.200.9"));
+
+    // The HTTP port moves the same way.
+    QCOMPARE(run(moved, kPassword, {onvif::setNetworkProtocols(18081)}).error, onvif::Error::None);
+    moved.setPort(18081);
+    QTRY_COMPARE(read(moved, kPassword).httpPort, 18081);
+}
+
+// A reboot says Bye, keeps the device away for its reboot time, and says Hello when it is back;
+// an address change that waited for it then takes effect.
+void TestOnvifDeviceClient::rebootSaysByeAndComesBack()
+{
+    QVERIFY(m_lab->changeDevice(m_device.serialNumber, [](VirtualDevice &d) {
+        d.onvif.rebootNeeded = true;
+        d.onvif.rebootMs = 800;
+    }));
+    onvif::Discovery discovery;
+    discovery.setTargets({{QHostAddress::LocalHost, m_face->port()}});
+    QSignalSpy found(&discovery, &onvif::Discovery::deviceFound);
+    QSignalSpy gone(&discovery, &onvif::Discovery::deviceGone);
+    QVERIFY(discovery.start());
+    QTRY_COMPARE(found.size(), 1);
+
+    const QUrl old = serviceOf(m_device.serialNumber);
+    const onvif::CallsResult change =
+        run(old, kPassword, {onvif::setNetworkInterfaces({QStringLiteral("eth0"), false, QStringLiteral("127.1.200.10"), 8})});
+    QVERIFY(change.rebootNeeded);
+    QCOMPARE(read(old, kPassword).error, onvif::Error::None); // still where it was
+    QCOMPARE(run(old, kPassword, {onvif::systemReboot()}).error, onvif::Error::None);
+    QTRY_COMPARE(gone.size(), 1);
+    QVERIFY(!m_lab->device(m_device.serialNumber)->online);
+    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 2, 5000); // Hello: found again after the Bye
+    QCOMPARE(found.last().first().value<onvif::DiscoveredDevice>().xaddrs.value(0), serviceOf(m_device.serialNumber).toString());
+    QCOMPARE(serviceOf(m_device.serialNumber).host(), QStringLiteral("127.1.200.10"));
+    QCOMPARE(read(serviceOf(m_device.serialNumber), kPassword).error, onvif::Error::None);
+}
+
 
 void TestOnvifDeviceClient::locksAfterTooManyWrongPasswords()
 {

@@ -16,9 +16,10 @@ namespace onvif {
 inline constexpr int kMaxHttpBodyBytes = 256 * 1024;
 inline constexpr char kDeviceNamespace[] = "http://www.onvif.org/ver10/device/wsdl";
 
-// An envelope with the operation (local name in the device namespace) and an optional security
-// header element.
-QByteArray buildRequest(const QString &operation, const QString &securityHeader = QString());
+// An envelope with the operation (local name in the device namespace), an optional security
+// header element and the operation's parameters (elements already written, with the tds/tt prefixes).
+QByteArray buildRequest(const QString &operation, const QString &securityHeader = QString(),
+                        const QString &parametersXml = QString());
 // An answer envelope around body elements already written (with the tds/tt prefixes).
 QByteArray buildResponse(const QString &bodyXml);
 // A SOAP 1.2 fault: code "Sender" or "Receiver", subcode such as "ter:NotAuthorized".

@@ -12,13 +12,14 @@ namespace onvif {
 
 namespace {
 
-// A device within this of our clock takes a token dated by ours; the offset is used anyway.
-const QStringList kSteps = {
-    QStringLiteral("GetSystemDateAndTime"),
-    QStringLiteral("GetDeviceInformation"),
-    QStringLiteral("GetNetworkInterfaces"),
-    QStringLiteral("GetNetworkDefaultGateway"),
-    QStringLiteral("GetNetworkProtocols"),
+const QString kClock = QStringLiteral("GetSystemDateAndTime");
+
+// What readDetails() asks, in order, after the clock.
+const QList<Call> kDetailCalls = {
+    {QStringLiteral("GetDeviceInformation"), QString()},
+    {QStringLiteral("GetNetworkInterfaces"), QString()},
+    {QStringLiteral("GetNetworkDefaultGateway"), QString()},
+    {QStringLiteral("GetNetworkProtocols"), QString()},
 };
 
 Error errorForFault(const SoapFault &f)
@@ -79,6 +80,20 @@ DeviceClient::~DeviceClient()
 
 void DeviceClient::readDetails(const QUrl &serviceAddress, const QString &username, const QString &password)
 {
+    m_readingDetails = true;
+    start(serviceAddress, username, password, kDetailCalls);
+}
+
+void DeviceClient::run(const QUrl &serviceAddress, const QString &username, const QString &password,
+                       const QList<Call> &calls)
+{
+    m_readingDetails = false;
+    start(serviceAddress, username, password, calls);
+}
+
+void DeviceClient::start(const QUrl &serviceAddress, const QString &username, const QString &password,
+                         const QList<Call> &calls)
+{
     ++m_generation;
     if (m_reply) {
         QNetworkReply *r = m_reply;
@@ -90,6 +105,9 @@ void DeviceClient::readDetails(const QUrl &serviceAddress, const QString &userna
     m_username = username;
     m_password = password;
     m_details = DeviceDetails();
+    m_result = CallsResult();
+    m_clockChanged = m_clockAgain = false;
+    m_steps = QList<Call>{{kClock, QString()}} + calls;
     m_challenge.reset();
     m_nonceCount = 0;
     m_step = 0;
@@ -98,17 +116,24 @@ void DeviceClient::readDetails(const QUrl &serviceAddress, const QString &userna
 
 void DeviceClient::runStep()
 {
-    if (m_step >= kSteps.size()) {
+    if (m_step >= m_steps.size()) {
         finish(Error::None, QString());
         return;
     }
+    if (m_clockChanged) {
+        // The device's clock was just set: the next tokens are dated by its new time.
+        m_clockChanged = false;
+        m_clockAgain = true;
+        call({kClock, QString()}, false);
+        return;
+    }
     // The clock is read without a password: the token's date depends on it.
-    call(kSteps.at(m_step), m_step > 0);
+    call(m_steps.at(m_step), m_step > 0);
 }
 
-void DeviceClient::call(const QString &operation, bool authenticate)
+void DeviceClient::call(const Call &what, bool authenticate)
 {
-    m_operation = operation;
+    m_call = what;
     m_authenticate = authenticate;
     m_digestTried = false;
     m_deadline->start(m_callTimeoutMs);
@@ -116,7 +141,7 @@ void DeviceClient::call(const QString &operation, bool authenticate)
     QNetworkRequest request(m_url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/soap+xml; charset=utf-8; action=\"%1/%2\"")
-                          .arg(QLatin1String(kDeviceNamespace), operation));
+                          .arg(QLatin1String(kDeviceNamespace), what.operation));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QString security;
     if (authenticate && !m_username.isEmpty()) {
@@ -130,7 +155,7 @@ void DeviceClient::call(const QString &operation, bool authenticate)
             m_digestTried = true;
         }
     }
-    QNetworkReply *reply = m_network->post(request, buildRequest(operation, security));
+    QNetworkReply *reply = m_network->post(request, buildRequest(what.operation, security, what.parametersXml));
     m_reply = reply;
     const quint64 generation = m_generation;
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
@@ -169,7 +194,7 @@ void DeviceClient::onReply(QNetworkReply *reply)
             m_challenge = challenge;
             m_nonceCount = 0;
             const int remaining = int(m_deadline->remainingTime());
-            call(m_operation, true);
+            call(m_call, true);
             m_deadline->start(std::max(remaining, 1)); // one deadline for the whole call
             return;
         }
@@ -199,75 +224,109 @@ void DeviceClient::finishCall(Error error, const QString &detail, const QByteArr
             error = Error::Malformed;
             why = parseError;
         } else if (error == Error::None) {
-            const XmlNode &content = msg->content;
-            bool readable = true;
-            if (m_operation == QLatin1String("GetSystemDateAndTime")) {
-                if (const std::optional<QDateTime> t = readSystemDateAndTime(content)) {
-                    m_details.clockOffsetMs = QDateTime::currentDateTimeUtc().msecsTo(*t);
-                    m_details.clockKnown = true;
-                } else {
-                    readable = false;
-                }
-            } else if (m_operation == QLatin1String("GetDeviceInformation")) {
-                const auto v = readDeviceInformation(content);
-                readable = bool(v);
-                if (v)
-                    m_details.information = *v;
-            } else if (m_operation == QLatin1String("GetNetworkInterfaces")) {
-                const auto v = readNetworkInterfaces(content);
-                readable = bool(v);
-                if (v)
-                    m_details.interfaces = *v;
-            } else if (m_operation == QLatin1String("GetNetworkDefaultGateway")) {
-                const auto v = readDefaultGateway(content);
-                readable = bool(v);
-                if (v)
-                    m_details.ipv4Gateway = *v;
-            } else if (m_operation == QLatin1String("GetNetworkProtocols")) {
-                const auto v = readNetworkProtocols(content);
-                readable = bool(v);
-                if (v) {
-                    m_details.protocols = *v;
-                    for (const NetworkProtocol &p : *v)
-                        if (p.name.compare(QLatin1String("HTTP"), Qt::CaseInsensitive) == 0 && p.enabled && !p.ports.isEmpty())
-                            m_details.httpPort = p.ports.first();
-                }
-            }
-            if (!readable) {
-                error = Error::Malformed;
-                why = QStringLiteral("no readable %1 answer").arg(m_operation);
-            }
+            readAnswer(msg->content, error, why);
         }
     }
 
+    if (m_clockAgain) {
+        // Read again between calls: when it fails, the old offset is the best there is.
+        m_clockAgain = false;
+        runStep();
+        return;
+    }
     if (error != Error::None) {
         const bool clockStep = m_step == 0;
         // A device that wants a password even for its clock is read with ours.
         if (!(clockStep && (error == Error::NotAuthorized || error == Error::Refused || error == Error::Malformed))) {
-            if (stopsReading(error)) {
+            // A change stops at its first failure: the later calls may depend on it.
+            if (stopsReading(error) || !m_readingDetails) {
+                m_result.failedOperation = m_call.operation;
                 finish(error, why);
                 return;
             }
         }
-        m_details.failedCalls.append({m_operation, error, why});
+        m_details.failedCalls.append({m_call.operation, error, why});
+    } else if (m_step > 0) {
+        ++m_result.completedCalls;
+        m_clockChanged = m_call.operation == QLatin1String("SetSystemDateAndTime");
     }
     ++m_step;
     runStep();
 }
 
+void DeviceClient::readAnswer(const XmlNode &content, Error &error, QString &why)
+{
+    const QString &operation = m_call.operation;
+    bool readable = true;
+    if (operation == kClock) {
+        if (const std::optional<QDateTime> t = readSystemDateAndTime(content)) {
+            m_details.clockOffsetMs = QDateTime::currentDateTimeUtc().msecsTo(*t);
+            m_details.clockKnown = true;
+        } else {
+            readable = false;
+        }
+    } else if (!m_readingDetails) {
+        // Any other answer is the caller's to read, but it must be the answer to this call.
+        readable = content.name == operation + QLatin1String("Response");
+        if (readable && operation == QLatin1String("SetNetworkInterfaces")) {
+            const std::optional<bool> rebootNeeded = readRebootNeeded(content);
+            readable = bool(rebootNeeded);
+            m_result.rebootNeeded = rebootNeeded.value_or(false);
+        }
+        if (readable)
+            m_result.answers << content;
+    } else if (operation == QLatin1String("GetDeviceInformation")) {
+        const auto v = readDeviceInformation(content);
+        readable = bool(v);
+        if (v)
+            m_details.information = *v;
+    } else if (operation == QLatin1String("GetNetworkInterfaces")) {
+        const auto v = readNetworkInterfaces(content);
+        readable = bool(v);
+        if (v)
+            m_details.interfaces = *v;
+    } else if (operation == QLatin1String("GetNetworkDefaultGateway")) {
+        const auto v = readDefaultGateway(content);
+        readable = bool(v);
+        if (v)
+            m_details.ipv4Gateway = *v;
+    } else if (operation == QLatin1String("GetNetworkProtocols")) {
+        const auto v = readNetworkProtocols(content);
+        readable = bool(v);
+        if (v) {
+            m_details.protocols = *v;
+            for (const NetworkProtocol &p : *v)
+                if (p.name.compare(QLatin1String("HTTP"), Qt::CaseInsensitive) == 0 && p.enabled && !p.ports.isEmpty())
+                    m_details.httpPort = p.ports.first();
+        }
+    }
+    if (!readable) {
+        error = Error::Malformed;
+        why = QStringLiteral("no readable %1 answer").arg(operation);
+    }
+}
+
 void DeviceClient::finish(Error error, const QString &detail)
 {
     m_deadline->stop();
+    if (!m_readingDetails) {
+        m_result.error = error;
+        m_result.errorDetail = detail;
+        m_result.clockOffsetMs = m_details.clockOffsetMs;
+        m_result.clockKnown = m_details.clockKnown;
+        emit callsFinished(m_result);
+        return;
+    }
     // Nothing but the clock read: the device as a whole failed, for the first call's reason.
-    const int authenticatedCalls = int(kSteps.size()) - 1;
+    const int authenticatedCalls = int(kDetailCalls.size());
     int failedAuthenticated = 0;
     for (const DeviceDetails::CallFailure &f : std::as_const(m_details.failedCalls))
-        if (f.operation != kSteps.first())
+        if (f.operation != kClock)
             ++failedAuthenticated;
     QString why = detail;
     if (error == Error::None && failedAuthenticated == authenticatedCalls) {
         for (const DeviceDetails::CallFailure &f : std::as_const(m_details.failedCalls))
-            if (f.operation != kSteps.first()) {
+            if (f.operation != kClock) {
                 error = f.error;
                 why = f.detail;
                 break;

@@ -36,14 +36,42 @@ int readInt(const QString &text, int low, int high, bool *ok)
     return v;
 }
 
+// An item's Enabled flag; one that is missing or unreadable counts as off.
+bool readEnabled(const XmlNode &item)
+{
+    bool ok = true;
+    return readBool(item.textAt({u"Enabled"}), &ok);
+}
+
+// The items of a list answer, each read by readItem; nullopt when the answer is another one or an
+// item is unreadable.
+template <typename Item, typename ReadItem>
+std::optional<QList<Item>> readItems(const XmlNode &response, QStringView responseName, QStringView itemName,
+                                     ReadItem readItem)
+{
+    if (response.name != responseName)
+        return std::nullopt;
+    QList<Item> out;
+    for (const XmlNode *node : response.childrenNamed(itemName)) {
+        std::optional<Item> item = readItem(*node);
+        if (!item)
+            return std::nullopt;
+        out << *item;
+    }
+    return out;
+}
+
 } // namespace
 
-QByteArray buildRequest(const QString &operation, const QString &securityHeader)
+QByteArray buildRequest(const QString &operation, const QString &securityHeader, const QString &parametersXml)
 {
     QString out = kEnvelopeStart;
     if (!securityHeader.isEmpty())
         out += QStringLiteral("<s:Header>") + securityHeader + QStringLiteral("</s:Header>");
-    out += QStringLiteral("<s:Body><tds:%1/></s:Body></s:Envelope>").arg(operation);
+    if (parametersXml.isEmpty())
+        out += QStringLiteral("<s:Body><tds:%1/></s:Body></s:Envelope>").arg(operation);
+    else
+        out += QStringLiteral("<s:Body><tds:%1>%2</tds:%1></s:Body></s:Envelope>").arg(operation, parametersXml);
     return out.toUtf8();
 }
 
@@ -138,17 +166,14 @@ std::optional<DeviceInformation> readDeviceInformation(const XmlNode &r)
 
 std::optional<QList<NetworkInterface>> readNetworkInterfaces(const XmlNode &r)
 {
-    if (r.name != QLatin1String("GetNetworkInterfacesResponse"))
-        return std::nullopt;
-    QList<NetworkInterface> out;
-    for (const XmlNode *n : r.childrenNamed(u"NetworkInterfaces")) {
+    return readItems<NetworkInterface>(r, u"GetNetworkInterfacesResponse", u"NetworkInterfaces",
+                                       [](const XmlNode &n) -> std::optional<NetworkInterface> {
         NetworkInterface i;
-        bool ok = true;
-        i.token = n->attributes.value(QStringLiteral("token"));
-        i.enabled = readBool(n->textAt({u"Enabled"}), &ok);
-        i.name = n->textAt({u"Info", u"Name"});
-        i.macAddress = n->textAt({u"Info", u"HwAddress"});
-        if (const XmlNode *v4 = n->find({u"IPv4", u"Config"})) {
+        i.token = n.attributes.value(QStringLiteral("token"));
+        i.enabled = readEnabled(n);
+        i.name = n.textAt({u"Info", u"Name"});
+        i.macAddress = n.textAt({u"Info", u"HwAddress"});
+        if (const XmlNode *v4 = n.find({u"IPv4", u"Config"})) {
             bool dhcpOk = true;
             i.dhcp = readBool(v4->textAt({u"DHCP"}), &dhcpOk);
             const XmlNode *address = v4->child(i.dhcp ? u"FromDHCP" : u"Manual");
@@ -164,9 +189,8 @@ std::optional<QList<NetworkInterface>> readNetworkInterfaces(const XmlNode &r)
             if (!dhcpOk)
                 return std::nullopt;
         }
-        out << i;
-    }
-    return out;
+        return i;
+    });
 }
 
 std::optional<QString> readDefaultGateway(const XmlNode &r)
@@ -178,24 +202,20 @@ std::optional<QString> readDefaultGateway(const XmlNode &r)
 
 std::optional<QList<NetworkProtocol>> readNetworkProtocols(const XmlNode &r)
 {
-    if (r.name != QLatin1String("GetNetworkProtocolsResponse"))
-        return std::nullopt;
-    QList<NetworkProtocol> out;
-    for (const XmlNode *n : r.childrenNamed(u"NetworkProtocols")) {
+    return readItems<NetworkProtocol>(r, u"GetNetworkProtocolsResponse", u"NetworkProtocols",
+                                      [](const XmlNode &n) -> std::optional<NetworkProtocol> {
         NetworkProtocol p;
-        bool ok = true;
-        p.name = n->textAt({u"Name"});
-        p.enabled = readBool(n->textAt({u"Enabled"}), &ok);
-        for (const XmlNode *port : n->childrenNamed(u"Port")) {
+        p.name = n.textAt({u"Name"});
+        p.enabled = readEnabled(n);
+        for (const XmlNode *port : n.childrenNamed(u"Port")) {
             bool portOk = true;
             const int v = readInt(port->text, 1, 65535, &portOk);
             if (!portOk)
                 return std::nullopt;
             p.ports << v;
         }
-        out << p;
-    }
-    return out;
+        return p;
+    });
 }
 
 } // namespace onvif
