@@ -109,6 +109,10 @@ AddressPlanCheck::AddressPlanCheck(const QVector<AddressPlanEntry> &entries, con
         int index = entry.device.trimmed().isEmpty() ? -1 : bySerial.value(serialKey(entry.device), -1);
         if (index < 0 && !entry.device.trimmed().isEmpty())
             index = byMac.value(macKey(entry.device), -1);
+        // A device that has not told its serial number or MAC (an ONVIF camera before its
+        // details are read) is named by the address it has now.
+        if (index < 0 && isValidIpv4Address(entry.device.trimmed()))
+            index = byAddress.value(entry.device.trimmed(), -1);
         row.found = index >= 0;
         if (row.found) {
             row.device = listed.at(index).device;

@@ -163,14 +163,8 @@ void DeviceModifyPage::runMaintenance(MaintenanceAction action)
     if (!ran)
         return;
     for (int i = 0; i < reach.size(); ++i) {
-        const DeviceJobResult result = results.value(i);
-        ModifyResultText::apply(reach[i], result);
+        ModifyResultText::apply(reach[i], results.value(i));
         reach[i].id = QString::number(i + 1);
-        // A remembered login of the user whose password changed would fail from now on.
-        const std::optional<DeviceLogin> remembered = DeviceCredentials::session().find(reach.at(i).entryKey());
-        if (action == MaintenanceAction::ChangePassword && result.ok && remembered
-            && remembered->username == request.username)
-            DeviceCredentials::session().remember(reach.at(i).entryKey(), {request.username, request.newPassword});
     }
 
     DeviceModifyResultPage page(this);
