@@ -8,6 +8,8 @@
 #include "StallMeter.h"
 #include "TimedBatch.h"
 
+#include "AddressPlan.h"
+#include "AddressPlanCheck.h"
 #include "BatchRunner.h"
 #include "BuiltInDrivers.h"
 #include "DeviceDisplayPage.h"
@@ -21,6 +23,7 @@
 #include "OnvifDriver.h"
 #include "OnvifFace.h"
 #include "SettingsFiles.h"
+#include "VornDeviceInfoManager.h"
 
 #include <Interaction.h>
 
@@ -44,14 +47,27 @@ QByteArray planFor(const vornlab::Lab &lab, const QVector<vornlab::VirtualDevice
     QByteArray plan = "device,address,mask,gateway\n";
     for (int i = 0; i < cameras.size(); ++i) {
         const QByteArray now = lab.device(cameras.at(i).serialNumber)->ipv4Address;
-        plan += now + ",127." + QByteArray::number(subnet) + '.' + QByteArray::number(i / 250) + '.'
-                + QByteArray::number(i % 250 + 10) + ",255.255.0.0,127." + QByteArray::number(subnet) + ".0.1\n";
+        plan += now + ",127." + QByteArray::number(subnet) + '.' + QByteArray::number(i / 200) + '.'
+                + QByteArray::number(i % 200 + 10) + ",255.255.0.0,127." + QByteArray::number(subnet) + ".0.1\n";
     }
     return plan;
 }
 
 BatchFigures runPlan(DeviceModifyPage *page, const QString &path, StallMeter &meter)
 {
+    // The page refuses a plan with problems without running it; say why here.
+    AddressPlan plan;
+    plan.readFile(path);
+    const AddressPlanCheck check(plan.entries(), listedDevices(builtInDrivers(), *VornDeviceInfoManager::Instance()));
+    if (!check.canApply()) {
+        for (const AddressPlanRow &row : check.rows()) {
+            if (!row.problems.isEmpty()) {
+                std::printf("  plan refused, %d rows with problems, e.g. line %d: %s\n", check.problemCount(),
+                            row.entry.line, qPrintable(row.problems.join(QLatin1Char(' '))));
+                break;
+            }
+        }
+    }
     auto *password = page->findChild<QLineEdit *>(QStringLiteral("m_lineEditAdminPassword"));
     password->clear();
     QTest::keyClicks(password, QString::fromLatin1(vornlab::kGeneratedPassword));

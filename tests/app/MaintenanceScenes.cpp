@@ -9,6 +9,7 @@
 #include "ModifyResultText.h"
 #include "TipDialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 using namespace VornTool;
@@ -82,7 +83,10 @@ std::vector<std::unique_ptr<QWidget>> maintenanceScene(const QString &name)
         "VornTool::OnvifDriver", "The device is locked after too many wrong passwords. Wait until it unlocks (often 30 "
                                "minutes), then try again with the right password.");
     ModifyResultText::apply(outcomes[1], locked);
-    DeviceMaintenance::applyReboot(outcomes[2], DeviceJobResult{});
+    DeviceJobResult silent;
+    silent.message = QCoreApplication::translate(
+        "VornTool::OnvifDriver", "The device did not answer in time. Check that it is powered and connected, then try again.");
+    ModifyResultText::apply(outcomes[2], silent);
     auto *results = new DeviceModifyResultPage;
     results->setResults(outcomes);
     results->setTitle(DeviceMaintenance::title(MaintenanceAction::Reboot));
