@@ -579,11 +579,16 @@ int VornCommandLine::runSetNetwork(const Options &options)
         anyNotConfirmed = anyNotConfirmed || result.unconfirmed();
         anyFailed = anyFailed || (!result.ok && !result.unconfirmed());
         // The result page's own text, which also tells the attempts left before the device locks.
-        const QString text = result.ok || result.errorCode == 0 || result.unconfirmed()
-                                 ? device.modifyResult
-                                 : failureText(device.modifyResult, result.errorCode);
+        QString text = result.ok || result.errorCode == 0 || result.unconfirmed()
+                           ? device.modifyResult
+                           : failureText(device.modifyResult, result.errorCode);
+        // The command line asks nothing: a change that waits for a restart is left to `vorn reboot`.
+        if (result.ok && result.rebootNeeded)
+            text = ModifyResultText::succeedAfterReboot();
         QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok, text, result.errorCode);
         line.insert(QStringLiteral("planned"), check.rows().at(i).plannedText());
+        if (result.rebootNeeded)
+            line.insert(QStringLiteral("rebootNeeded"), true);
         addConfirmation(line, result.confirmation);
         printResult(line);
     }

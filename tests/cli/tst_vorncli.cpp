@@ -68,6 +68,7 @@ private slots:
     void dryRunChangesNothing();
     void planWithProblemsSendsNothing();
     void planRunReaddressesDevices();
+    void planReaddressesBothProtocols();
     void gatewayOutsideSubnetIsRefused();
     void wrongPasswordFailsEachDevice();
     void lateAnswersConfirmedOrNot();
@@ -402,6 +403,34 @@ void TestVornCli::planRunReaddressesDevices()
     QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Address, QByteArray("10.0.5.12"));
     QCOMPARE(m_lab->device("CLI-CAM-2")->ipv4Gateway, QByteArray("10.0.5.1"));
     QCOMPARE(m_lab->device("CLI-CAM-2")->port, quint32(8000));
+}
+
+// One plan names a VORN device by serial number and an ONVIF camera by its present address; each
+// moves through its own protocol, the camera found again at its new address.
+void TestVornCli::planReaddressesBothProtocols()
+{
+    QVector<vornlab::VirtualDevice> cameras = vornlab::generateOnvifDevices(1, 78);
+    cameras.first().speaksVorn = false;
+    m_lab = std::make_unique<vornlab::Lab>();
+    m_face = std::make_unique<vornlab::OnvifFace>(*m_lab);
+    QString error;
+    QVector<vornlab::VirtualDevice> site = siteDevices();
+    site.first().certified = true;
+    QVERIFY2(m_lab->start(site + cameras, 0, &error), qPrintable(error));
+    QVERIFY2(m_face->start(0, &error), qPrintable(error));
+    const QByteArray camera = cameras.first().serialNumber;
+
+    const QString passwordFile = writeFile("password", QByteArray(kPassword) + '\n');
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
+                                               "CLI-CAM-1,10.0.5.11,255.255.255.0,10.0.5.1\n"
+                                               + m_lab->device(camera)->ipv4Address
+                                               + ",127.61.0.10,255.255.0.0,127.61.0.1\n");
+    const Run run = vorn({"set-network", "--plan", plan, "--password-file", passwordFile, "--json"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QCOMPARE(run.lines().size(), 2);
+    QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("10.0.5.11"));
+    QCOMPARE(m_lab->device(camera)->ipv4Address, QByteArray("127.61.0.10"));
+    QCOMPARE(m_lab->device(camera)->ipv4Gateway, QByteArray("127.61.0.1"));
 }
 
 // One device changes but answers after the call gave up, the other stays silent: the first is

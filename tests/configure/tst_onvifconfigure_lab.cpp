@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void batchOfCameras_data();
     void batchOfCameras();
+    void singleCamera();
     void mixedSelectionReboot();
 
 private:
@@ -194,6 +195,29 @@ void TestOnvifConfigureLab::batchOfCameras()
     QCOMPARE(questions.size(), firstSays == ModifyResultText::succeedRebooted() ? 1 : 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_lab->device(first.serialNumber)->ipv4Address,
                               firstMoved ? (subnet + QStringLiteral("10")).toLatin1() : first.ipv4Address, 5000);
+}
+
+void TestOnvifConfigureLab::singleCamera()
+{
+    const vornlab::VirtualDevice camera = m_cameras.at(m_nextCamera++);
+    tickOnly({rowOf(camera)});
+    QCOMPARE(m_modify->currentPage(), SingleModify);
+    // The form shows what the camera has; it has no device port to change.
+    auto *address = m_modify->findChild<QLineEdit *>(QStringLiteral("m_lineEditIpAddress"));
+    QCOMPARE(address->text(), QString::fromLatin1(camera.ipv4Address));
+    QVERIFY(!m_modify->findChild<QLineEdit *>(QStringLiteral("m_lineEditPort"))->isEnabled());
+
+    type("m_lineEditIpAddress", QStringLiteral("127.80.0.20"));
+    type("m_lineEditSubnetMask", QStringLiteral("255.255.0.0"));
+    type("m_lineEditGateway", QStringLiteral("127.80.0.1"));
+    type("m_lineEditAdminPassword", QString::fromLatin1(vornlab::kGeneratedPassword));
+    DialogRecorder recorder;
+    QTest::mouseClick(m_modify->findChild<QPushButton *>(QStringLiteral("m_btnModify")), Qt::LeftButton);
+
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages.first().kind, int(WarningDialog::Success));
+    QCOMPARE(m_lab->device(camera.serialNumber)->ipv4Address, QByteArray("127.80.0.20"));
+    QCOMPARE(m_lab->device(camera.serialNumber)->ipv4Gateway, QByteArray("127.80.0.1"));
 }
 
 void TestOnvifConfigureLab::mixedSelectionReboot()
