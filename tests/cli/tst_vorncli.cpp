@@ -411,12 +411,11 @@ void TestVornCli::planReaddressesBothProtocols()
 {
     QVector<vornlab::VirtualDevice> cameras = vornlab::generateOnvifDevices(1, 78);
     cameras.first().speaksVorn = false;
+    cameras.first().ipv4Address = "127.78.0.2";
     m_lab = std::make_unique<vornlab::Lab>();
     m_face = std::make_unique<vornlab::OnvifFace>(*m_lab);
     QString error;
-    QVector<vornlab::VirtualDevice> site = siteDevices();
-    site.first().certified = true;
-    QVERIFY2(m_lab->start(site + cameras, 0, &error), qPrintable(error));
+    QVERIFY2(m_lab->start(siteDevices() + cameras, 0, &error), qPrintable(error));
     QVERIFY2(m_face->start(0, &error), qPrintable(error));
     const QByteArray camera = cameras.first().serialNumber;
 
@@ -688,6 +687,8 @@ void TestVornCli::maintenanceCommands()
     QVector<vornlab::VirtualDevice> cameras = vornlab::generateOnvifDevices(1, 77);
     cameras.first().speaksVorn = false;
     cameras.first().onvif.rebootMs = 200;
+    // Apart from the 127.1.x.x of other lab tests running beside this one.
+    cameras.first().ipv4Address = "127.78.0.1";
     m_lab = std::make_unique<vornlab::Lab>();
     m_face = std::make_unique<vornlab::OnvifFace>(*m_lab);
     QString error;

@@ -82,8 +82,12 @@ void TestOnvifConfigureLab::initTestCase()
     QVERIFY(DeviceInfoModel::writeColumnFile(aptui::userSettingsPath(QStringLiteral("ColumnConfig.xml")),
                                              DeviceInfoModel::naturalColumnMap()));
     m_cameras = vornlab::generateOnvifDevices(kCameras, 4242);
-    for (vornlab::VirtualDevice &camera : m_cameras)
-        camera.onvif.rebootMs = 200;
+    // Addresses of this test's own, apart from the 127.1.x.x other lab tests running beside it
+    // in the same namespace give their generated cameras.
+    for (int i = 0; i < m_cameras.size(); ++i) {
+        m_cameras[i].ipv4Address = "127.77.0." + QByteArray::number(i + 1);
+        m_cameras[i].onvif.rebootMs = 200;
+    }
     m_lab = std::make_unique<vornlab::Lab>();
     m_face = std::make_unique<vornlab::OnvifFace>(*m_lab);
     QString error;
