@@ -1,6 +1,7 @@
 #include "VornCommandLine.h"
 
 #include "ActivationCheck.h"
+#include "AddressChecks.h"
 #include "AddressPlan.h"
 #include "AddressPlanCheck.h"
 #include "BoundedFile.h"
@@ -14,6 +15,7 @@
 #include "ErrorMessages.h"
 #include "KeyFingerprint.h"
 #include "ModifyResultText.h"
+#include "PasswordPolicy.h"
 #include "OnvifDriver.h"
 #include "OnvifEntry.h"
 #include "RecordText.h"
@@ -148,7 +150,18 @@ QString VornCommandLine::usage()
               "A device that does not answer a change in time is asked for its record; one that then shows\n"
               "the change counts as succeeded, one that does not is \"not confirmed\": check it before retrying.\n"
               "Exit status: 0 every device succeeded, 1 some failed, 2 bad usage,\n"
-              "3 none failed but some are not confirmed.\n");
+              "3 none failed but some are not confirmed.\n")
+           + tr("Device upkeep (devices that offer it, such as ONVIF cameras):\n"
+                "  vorn set-time --password-file F [--user U] [--timeout S] [--json] DEVICE...\n"
+                "  vorn set-ntp --server NAME --password-file F [--user U] [--timeout S] [--json] DEVICE...\n"
+                "  vorn set-password --password-file F --new-password-file F2 [--user U] [--timeout S] [--json] DEVICE...\n"
+                "  vorn reboot --password-file F [--user U] [--timeout S] [--json] DEVICE...\n"
+                "  vorn factory-default --yes --password-file F [--user U] [--timeout S] [--json] DEVICE...\n"
+                "DEVICE is a serial number, MAC or IPv4 address. --user names the login (default admin);\n"
+                "set-password changes that user's password, logging in with its present one (--password-file).\n"
+                "set-time gives the devices this computer's clock; set-ntp points them at a time server.\n"
+                "factory-default keeps the network settings and resets everything else: it needs --yes.\n"
+                "A login remembered nowhere: each run reads the password file.\n");
 }
 
 int VornCommandLine::usageError(const QString &message)
@@ -201,6 +214,17 @@ bool VornCommandLine::parse(const QStringList &arguments, Options &options)
                 return false;
             for (const QString &fingerprint : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
                 options.trusted.insert(comparableFingerprint(fingerprint));
+        } else if (argument == QLatin1String("--user")) {
+            if (!value(options.user) || options.user.trimmed().isEmpty())
+                return false;
+        } else if (argument == QLatin1String("--new-password-file")) {
+            if (!value(options.newPasswordFile))
+                return false;
+        } else if (argument == QLatin1String("--server")) {
+            if (!value(options.ntpServer))
+                return false;
+        } else if (argument == QLatin1String("--yes")) {
+            options.yes = true;
         } else if (argument == QLatin1String("--dry-run")) {
             options.dryRun = true;
         } else if (argument == QLatin1String("--all-new")) {
@@ -236,6 +260,14 @@ int VornCommandLine::run(const QStringList &arguments)
         code = runSetNetwork(options);
     } else if (options.command == QLatin1String("reset-default")) {
         code = runResetDefault(options);
+    } else if (options.command == QLatin1String("set-time") || options.command == QLatin1String("set-ntp")) {
+        code = runMaintenance(options, MaintenanceAction::SetTime);
+    } else if (options.command == QLatin1String("set-password")) {
+        code = runMaintenance(options, MaintenanceAction::ChangePassword);
+    } else if (options.command == QLatin1String("reboot")) {
+        code = runMaintenance(options, MaintenanceAction::Reboot);
+    } else if (options.command == QLatin1String("factory-default")) {
+        code = runMaintenance(options, MaintenanceAction::FactoryDefault);
     } else if (options.command == QLatin1String("help") || options.command == QLatin1String("--help")) {
         m_out << usage();
         code = AllSucceeded;
@@ -305,7 +337,7 @@ bool VornCommandLine::readPassword(const QString &path, QString &password)
 
 bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &registry, double timeout,
                                const QStringList &wanted, const std::function<bool()> &planned,
-                               DeviceDrivers *drivers)
+                               DeviceDrivers *drivers, const std::function<bool()> &named)
 {
     DeviceDrivers &searched = drivers ? *drivers : builtInDrivers();
     m_discovery = std::make_unique<CliDiscovery>(searched);
@@ -335,6 +367,8 @@ bool VornCommandLine::discover(VORN::VornHandler &vorn, VornDeviceInfoManager &r
     const bool ended = discovery.waitUntil(timeout, [&] {
         if (planned)
             return roundsOver() && planned();
+        if (named)
+            return named();
         return wanted.isEmpty() ? roundsOver() : allNamedFound();
     });
     m_discoveryCutShort = !ended;
@@ -505,16 +539,12 @@ int VornCommandLine::runSetNetwork(const Options &options)
     VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
     VORN::VornHandler &vorn = handler();
     auto everyPlannedDeviceListed = [&registry, &plan] {
-        QList<VornDeviceInfo> devices;
-        registry.getAllDevices(devices);
-        const AddressPlanCheck check(plan.entries(), devices);
+        const AddressPlanCheck check(plan.entries(), listedDevices(builtInDrivers(), registry));
         return std::all_of(check.rows().cbegin(), check.rows().cend(), [](const AddressPlanRow &row) { return row.found; });
     };
     if (!discover(vorn, registry, options.timeout, {}, everyPlannedDeviceListed))
         return SomeFailed;
-    QList<VornDeviceInfo> listed;
-    registry.getAllDevices(listed);
-    const AddressPlanCheck check(plan.entries(), listed);
+    const AddressPlanCheck check(plan.entries(), listedDevices(builtInDrivers(), registry));
 
     if (options.dryRun || !check.canApply()) {
         for (const AddressPlanRow &row : check.rows()) {
@@ -549,11 +579,16 @@ int VornCommandLine::runSetNetwork(const Options &options)
         anyNotConfirmed = anyNotConfirmed || result.unconfirmed();
         anyFailed = anyFailed || (!result.ok && !result.unconfirmed());
         // The result page's own text, which also tells the attempts left before the device locks.
-        const QString text = result.ok || result.errorCode == 0 || result.unconfirmed()
-                                 ? device.modifyResult
-                                 : failureText(device.modifyResult, result.errorCode);
+        QString text = result.ok || result.errorCode == 0 || result.unconfirmed()
+                           ? device.modifyResult
+                           : failureText(device.modifyResult, result.errorCode);
+        // The command line asks nothing: a change that waits for a restart is left to `vorn reboot`.
+        if (result.ok && result.rebootNeeded)
+            text = ModifyResultText::succeedAfterReboot();
         QJsonObject line = deviceResult(device.serialNumber, device.mac, before, result.ok, text, result.errorCode);
         line.insert(QStringLiteral("planned"), check.rows().at(i).plannedText());
+        if (result.rebootNeeded)
+            line.insert(QStringLiteral("rebootNeeded"), true);
         addConfirmation(line, result.confirmation);
         printResult(line);
     }
@@ -593,6 +628,119 @@ int VornCommandLine::runResetDefault(const Options &options)
     printResult(deviceResult(serial, macOf(*found), QString::fromLatin1(fieldText(found->ipv4Address)), result.ok,
                              result.ok ? ModifyResultText::succeed() : failure, result.errorCode));
     return result.ok ? AllSucceeded : SomeFailed;
+}
+
+bool VornCommandLine::findDevices(const Options &options, QVector<DeviceInfo> &found, QStringList &missing)
+{
+    VornDeviceInfoManager &registry = *VornDeviceInfoManager::Instance();
+    const auto lookUp = [&registry, &options](QVector<DeviceInfo> *devices, QStringList *notFound) {
+        const QVector<ListedDevice> listed = listedDevices(builtInDrivers(), registry);
+        bool all = true;
+        for (const QString &name : options.positional) {
+            const QString wanted = name.trimmed();
+            const auto same = [&wanted](const QString &text) {
+                QString mac = text;
+                return !text.isEmpty()
+                       && (text.compare(wanted, Qt::CaseInsensitive) == 0
+                           || mac.replace(QLatin1Char('-'), QLatin1Char(':'))
+                                      .compare(QString(wanted).replace(QLatin1Char('-'), QLatin1Char(':')),
+                                               Qt::CaseInsensitive)
+                                  == 0);
+            };
+            const auto match = std::find_if(listed.cbegin(), listed.cend(), [&](const ListedDevice &one) {
+                return same(one.device.serialNumber) || same(one.device.mac) || one.device.ipv4Address == wanted;
+            });
+            if (match == listed.cend()) {
+                all = false;
+                if (notFound)
+                    notFound->append(name);
+            } else if (devices) {
+                devices->append(match->device);
+            }
+        }
+        return all;
+    };
+    if (!discover(handler(), registry, options.timeout, {}, {}, nullptr, [&lookUp] { return lookUp(nullptr, nullptr); }))
+        return false;
+    lookUp(&found, &missing);
+    return true;
+}
+
+int VornCommandLine::runMaintenance(const Options &options, MaintenanceAction action)
+{
+    const bool ntp = options.command == QLatin1String("set-ntp");
+    if (options.positional.isEmpty())
+        return usageError(tr("%1 needs the devices: serial numbers, MACs or IPv4 addresses.").arg(options.command));
+    if (options.passwordFile.isEmpty())
+        return usageError(tr("%1 needs --password-file.").arg(options.command));
+    if (ntp != !options.ntpServer.isEmpty())
+        return usageError(ntp ? tr("set-ntp needs --server.") : tr("only set-ntp takes --server."));
+    if (ntp && !isValidNtpServer(options.ntpServer))
+        return usageError(tr("\"%1\" is no server name or IPv4 address.").arg(options.ntpServer));
+    if ((action == MaintenanceAction::ChangePassword) == options.newPasswordFile.isEmpty())
+        return usageError(action == MaintenanceAction::ChangePassword ? tr("set-password needs --new-password-file.")
+                                                                      : tr("only set-password takes --new-password-file."));
+    if ((action == MaintenanceAction::FactoryDefault) != options.yes)
+        return usageError(action == MaintenanceAction::FactoryDefault
+                              ? tr("factory-default resets the devices' users and settings: add --yes if you mean it.")
+                              : tr("only factory-default takes --yes."));
+
+    MaintenanceRequest request;
+    request.action = action;
+    const QString user = options.user.isEmpty() ? adminUserName() : options.user.trimmed();
+    QString password;
+    if (!readPassword(options.passwordFile, password))
+        return BadUsage;
+    if (action == MaintenanceAction::ChangePassword) {
+        if (!readPassword(options.newPasswordFile, request.newPassword))
+            return BadUsage;
+        ActivationCheck::Input input;
+        input.deviceCount = 1;
+        input.newPassword = input.confirmPassword = request.newPassword;
+        const ActivationCheck check = ActivationCheck::run(input);
+        if (!check.passed()) {
+            complain(check.message());
+            return BadUsage;
+        }
+        if (passwordStrength(user, request.newPassword) == 0) {
+            complain(tr("the new password must not contain the user name."));
+            return BadUsage;
+        }
+        request.username = user;
+    }
+    if (ntp)
+        request.time.ntpServer = options.ntpServer.trimmed();
+    else if (action == MaintenanceAction::SetTime)
+        request.followClock = true;
+
+    QVector<DeviceInfo> found;
+    QStringList missing;
+    if (!findDevices(options, found, missing))
+        return SomeFailed;
+    for (const QString &name : missing)
+        printResult(deviceResult(name, QString(), QString(), false, tr("Device not found."), 0));
+    QVector<DeviceInfo> reach = DeviceMaintenance::reached(found, action);
+    for (const DeviceInfo &device : found) {
+        if (!device.can(DeviceMaintenance::capabilityOf(action)))
+            printResult(deviceResult(device.serialNumber, device.mac, device.ipv4Address, false,
+                                     DeviceMaintenance::reachText({device}, action), 0));
+    }
+    const DeviceLogin login{user, password};
+    const QVector<DeviceJobResult> results = runJobs(DeviceMaintenance::jobs(
+        reach, request, builtInDrivers(), [&login](const DeviceInfo &) { return login; }));
+    bool anyFailed = !missing.isEmpty() || reach.size() < found.size();
+    for (int i = 0; i < reach.size(); ++i) {
+        const DeviceJobResult result = results.value(i);
+        DeviceInfo &device = reach[i];
+        ModifyResultText::apply(device, result);
+        anyFailed = anyFailed || !result.ok;
+        const QString text = result.ok || !result.message.isEmpty() || result.errorCode == 0
+                                 ? device.modifyResult
+                                 : failureText(device.modifyResult, result.errorCode);
+        printResult(deviceResult(device.serialNumber, device.mac, device.ipv4Address, result.ok, text,
+                                 result.errorCode));
+    }
+    return exitCodeOf(anyFailed, false);
 }
 
 } // namespace VornTool

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DeviceDrivers.h"
+#include "DeviceInfo.h"
+#include "DeviceMaintenance.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -57,6 +59,10 @@ private:
         QString code;
         bool dryRun = false;
         bool allNew = false;
+        QString user;            // the login's user name (default: the administrator)
+        QString newPasswordFile; // set-password
+        QString ntpServer;       // set-ntp
+        bool yes = false;        // factory-default: the operator means it
         QSet<QString> trusted; // key fingerprints of unverified devices the operator compared
     };
 
@@ -71,15 +77,21 @@ private:
     // Runs discovery until every driver's rounds are over, or (with named devices) until every one
     // of them answered; `planned`, when given, must also hold. The time-out bounds the wait.
     // `drivers` (default: every built-in one) are the protocols searched.
+    // `named`, when given, ends the wait as soon as it holds (like named devices answering).
     bool discover(VORN::VornHandler &handler, VornDeviceInfoManager &registry, double timeout,
                   const QStringList &wanted, const std::function<bool()> &planned = {},
-                  DeviceDrivers *drivers = nullptr);
+                  DeviceDrivers *drivers = nullptr, const std::function<bool()> &named = {});
     void printResult(const QJsonObject &result);
 
     int runDiscover(const Options &options);
     int runActivate(const Options &options);
     int runSetNetwork(const Options &options);
     int runResetDefault(const Options &options);
+    // set-time, set-ntp, set-password, reboot and factory-default on the named devices.
+    int runMaintenance(const Options &options, MaintenanceAction action);
+    // Waits for the named devices (serial number, MAC or IPv4 address, any protocol) and finds
+    // them; a name no listed device has goes to `missing`.
+    bool findDevices(const Options &options, QVector<DeviceInfo> &found, QStringList &missing);
 
     QTextStream &m_out;
     QTextStream &m_err;

@@ -192,4 +192,18 @@ bool isValidPrefixLength(const QString &text)
     return ok && value <= 127;
 }
 
+bool isValidNtpServer(const QString &text)
+{
+    const QString server = text.trimmed();
+    if (server.isEmpty())
+        return false;
+    static const QRegularExpression dotted(QStringLiteral("^[0-9.]+$"));
+    if (dotted.match(server).hasMatch())
+        return isValidIpv4Address(server);
+    // Labels of letters, digits and inner hyphens, at most 63 each and 253 in all.
+    static const QRegularExpression name(QStringLiteral(
+        "^(?=.{1,253}$)[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return name.match(server).hasMatch();
+}
+
 } // namespace VornTool

@@ -8,6 +8,8 @@ namespace VornTool {
 
 // Dotted IPv4 address: four decimal parts of at most 255, the last one not 0.
 bool isValidIpv4Address(const QString &text);
+// A time server a device can be pointed at: a host name or an IPv4 address.
+bool isValidNtpServer(const QString &text);
 // A contiguous mask written without leading zeros; 0.0.0.0 counts, 255.255.255.255 does not.
 bool isValidSubnetMask(const QString &text);
 // "0.0.0.0" (no gateway), or a dotted address whose last part is neither 0 nor 255.

@@ -12,7 +12,7 @@ namespace VornTool {
 struct AddressPlanEntry
 {
     int line = 0;
-    QString device; // serial number or MAC
+    QString device; // serial number, MAC, or the device's present IPv4 address
     QString address;
     QString mask;
     QString gateway;

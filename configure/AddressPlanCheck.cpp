@@ -2,6 +2,11 @@
 
 #include "AddressChecks.h"
 #include "BatchAddress.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
+#include "DeviceEntry.h"
+#include "VornDeviceInfoManager.h"
+#include "VornKey.h"
 #include "RecordText.h"
 
 #include <QHash>
@@ -33,43 +38,96 @@ QString AddressPlanRow::plannedText() const
     return form.startAddress;
 }
 
+QVector<ListedDevice> listedDevices(const QList<VornDeviceInfo> &records)
+{
+    QVector<ListedDevice> listed;
+    listed.reserve(records.size());
+    for (const VornDeviceInfo &info : records) {
+        ListedDevice one;
+        one.device.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
+        one.device.mac = QString::fromLatin1(fieldText(info.mac));
+        one.device.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
+        one.device.deviceType = QString::fromUtf8(fieldText(info.deviceDescription));
+        one.dhcpSupported = info.capabilityFlags & DhcpSupported;
+        listed.append(one);
+    }
+    return listed;
+}
+
+QVector<ListedDevice> listedDevices(const DeviceDrivers &drivers, VornDeviceInfoManager &registry)
+{
+    QList<VornDeviceInfo> records;
+    registry.getAllDevices(records);
+    QVector<ListedDevice> listed = listedDevices(records);
+    for (const DeviceDriver *driver : drivers.all()) {
+        if (driver->protocol() == vornProtocol())
+            continue;
+        for (const DeviceEntry &entry : driver->entries())
+            listed.append(listedDevice(entry));
+    }
+    return listed;
+}
+
+ListedDevice listedDevice(const DeviceEntry &entry)
+{
+    ListedDevice one;
+    one.device.key = entry.key;
+    one.device.protocol = entry.protocol;
+    one.device.capabilities = entry.capabilities;
+    one.device.serialNumber = entry.text(DeviceField::SerialNumber);
+    one.device.mac = entry.text(DeviceField::Mac);
+    one.device.ipv4Address = entry.network.ipv4Address;
+    one.device.deviceType = entry.text(DeviceField::DeviceType);
+    return one;
+}
+
 AddressPlanCheck::AddressPlanCheck(const QVector<AddressPlanEntry> &entries, const QList<VornDeviceInfo> &listed)
+    : AddressPlanCheck(entries, listedDevices(listed))
+{
+}
+
+AddressPlanCheck::AddressPlanCheck(const QVector<AddressPlanEntry> &entries, const QVector<ListedDevice> &listed)
 {
     QHash<QString, int> bySerial;
     QHash<QString, int> byMac;
     QHash<QString, int> byAddress;
     for (int i = 0; i < listed.size(); ++i) {
-        const VornDeviceInfo &info = listed.at(i);
-        bySerial.insert(serialKey(QString::fromLatin1(fieldText(info.serialNumber))), i);
-        byMac.insert(macKey(QString::fromLatin1(fieldText(info.mac))), i);
-        byAddress.insert(QString::fromLatin1(fieldText(info.ipv4Address)), i);
+        const DeviceInfo &device = listed.at(i).device;
+        // A device that has not told its serial number or MAC (yet) is found by neither.
+        if (!device.serialNumber.isEmpty())
+            bySerial.insert(serialKey(device.serialNumber), i);
+        if (!device.mac.isEmpty())
+            byMac.insert(macKey(device.mac), i);
+        if (!device.ipv4Address.isEmpty())
+            byAddress.insert(device.ipv4Address, i);
     }
-
     QHash<int, int> lineOfDevice;     // listed index -> plan line
     QHash<QString, int> lineOfAddress; // planned address -> plan line
     for (const AddressPlanEntry &entry : entries) {
         AddressPlanRow row;
         row.entry = entry;
-        int index = bySerial.value(serialKey(entry.device), -1);
-        if (index < 0)
+        int index = entry.device.trimmed().isEmpty() ? -1 : bySerial.value(serialKey(entry.device), -1);
+        if (index < 0 && !entry.device.trimmed().isEmpty())
             index = byMac.value(macKey(entry.device), -1);
+        // A device that has not told its serial number or MAC (an ONVIF camera before its
+        // details are read) is named by the address it has now.
+        if (index < 0 && isValidIpv4Address(entry.device.trimmed()))
+            index = byAddress.value(entry.device.trimmed(), -1);
         row.found = index >= 0;
         if (row.found) {
-            const VornDeviceInfo &info = listed.at(index);
-            row.device.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
-            row.device.mac = QString::fromLatin1(fieldText(info.mac));
-            row.device.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
-            row.device.deviceType = QString::fromUtf8(fieldText(info.deviceDescription));
+            row.device = listed.at(index).device;
+            if (!row.device.can(DeviceCapability::ChangeNetwork))
+                row.problems.append(
+                    tr("This tool cannot change the network parameters of %1 devices.").arg(row.device.protocol));
         } else {
             row.device.serialNumber = entry.device;
             row.problems.append(tr("Device not found."));
         }
-
         bool dhcpOk = false;
         const bool dhcp = AddressPlan::dhcpValue(entry.dhcp, &dhcpOk);
         if (!dhcpOk)
             row.problems.append(tr("DHCP must be yes or no."));
-        else if (dhcp && row.found && !(listed.at(index).capabilityFlags & DhcpSupported))
+        else if (dhcp && row.found && !listed.at(index).dhcpSupported)
             row.problems.append(tr("The device does not support DHCP: give it an address."));
         row.form.staticAddresses = !dhcp;
         row.form.startAddress = entry.address;
@@ -114,9 +172,11 @@ AddressPlanCheck::AddressPlanCheck(const QVector<AddressPlanEntry> &entries, con
             else
                 lineOfAddress.insert(entry.address, entry.line);
             const int holder = byAddress.value(entry.address, -1);
-            if (holder >= 0 && holder != index)
+            if (holder >= 0 && holder != index) {
+                const DeviceInfo &other = listed.at(holder).device;
                 row.problems.append(tr("The address is in use by device %1.")
-                                        .arg(QString::fromLatin1(fieldText(listed.at(holder).serialNumber))));
+                                        .arg(other.serialNumber.isEmpty() ? other.ipv4Address : other.serialNumber));
+            }
         }
         m_rows.append(row);
     }

@@ -11,7 +11,25 @@
 #include <QStringList>
 #include <QVector>
 
+class VornDeviceInfoManager;
+
 namespace VornTool {
+
+struct DeviceEntry;
+
+// A listed device, of any protocol, as a plan is judged against it.
+struct ListedDevice
+{
+    DeviceInfo device;
+    bool dhcpSupported = true;
+};
+
+class DeviceDrivers;
+
+QVector<ListedDevice> listedDevices(const QList<VornDeviceInfo> &records);
+// Every listed device: VORN devices from the registry, the others from their drivers' books.
+QVector<ListedDevice> listedDevices(const DeviceDrivers &drivers, VornDeviceInfoManager &registry);
+ListedDevice listedDevice(const DeviceEntry &entry);
 
 // One planned device as judged against the listed devices.
 struct AddressPlanRow
@@ -34,6 +52,7 @@ class AddressPlanCheck final
     Q_DECLARE_TR_FUNCTIONS(VornTool::AddressPlanCheck)
 
 public:
+    AddressPlanCheck(const QVector<AddressPlanEntry> &entries, const QVector<ListedDevice> &listed);
     AddressPlanCheck(const QVector<AddressPlanEntry> &entries, const QList<VornDeviceInfo> &listed);
 
     const QVector<AddressPlanRow> &rows() const { return m_rows; }

@@ -167,21 +167,11 @@ QVector<BatchRunner::Entry> BatchModifyPlan::jobs(const DeviceDrivers &drivers, 
 void BatchModifyPlan::applyResult(int index, const DeviceJobResult &result)
 {
     BatchModifyItem &item = m_items[index];
-    if (result.cancelled) {
-        ModifyResultText::setCancelled(item.device);
-    } else if (result.ok) {
-        if (result.confirmation == DeviceJobResult::Confirmation::Confirmed)
-            ModifyResultText::setConfirmedByDevice(item.device);
-        else
-            ModifyResultText::setSucceeded(item.device);
-        if (formOf(index).staticAddresses)
-            item.device.ipv4Address = item.network.ipv4Address;
-    } else if (result.unconfirmed()) {
-        ModifyResultText::setNotConfirmed(item.device);
-    } else {
-        ModifyResultText::setFailed(item.device, ModifyResultText::failure(result.errorCode, result.attemptsLeft(),
-                                                                           result.lockMinutes()));
-    }
+    ModifyResultText::apply(item.device, result);
+    // A change that was made moves the device, whether or not it answered at its new address since.
+    const bool changed = result.ok && !result.cancelled;
+    if (changed && formOf(index).staticAddresses)
+        item.device.ipv4Address = item.network.ipv4Address;
 }
 
 void BatchModifyPlan::applyResults(const QVector<DeviceJobResult> &results)

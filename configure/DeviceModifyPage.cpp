@@ -9,6 +9,9 @@
 #include "ConfiguredCloudBrand.h"
 #include "DeviceActivePage.h"
 #include "DeviceDetailsPanel.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
+#include "DeviceMaintenance.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
 #include "DeviceSelection.h"
@@ -17,10 +20,13 @@
 #include "ModifyResultText.h"
 #include "PasswordField.h"
 #include "ResetPasswordDialog.h"
+#include "TipDialog.h"
 #include "RestorePasswordDialog.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
+#include "VornKey.h"
+#include "VornNetSettings.h"
 
 #include <DisabledReason.h>
 #include <Interaction.h>
@@ -136,6 +142,8 @@ void DeviceModifyPage::setupUi()
     layout->addWidget(m_detailsPanel);
     layout->addWidget(m_stackedWidget);
     layout->addWidget(m_frameModifyPara);
+    setupMaintenanceUi();
+    layout->addWidget(m_frameMaintenance);
     setupActivationUi();
     layout->addWidget(m_frameActive);
     layout->addStretch(1);
@@ -161,6 +169,7 @@ void DeviceModifyPage::showEmptyState()
     m_lineEditAdminPassword->clear();
     aptui::setEnabledWithReason(m_lineEditAdminPassword, false, tr("Tick a device in the list first."));
     m_frameModifyPara->show();
+    m_frameMaintenance->show();
     m_btnLostPassword->show();
     m_btnModify->setFocus();
     updateButtons();
@@ -174,6 +183,7 @@ void DeviceModifyPage::showModifyState(bool batch)
     m_lineEditAdminPassword->clear();
     aptui::setEnabledWithReason(m_lineEditAdminPassword, true, QString());
     m_frameModifyPara->show();
+    m_frameMaintenance->show();
     m_btnLostPassword->setVisible(!batch);
     updateButtons();
     if (!batch)
@@ -187,10 +197,20 @@ void DeviceModifyPage::showModifyState(bool batch)
         return;
     }
     const DeviceInfo &device = m_devices.first();
+    m_netParaPage->setSingleMode();
+    if (device.protocol != vornProtocol()) {
+        DeviceEntry entry;
+        DeviceDriver *driver = builtInDrivers().driverFor(device.protocol);
+        if (driver && driver->details(device.entryKey(), entry))
+            m_netParaPage->fillFromEntry(entry);
+        else
+            m_netParaPage->clearForm();
+        m_netParaPage->setCloudState(0, 0, 0);
+        return;
+    }
     VornDeviceInfo info;
     std::memset(&info, 0, sizeof info);
     VornDeviceInfoManager::Instance()->getDeviceInfo(device.serialNumber, device.mac, info);
-    m_netParaPage->setSingleMode();
     m_netParaPage->fillFromDevice(device.serialNumber, device.mac, false, 1);
     m_netParaPage->setCloudState(info.cloudSupport, info.cloudStatus, info.verifyCodeRequired);
 }
@@ -288,6 +308,7 @@ void DeviceModifyPage::updateButtons()
 {
     enableFor(m_btnModify, DeviceCapability::ChangeNetwork, tr("This tool cannot change the network parameters of %1 devices."));
     enableFor(m_btnLostPassword, DeviceCapability::RecoverPassword, tr("This tool cannot recover the password of %1 devices."));
+    updateMaintenanceButtons();
 }
 
 void DeviceModifyPage::enableFor(QPushButton *button, DeviceCapability capability, const QString &reason)
@@ -326,6 +347,10 @@ void DeviceModifyPage::onModifyNetParas()
     emit signalDisCoverMainPage();
     if (!valid || !mayReach(m_devices))
         return;
+    if (m_devices.first().protocol != vornProtocol()) {
+        modifySingleThroughDriver();
+        return;
+    }
     if (cloudBoxHidden() || m_netParaPage->cloudSupport() != 1) {
         modifySingle(false, 0);
         return;
@@ -443,6 +468,79 @@ void DeviceModifyPage::modifySingle(bool withCloud, int cloudRequest)
     warn(cloud.ok ? WarningDialog::Success : WarningDialog::Info, message);
 }
 
+void DeviceModifyPage::modifySingleThroughDriver()
+{
+    QVector<DeviceInfo> selection = m_devices;
+    DeviceInfo &device = selection.first();
+    DeviceDriver *driver = builtInDrivers().driverFor(device.protocol);
+    const NetworkSettings change = networkSettingsOf(m_netParaPage->readNetParam());
+    const QString password = m_lineEditAdminPassword->text();
+    const QString key = device.entryKey();
+
+    setBusy(true);
+    const DeviceJobResult result = BatchRunner::runAndWait([driver, key, change, password] {
+        if (!driver) {
+            DeviceJobResult missing;
+            missing.errorCode = VORN_ERR_DEVICE_NOT_FOUND;
+            return missing;
+        }
+        return driver->changeNetwork(key, change, password);
+    });
+    if (result.cancelled) {
+        setBusy(false);
+        return;
+    }
+    ModifyResultText::apply(device, result);
+    if (result.ok && !change.dhcp)
+        device.ipv4Address = change.ipv4Address;
+    if (result.ok && result.rebootNeeded)
+        offerReboot(selection, {0}, password);
+    if (result.ok && sameSelection(m_devices, selection))
+        m_shownInputs = inputDigest();
+    setBusy(false);
+    publishResult(selection);
+    switch (device.modifyOutcome) {
+    case DeviceOutcome::Succeeded:
+        warn(WarningDialog::Success, result.rebootNeeded ? device.modifyResult
+                                                         : tr("Modify network parameters succeed."));
+        break;
+    case DeviceOutcome::NotConfirmed:
+        warn(WarningDialog::Info, device.modifyResult);
+        break;
+    default:
+        warn(WarningDialog::Error, device.modifyResult);
+        break;
+    }
+}
+
+void DeviceModifyPage::offerReboot(QVector<DeviceInfo> &devices, const QVector<int> &indexes, const QString &password)
+{
+    QVector<DeviceInfo> needing;
+    for (int index : indexes)
+        needing.append(devices.at(index));
+    if (needing.isEmpty())
+        return;
+    TipDialog question(this);
+    question.setTitle(tr("Reboot"));
+    question.setTipText(DeviceMaintenance::rebootQuestion(needing));
+    emit signalCoverMainPage();
+    const bool reboot = aptui::Interaction::exec(&question) == QDialog::Accepted;
+    emit signalDisCoverMainPage();
+    DeviceJobResult declined;
+    declined.cancelled = true;
+    QVector<DeviceJobResult> reboots(needing.size(), declined);
+    if (reboot) {
+        const auto loginOf = [&password](const DeviceInfo &device) {
+            return DeviceMaintenance::loginFor(device.entryKey(), password);
+        };
+        MaintenanceRequest request;
+        request.action = MaintenanceAction::Reboot;
+        runWithProgress(tr("Reboot"), DeviceMaintenance::jobs(needing, request, builtInDrivers(), loginOf), reboots);
+    }
+    for (int i = 0; i < indexes.size(); ++i)
+        DeviceMaintenance::applyReboot(devices[indexes.at(i)], reboots.value(i, declined));
+}
+
 QString DeviceModifyPage::cloudMessage(int request, bool succeeded) const
 {
     const bool enable = request == 1;
@@ -499,7 +597,8 @@ void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresse
         return;
     }
     plan.applyResults(jobResults);
-    const QVector<DeviceInfo> selection = plan.devices();
+    QVector<DeviceInfo> selection = plan.devices();
+    offerReboot(selection, DeviceMaintenance::needingReboot(jobResults), password);
     setBusy(false);
     publishResult(selection);
 
@@ -519,15 +618,21 @@ void DeviceModifyPage::runBatchModify(BatchModifyPlan &plan, bool staticAddresse
             for (int i = 0; i < rows.size(); ++i)
                 plan.applyResult(rows.at(i), retried.value(i));
         }
+        QVector<DeviceInfo> updated = plan.devices();
+        if (ran) {
+            QVector<int> needing;
+            for (int i : DeviceMaintenance::needingReboot(retried))
+                needing.append(rows.at(i));
+            offerReboot(updated, needing, prompt.password());
+        }
         setBusy(false);
         if (!ran)
             return false;
         // The page numbered a plan run's devices; the numbers stay.
-        QVector<DeviceInfo> updated = plan.devices();
         for (int i = 0; i < updated.size() && i < devices.size(); ++i)
             updated[i].id = devices.at(i).id;
         devices = updated;
-        publishResult(plan.devices());
+        publishResult(updated);
         return true;
     });
     results.hideColumn(DeviceModifyResultPage::ColumnExportGuid);
@@ -601,7 +706,17 @@ void DeviceModifyPage::onDhcpStateChanged(int state)
         m_netParaPage->setDhcpOn();
         return;
     }
-    m_netParaPage->fillFromDevice(m_devices.first().serialNumber, m_devices.first().mac, true, 1);
+    const DeviceInfo &device = m_devices.first();
+    if (device.protocol != vornProtocol()) {
+        DeviceEntry entry;
+        DeviceDriver *driver = builtInDrivers().driverFor(device.protocol);
+        if (driver && driver->details(device.entryKey(), entry)) {
+            entry.network.dhcp = false;
+            m_netParaPage->fillFromEntry(entry);
+        }
+        return;
+    }
+    m_netParaPage->fillFromDevice(device.serialNumber, device.mac, true, 1);
 }
 
 void DeviceModifyPage::onBatchDhcpStateChanged(int state)

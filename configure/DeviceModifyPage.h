@@ -2,6 +2,7 @@
 
 #include "BatchRunner.h"
 #include "DeviceInfo.h"
+#include "DeviceMaintenance.h"
 #include "ModifyPage.h"
 
 #include <QByteArray>
@@ -117,11 +118,27 @@ private:
     bool runWithProgress(const QString &title, QVector<BatchRunner::Entry> jobs, QVector<DeviceJobResult> &results);
 
     void modifySingle(bool withCloud, int cloudRequest);
+    // One device of another protocol than VORN, through its driver.
+    void modifySingleThroughDriver();
+    // Asks whether to restart the devices at `indexes`, whose change waits for it, restarts them
+    // if so with the login for each (`password` with the remembered or default user), and writes
+    // the outcome into their results.
+    void offerReboot(QVector<DeviceInfo> &devices, const QVector<int> &indexes, const QString &password);
     void modifyBatch();
     // `fromForm`: the batch comes from the form (not from an imported plan), whose gateway field a
     // refusal then points at.
     void runBatchModify(BatchModifyPlan &plan, bool staticAddresses, bool fromForm);
     QString cloudMessage(int request, bool succeeded) const;
+
+    // Device upkeep (DeviceModifyPageMaintenance.cpp).
+    void setupMaintenanceUi();
+    void updateMaintenanceButtons();
+    // Asks the action's own questions, the login when not every device has one remembered, and
+    // runs it on the devices that can do it, ending on the result page.
+    void runMaintenance(MaintenanceAction action);
+    // The login for each device: the remembered ones when every device has one, otherwise one
+    // asked for them all; false when the operator cancelled.
+    bool maintenanceLogin(const QVector<DeviceInfo> &devices, const QString &title, DeviceMaintenance::LoginOf &loginOf);
 
     // The activation view (DeviceModifyPageActivation.cpp).
     void setupActivationUi();
@@ -157,6 +174,11 @@ private:
     QLabel *m_labelHintAdimaPassword = nullptr;
     QPushButton *m_btnModify = nullptr;
     QPushButton *m_btnLostPassword = nullptr;
+    QFrame *m_frameMaintenance = nullptr;
+    QPushButton *m_btnSetTime = nullptr;
+    QPushButton *m_btnUserPassword = nullptr;
+    QPushButton *m_btnReboot = nullptr;
+    QPushButton *m_btnFactoryDefault = nullptr;
 
     ModifyPage m_page = SingleModify;
     QVector<DeviceInfo> m_devices;

@@ -318,6 +318,7 @@ void DeviceModifyPage::showActivationView(ModifyPage page)
     m_passwordMeter->setLevel(0);
     m_channelPasswordMeter->setLevel(0);
     m_frameModifyPara->hide();
+    m_frameMaintenance->hide();
 
     setUpCloudBox(records);
     setUpWifiControls(records);
@@ -331,6 +332,7 @@ void DeviceModifyPage::showMixedSelection()
     m_activePage->showMixedNotice();
     m_frameActive->hide();
     m_frameModifyPara->hide();
+    m_frameMaintenance->hide();
 }
 
 void DeviceModifyPage::setUpCloudBox(const QVector<VornDeviceInfo> &records)

@@ -6,6 +6,7 @@
 #include "AddressPlanCheck.h"
 #include "AddressPlanDialog.h"
 #include "BatchModifyPlan.h"
+#include "BuiltInDrivers.h"
 #include "VornDeviceInfoManager.h"
 
 #include <Interaction.h>
@@ -34,9 +35,7 @@ void DeviceModifyPage::onImportPlan()
         warn(WarningDialog::Error, tr("The plan cannot be used. %1").arg(plan.errorText()));
         return;
     }
-    QList<VornDeviceInfo> listed;
-    VornDeviceInfoManager::Instance()->getAllDevices(listed);
-    const AddressPlanCheck check(plan.entries(), listed);
+    const AddressPlanCheck check(plan.entries(), listedDevices(builtInDrivers(), *VornDeviceInfoManager::Instance()));
 
     AddressPlanDialog preview(path, check, this);
     emit signalCoverMainPage();

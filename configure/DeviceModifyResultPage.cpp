@@ -284,9 +284,9 @@ void DeviceModifyResultPage::showRows()
         QStandardItem *outcome = nullptr;
         switch (outcomeOf(device)) {
         case RowOutcome::Succeeded:
-            // A plain success needs no words; one the device confirmed after a time-out says so.
-            outcome = iconItem(device.modifyResult == ModifyResultText::confirmedByDevice() ? device.modifyResult
-                                                                                           : QString(),
+            // A plain success needs no words; one with more to tell (confirmed after a time-out,
+            // waiting for a restart) says so.
+            outcome = iconItem(ModifyResultText::tellsMore(device.modifyResult) ? device.modifyResult : QString(),
                                okIcon());
             break;
         case RowOutcome::PartSucceeded:

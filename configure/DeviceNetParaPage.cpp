@@ -1,11 +1,15 @@
 #include "DeviceNetParaPage.h"
 
 #include "AddressChecks.h"
+#include "BuiltInDrivers.h"
 #include "ConfiguredCloudBrand.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
 #include "RecordText.h"
 #include "TuvConnectWidget.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
+#include "VornKey.h"
 #include "WarningDialog.h"
 
 #include <DisabledReason.h>
@@ -394,6 +398,41 @@ void DeviceNetParaPage::fillFromDevice(const QString &serialNumber, const QStrin
         m_servicePort.edit->clear();
 }
 
+void DeviceNetParaPage::fillFromEntry(const DeviceEntry &entry)
+{
+    const NetworkSettings &now = entry.network;
+    const QString serial = entry.text(DeviceField::SerialNumber);
+    m_serial.edit->setText(serial);
+    m_serial.edit->setToolTip(serial);
+    m_serial.edit->setReadOnly(true);
+    m_serial.edit->setCursorPosition(0);
+    m_ipAddress.edit->setText(now.ipv4Address);
+    m_subnetMask.edit->setText(now.ipv4Mask);
+    m_gateway.edit->setText(now.ipv4Gateway);
+    for (const FieldRow &row : {m_ipAddress, m_subnetMask, m_gateway})
+        setFieldEnabled(row, true);
+    m_port.edit->setText(now.port ? QString::number(now.port) : QString());
+    setFieldEnabled(m_port, now.port != 0,
+                    tr("%1 devices have no device port: change the HTTP port instead.").arg(entry.protocol));
+    m_httpPort.edit->setText(now.httpPort ? QString::number(now.httpPort) : QString());
+    setFieldEnabled(m_httpPort, now.httpPort != 0,
+                    tr("This device does not tell its HTTP port, so it cannot be changed here."));
+    for (const FieldRow &row : {m_ipv6Address, m_ipv6Gateway, m_prefixLength}) {
+        row.edit->clear();
+        setFieldEnabled(row, false, tr("This tool changes only the IPv4 settings of %1 devices.").arg(entry.protocol));
+    }
+    aptui::setEnabledWithReason(m_checkBoxDHCP, true, QString());
+    if (now.dhcp) {
+        setDhcpOn();
+    } else {
+        const QSignalBlocker blocker(m_checkBoxDHCP);
+        m_checkBoxDHCP->setChecked(false);
+    }
+    m_ipAddress.edit->setFocus();
+    setRowVisible(m_servicePort, false);
+    m_servicePort.edit->clear();
+}
+
 void DeviceNetParaPage::fillForBatch(const QVector<DeviceInfo> &devices)
 {
     bool addressEditable = false;
@@ -404,7 +443,19 @@ void DeviceNetParaPage::fillForBatch(const QVector<DeviceInfo> &devices)
     VornDeviceInfoManager *registry = VornDeviceInfoManager::Instance();
     registry->lock();
     quint32 firstPort = 0;
+    QStringList withoutPort; // protocols whose devices have no device port
     for (int i = 0; i < devices.size(); ++i) {
+        DeviceEntry entry;
+        DeviceDriver *driver = builtInDrivers().driverFor(devices.at(i).protocol);
+        if (devices.at(i).protocol != vornProtocol() && driver && driver->details(devices.at(i).entryKey(), entry)) {
+            // Another protocol's devices say what they have in their entries.
+            addressEditable = gatewayEditable = true;
+            if (entry.network.port == 0 && !withoutPort.contains(entry.protocol))
+                withoutPort.append(entry.protocol);
+            if (entry.network.httpPort == 0)
+                httpPortEditable = false;
+            continue;
+        }
         VornDeviceInfo info;
         std::memset(&info, 0, sizeof info);
         registry->getDeviceInfo(devices.at(i).serialNumber, devices.at(i).mac, info);
@@ -429,9 +480,14 @@ void DeviceNetParaPage::fillForBatch(const QVector<DeviceInfo> &devices)
     m_batchAddressEditable = addressEditable;
     m_batchGatewayEditable = gatewayEditable;
     applyBatchAddressEditability();
-    setFieldEnabled(m_port, portEditable,
-                    tr("The selected devices use different ports, so each keeps its own. Select devices that "
-                       "share a port, or one device, to change it."));
+    if (!withoutPort.isEmpty())
+        setFieldEnabled(m_port, false,
+                        tr("%1 devices have no device port, so each device keeps its own.")
+                            .arg(withoutPort.join(QStringLiteral(", "))));
+    else
+        setFieldEnabled(m_port, portEditable,
+                        tr("The selected devices use different ports, so each keeps its own. Select devices that "
+                           "share a port, or one device, to change it."));
     setFieldEnabled(m_httpPort, httpPortEditable,
                     tr("A selected device does not tell its HTTP port, so each device keeps its own."));
     for (const FieldRow &row : {m_ipv6Address, m_ipv6Gateway, m_prefixLength})
@@ -646,7 +702,8 @@ void DeviceNetParaPage::refuseBatchGateway(const QString &message)
 
 bool DeviceNetParaPage::checkDevicePort()
 {
-    if (isValidDevicePort(m_port.edit->text()))
+    // A device without a device port (an ONVIF camera) has the field greyed and keeps none.
+    if (!m_port.edit->isEnabled() || isValidDevicePort(m_port.edit->text()))
         return true;
     return fail(tr("Device port ranges from 2000 to 65535."), m_port.edit, m_port.hint);
 }

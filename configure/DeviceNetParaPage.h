@@ -19,6 +19,8 @@ class MultiStateLineEdit;
 
 namespace VornTool {
 
+struct DeviceEntry;
+
 // The network-parameter form of the selected devices, in a single-device or a batch mode. It
 // fills itself from the registry, checks what was typed and reads it back; it sends nothing.
 class DeviceNetParaPage : public QWidget
@@ -34,6 +36,9 @@ public:
     void enableAllFields();
     void clearForm();
     void fillFromDevice(const QString &serialNumber, const QString &mac, bool keepDhcpChoice, int dhcpChoice);
+    // One device of a protocol other than VORN, from its driver's entry: IPv4, DHCP and the ports
+    // it has; no IPv6, service port or cloud.
+    void fillFromEntry(const DeviceEntry &entry);
     void fillForBatch(const QVector<DeviceInfo> &devices);
     void setCloudState(int support, int status, int verifyCodeRequired);
     void setDhcpOn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceInfo.h"
+#include "DeviceJobResult.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -28,6 +29,23 @@ public:
     // what to do next. A call without a result buffer knows no attempts left or lock minutes.
     static QString failure(int errorCode);
     static QString failure(int errorCode, quint8 attemptsLeft, quint8 lockMinutes);
+
+    // A change the device made at once, but no answer came from its new address afterwards.
+    static QString changedNotConfirmed();
+    // A change that takes effect only after the device restarts, and the operator chose not to.
+    static QString succeedAfterReboot();
+    // A change the device applied after the restart the tool asked of it.
+    static QString succeedRebooted();
+    static QString succeedRebootFailed(const QString &reason);
+    // The sentence a failed job is reported with: the driver's own when it gave one, otherwise the
+    // library's code with the counters.
+    static QString failure(const DeviceJobResult &result);
+
+    // A success text with more to tell than the success itself (how it was confirmed, the restart).
+    static bool tellsMore(const QString &successText);
+
+    // Writes the outcome of one device job, whatever its protocol and kind.
+    static void apply(DeviceInfo &device, const DeviceJobResult &result);
 
     // Writes text and outcome together.
     static void setSucceeded(DeviceInfo &device);

@@ -7,6 +7,7 @@
 #include "NetworkSettings.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -50,6 +51,10 @@ public:
 
     // The device's present entry; false when the driver does not know the key.
     virtual bool details(const QString &key, DeviceEntry &entry) const = 0;
+    // The present entry of every device in the books, in no particular order (an address plan
+    // finds its devices among them). A driver whose devices the tool keeps elsewhere may leave
+    // it empty.
+    virtual QList<DeviceEntry> entries() const { return {}; }
 
     // Gives one device new network parameters. Blocks: it runs on a worker thread (BatchRunner)
     // and must touch no object of the GUI thread.

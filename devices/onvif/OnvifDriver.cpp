@@ -179,6 +179,22 @@ bool OnvifDriver::details(const QString &key, DeviceEntry &entry) const
     return true;
 }
 
+QList<DeviceEntry> OnvifDriver::entries() const
+{
+    QStringList keys;
+    {
+        const QMutexLocker lock(&m_mutex);
+        keys = m_devices.keys();
+    }
+    QList<DeviceEntry> all;
+    for (const QString &key : keys) {
+        DeviceEntry entry;
+        if (details(key, entry))
+            all.append(entry);
+    }
+    return all;
+}
+
 QUrl OnvifDriver::serviceOf(const QString &key) const
 {
     const QMutexLocker lock(&m_mutex);

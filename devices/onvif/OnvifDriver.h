@@ -45,6 +45,7 @@ public:
     void amend(const DeviceEntry &entry) override;
     void forget(const DeviceEntry &entry) override;
     bool details(const QString &key, DeviceEntry &entry) const override;
+    QList<DeviceEntry> entries() const override;
 
     // Logs in with the login remembered for the device (DeviceCredentials::session()), with this
     // password instead when one is given, or as "admin" with it. Sends only what differs from

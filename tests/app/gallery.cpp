@@ -17,6 +17,7 @@
 #include "LanaguageManager.h"
 #include "LanguageChoice.h"
 #include "ModifyResultText.h"
+#include "MaintenanceScenes.h"
 #include "OnvifScenes.h"
 #include "OutcomeScenes.h"
 #include "PasswordScenes.h"
@@ -655,6 +656,8 @@ int main(int argc, char *argv[])
             windows.push_back(std::move(window));
     }
     for (auto &window : outcomeScene(scene))
+        windows.push_back(std::move(window));
+    for (auto &window : maintenanceScene(scene))
         windows.push_back(std::move(window));
     for (auto &window : onvifScene(scene, args.size() > 2 ? args.at(2).toInt() : 1))
         windows.push_back(std::move(window));

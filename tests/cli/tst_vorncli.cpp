@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     void dryRunChangesNothing();
     void planWithProblemsSendsNothing();
     void planRunReaddressesDevices();
+    void planReaddressesBothProtocols();
     void gatewayOutsideSubnetIsRefused();
     void wrongPasswordFailsEachDevice();
     void lateAnswersConfirmedOrNot();
@@ -77,6 +79,8 @@ private slots:
     void activateRefusesWhatDevicesRefuse_data();
     void activateRefusesWhatDevicesRefuse();
     void resetDefaultWithCode();
+    void maintenanceCommands_data();
+    void maintenanceCommands();
 
 private:
     Run vorn(const QStringList &arguments, const QByteArray &input = QByteArray());
@@ -401,6 +405,33 @@ void TestVornCli::planRunReaddressesDevices()
     QCOMPARE(m_lab->device("CLI-CAM-2")->port, quint32(8000));
 }
 
+// One plan names a VORN device by serial number and an ONVIF camera by its present address; each
+// moves through its own protocol, the camera found again at its new address.
+void TestVornCli::planReaddressesBothProtocols()
+{
+    QVector<vornlab::VirtualDevice> cameras = vornlab::generateOnvifDevices(1, 78);
+    cameras.first().speaksVorn = false;
+    cameras.first().ipv4Address = "127.78.0.2";
+    m_lab = std::make_unique<vornlab::Lab>();
+    m_face = std::make_unique<vornlab::OnvifFace>(*m_lab);
+    QString error;
+    QVERIFY2(m_lab->start(siteDevices() + cameras, 0, &error), qPrintable(error));
+    QVERIFY2(m_face->start(0, &error), qPrintable(error));
+    const QByteArray camera = cameras.first().serialNumber;
+
+    const QString passwordFile = writeFile("password", QByteArray(kPassword) + '\n');
+    const QString plan = writeFile("plan.csv", "device,address,mask,gateway\n"
+                                               "CLI-CAM-1,10.0.5.11,255.255.255.0,10.0.5.1\n"
+                                               + m_lab->device(camera)->ipv4Address
+                                               + ",127.61.0.10,255.255.0.0,127.61.0.1\n");
+    const Run run = vorn({"set-network", "--plan", plan, "--password-file", passwordFile, "--json"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QCOMPARE(run.lines().size(), 2);
+    QCOMPARE(m_lab->device("CLI-CAM-1")->ipv4Address, QByteArray("10.0.5.11"));
+    QCOMPARE(m_lab->device(camera)->ipv4Address, QByteArray("127.61.0.10"));
+    QCOMPARE(m_lab->device(camera)->ipv4Gateway, QByteArray("127.61.0.1"));
+}
+
 // One device changes but answers after the call gave up, the other stays silent: the first is
 // confirmed by its record, the second is "not confirmed", and the exit status says so apart from
 // a failure.
@@ -588,6 +619,104 @@ void TestVornCli::resetDefaultWithCode()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(run.lines().value(0).toUtf8()).object().value(QStringLiteral("ok")).toBool(), true);
     QVERIFY(!m_lab->device("CLI-CAM-1")->activated());
+}
+
+using LabCheck = std::function<bool(const vornlab::VirtualDevice &camera, const QStringList &operations)>;
+Q_DECLARE_METATYPE(LabCheck)
+
+void TestVornCli::maintenanceCommands_data()
+{
+    // Arguments name the ONVIF camera as CAMERA (its address), a VORN one as VORNCAM; PW is a
+    // file with the camera's password, NEWPW one with a new password, BADPW a wrong one, PW1 a weak one.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says"); // on standard output, or on standard error for bad usage
+    QTest::addColumn<LabCheck>("check");
+
+    const LabCheck nothingSent = [](const vornlab::VirtualDevice &, const QStringList &operations) {
+        return !operations.contains(QStringLiteral("SystemReboot")) && !operations.contains(QStringLiteral("SetUser"))
+               && !operations.contains(QStringLiteral("SetSystemFactoryDefault"));
+    };
+    const LabCheck rebooted = [](const vornlab::VirtualDevice &, const QStringList &operations) {
+        return operations.contains(QStringLiteral("SystemReboot"));
+    };
+    QTest::newRow("reboot") << QStringList{"reboot", "--password-file", "PW", "CAMERA"} << 0 << "Succeed" << rebooted;
+    QTest::newRow("NTP server") << QStringList{"set-ntp", "--server", "ntp.example.test", "--password-file", "PW", "CAMERA"}
+                                << 0 << "Succeed"
+                                << LabCheck([](const vornlab::VirtualDevice &camera, const QStringList &) {
+                                       return camera.onvif.ntpServer == "ntp.example.test" && camera.onvif.clockFromNtp;
+                                   });
+    QTest::newRow("this computer's clock")
+            << QStringList{"set-time", "--password-file", "PW", "--json", "CAMERA"} << 0 << "\"ok\":true"
+            << LabCheck([](const vornlab::VirtualDevice &camera, const QStringList &) { return !camera.onvif.clockFromNtp; });
+    QTest::newRow("password")
+            << QStringList{"set-password", "--password-file", "PW", "--new-password-file", "NEWPW", "CAMERA"} << 0
+            << "Succeed" << LabCheck([](const vornlab::VirtualDevice &camera, const QStringList &) {
+                   return camera.adminPassword == "Fresh2026pw";
+               });
+    QTest::newRow("factory default without --yes")
+            << QStringList{"factory-default", "--password-file", "PW", "CAMERA"} << 2 << "--yes" << nothingSent;
+    QTest::newRow("factory default")
+            << QStringList{"factory-default", "--yes", "--password-file", "PW", "CAMERA"} << 0 << "Succeed"
+            << LabCheck([](const vornlab::VirtualDevice &, const QStringList &operations) {
+                   return operations.contains(QStringLiteral("SetSystemFactoryDefault"));
+               });
+    QTest::newRow("wrong password")
+            << QStringList{"set-password", "--password-file", "BADPW", "--new-password-file", "NEWPW", "CAMERA"} << 1
+            << "refused the password" << LabCheck([](const vornlab::VirtualDevice &camera, const QStringList &) {
+                   return camera.adminPassword == vornlab::kGeneratedPassword;
+               });
+    QTest::newRow("weak new password")
+            << QStringList{"set-password", "--password-file", "PW", "--new-password-file", "PW1", "CAMERA"} << 2
+            << "Valid password range" << nothingSent;
+    QTest::newRow("one device that cannot") << QStringList{"reboot", "--password-file", "PW", "VORNCAM", "CAMERA"} << 1
+                                            << "cannot do this on VORN devices" << rebooted;
+    QTest::newRow("no such device") << QStringList{"reboot", "--timeout", "3", "--password-file", "PW", "127.9.9.9"} << 1
+                                    << "Device not found." << nothingSent;
+    QTest::newRow("no device named") << QStringList{"reboot", "--password-file", "PW"} << 2 << "needs the devices"
+                                     << nothingSent;
+}
+
+void TestVornCli::maintenanceCommands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QFETCH(LabCheck, check);
+
+    QVector<vornlab::VirtualDevice> cameras = vornlab::generateOnvifDevices(1, 77);
+    cameras.first().speaksVorn = false;
+    cameras.first().onvif.rebootMs = 200;
+    // Apart from the 127.1.x.x of other lab tests running beside this one.
+    cameras.first().ipv4Address = "127.78.0.1";
+    m_lab = std::make_unique<vornlab::Lab>();
+    m_face = std::make_unique<vornlab::OnvifFace>(*m_lab);
+    QString error;
+    QVERIFY2(m_lab->start(siteDevices() + cameras, 0, &error), qPrintable(error));
+    QVERIFY2(m_face->start(0, &error), qPrintable(error));
+    const QByteArray serial = cameras.first().serialNumber;
+    const QString address = QString::fromLatin1(m_lab->device(serial)->ipv4Address);
+
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("CAMERA"))
+            argument = address;
+        else if (argument == QLatin1String("VORNCAM"))
+            argument = QStringLiteral("CLI-CAM-1");
+        else if (argument == QLatin1String("PW"))
+            argument = writeFile(QStringLiteral("pw"), vornlab::kGeneratedPassword);
+        else if (argument == QLatin1String("PW1"))
+            argument = writeFile(QStringLiteral("pw1"), "12345678");
+        else if (argument == QLatin1String("NEWPW"))
+            argument = writeFile(QStringLiteral("newpw"), "Fresh2026pw");
+        else if (argument == QLatin1String("BADPW"))
+            argument = writeFile(QStringLiteral("badpw"), "Wrong2026pw");
+    }
+    const Run run = vorn(arguments);
+    QVERIFY2(run.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit %1\n%2%3").arg(run.exitCode).arg(run.out, run.err)));
+    const QString shown = exitCode == 2 ? run.err : run.out;
+    QVERIFY2(shown.contains(says), qPrintable(shown));
+    QVERIFY(check(*m_lab->device(serial), m_face->operationsSeen()));
 }
 
 QTEST_GUILESS_MAIN(TestVornCli)

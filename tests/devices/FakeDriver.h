@@ -60,16 +60,48 @@ public:
         return true;
     }
 
+    QList<VornTool::DeviceEntry> entries() const override { return m_books.values(); }
+
     VornTool::DeviceJobResult changeNetwork(const QString &key, const VornTool::NetworkSettings &change,
                                             const QString &password) override
     {
         QMutexLocker locker(&m_callsMutex);
         m_calls.append({key, change, password});
-        VornTool::DeviceJobResult result;
-        result.ok = !refused.contains(key);
-        if (!result.ok)
-            result.errorCode = RefusedCode;
-        return result;
+        return answerFor(key);
+    }
+
+    // What a maintenance job asked of the driver.
+    struct Job
+    {
+        QString action; // "time", "password", "reboot", "default"
+        QString key;
+        VornTool::DeviceLogin login;
+        VornTool::TimeSetting time;
+        QString username;
+        QString newPassword;
+    };
+    VornTool::DeviceJobResult setTime(const QString &key, const VornTool::TimeSetting &time,
+                                      const VornTool::DeviceLogin &login) override
+    {
+        return record({QStringLiteral("time"), key, login, time, {}, {}});
+    }
+    VornTool::DeviceJobResult changePassword(const QString &key, const QString &username, const QString &newPassword,
+                                             const VornTool::DeviceLogin &login) override
+    {
+        return record({QStringLiteral("password"), key, login, {}, username, newPassword});
+    }
+    VornTool::DeviceJobResult reboot(const QString &key, const VornTool::DeviceLogin &login) override
+    {
+        return record({QStringLiteral("reboot"), key, login, {}, {}, {}});
+    }
+    VornTool::DeviceJobResult factoryDefault(const QString &key, const VornTool::DeviceLogin &login) override
+    {
+        return record({QStringLiteral("default"), key, login, {}, {}, {}});
+    }
+    QVector<Job> jobs() const
+    {
+        QMutexLocker locker(&m_callsMutex);
+        return m_jobs;
     }
     QVector<Call> calls() const
     {
@@ -110,11 +142,31 @@ public:
     int booksSize() const { return int(m_books.size()); }
 
     QSet<QString> refused;
+    // A device's own answer to every call, where a test sets one (else: done, or refused).
+    QHash<QString, VornTool::DeviceJobResult> answers;
     int refreshes = 0;
 
 private:
+    VornTool::DeviceJobResult answerFor(const QString &key) const
+    {
+        if (answers.contains(key))
+            return answers.value(key);
+        VornTool::DeviceJobResult result;
+        result.ok = !refused.contains(key);
+        if (!result.ok)
+            result.errorCode = RefusedCode;
+        return result;
+    }
+    VornTool::DeviceJobResult record(const Job &job)
+    {
+        QMutexLocker locker(&m_callsMutex);
+        m_jobs.append(job);
+        return answerFor(job.key);
+    }
+
     VornTool::DeviceCapabilities m_capabilities;
     QHash<QString, VornTool::DeviceEntry> m_books;
     mutable QMutex m_callsMutex;
     QVector<Call> m_calls;
+    QVector<Job> m_jobs;
 };
