@@ -374,12 +374,12 @@
 <context>
     <name>VornTool::AddressPlan</name>
     <message>
-        <location filename="../configure/AddressPlan.cpp" line="+103"/>
+        <location filename="../configure/AddressPlan.cpp" line="+134"/>
         <source>Line %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>The file cannot be opened: %1</source>
         <translation>The file cannot be opened: %1</translation>
     </message>
@@ -405,7 +405,7 @@
         <translation>A quoted field is not closed properly.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Unknown column &quot;%1&quot;.</source>
         <translation>Unknown column &quot;%1&quot;.</translation>
     </message>
@@ -425,7 +425,7 @@
         <translation>%1 fields where the header names %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>No device (serial number or MAC) is named.</source>
         <translation>No device (serial number or MAC address) is named.</translation>
     </message>
@@ -443,17 +443,22 @@
 <context>
     <name>VornTool::AddressPlanCheck</name>
     <message>
-        <location filename="../configure/AddressPlanCheck.cpp" line="+32"/>
+        <location filename="../configure/AddressPlanCheck.cpp" line="+37"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+84"/>
+        <source>This tool cannot change the network parameters of %1 devices.</source>
+        <translation>This tool cannot change the network parameters of %1 devices.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Device not found.</source>
         <translation>Device not found.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>DHCP must be yes or no.</source>
         <translation>DHCP must be yes or no.</translation>
     </message>
@@ -508,7 +513,7 @@
         <translation>The address is already planned on line %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The address is in use by device %1.</source>
         <translation>The address is in use by device %1.</translation>
     </message>
@@ -711,9 +716,55 @@
     </message>
 </context>
 <context>
+    <name>VornTool::DeviceDetailsPanel</name>
+    <message>
+        <location filename="../configure/DeviceDetailsPanel.cpp" line="+22"/>
+        <source>Device Details</source>
+        <translation>Device Details</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Read Details</source>
+        <translation>Read Details</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Read Device Details</source>
+        <translation>Read Device Details</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The details could not be read.</source>
+        <translation>The details could not be read.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n of the selected devices tell their serial number, MAC address and network settings only to a login.</source>
+        <translation>
+            <numerusform>%n of the selected devices tells its serial number, MAC address and network settings only to a login.</numerusform>
+            <numerusform>%n of the selected devices tell their serial number, MAC address and network settings only to a login.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading details: %1 of %2 devices done.</source>
+        <translation>Reading details: %1 of %2 devices done.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read %1 of %2 devices.</source>
+        <translation>Read %1 of %2 devices.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+178"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+181"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>Search serial number, MAC, address, model, firmware</translation>
     </message>
@@ -744,17 +795,17 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
     </message>
@@ -774,12 +825,12 @@
         <translation>%1 selected (%2 hidden by the filter)</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+396"/>
         <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
         <translation>This device&apos;s protocol offers no cloud account to unbind it from.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+124"/>
         <source>Accept new identity</source>
         <translation>Accept New Identity</translation>
     </message>
@@ -822,8 +873,8 @@
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
-        <location filename="../devices/onvif/OnvifEntry.cpp" line="+63"/>
-        <location line="+3"/>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="+165"/>
+        <location line="+6"/>
         <location filename="../devices/vorn/VornEntry.cpp" line="+63"/>
         <location line="+9"/>
         <location line="+51"/>
@@ -833,8 +884,8 @@
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+181"/>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+180"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+259"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+190"/>
         <source>Support Orvane</source>
         <translation>Orvane Support</translation>
     </message>
@@ -845,7 +896,7 @@
         <translation>Orvane Status</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Support Quellnet</source>
         <translation>Quellnet Support</translation>
     </message>
@@ -855,7 +906,7 @@
         <translation>Quellnet Status</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Support Tuv-Connect</source>
         <translation>Tuv-Connect Support</translation>
     </message>
@@ -865,7 +916,7 @@
         <translation>Tuv-Connect Status</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-2"/>
         <source>ID</source>
         <translation>ID</translation>
@@ -987,12 +1038,32 @@
         <translation>Protocol</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Manufacturer</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service Address</source>
+        <translation>Service Address</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Ticks or unticks every row the search and the state filter show</source>
         <translation>Ticks or unticks every row that the search and the state filter show</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+56"/>
         <source>%1 lies in none of this computer&apos;s subnets (%2): the computer cannot reach the device until its address or the computer&apos;s is changed.</source>
         <translation>%1 lies in none of this computer&apos;s subnets (%2): the computer cannot reach the device until its address or the computer&apos;s is changed.</translation>
     </message>
@@ -1012,17 +1083,19 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="-28"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+3"/>
         <source>ON</source>
         <translation>On</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+1"/>
         <source>OFF</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+7"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
@@ -1037,7 +1110,7 @@
         <translation>Certified</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-285"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-17"/>
         <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
 Key fingerprint: %1
 Compare it with the device&apos;s label before you send it a password.</source>
@@ -1046,7 +1119,7 @@ Key fingerprint: %1
 Compare it with the device&apos;s label before you send it a password.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Its maker certified this device&apos;s identity.
 Key fingerprint: %1</source>
         <translation>Its maker certified this device&apos;s identity.
@@ -1054,21 +1127,137 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location filename="../devices/vorn/VornEntry.cpp" line="-85"/>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+155"/>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+160"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+3"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::DeviceLoginDialog</name>
+    <message>
+        <location filename="../configure/DeviceLoginDialog.cpp" line="+41"/>
+        <source>Devices:</source>
+        <translation>Devices:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Remember until the tool closes</source>
+        <translation>Remember until the tool closes</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+57"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sorry, please enter the user name.</source>
+        <translation>Sorry, please enter the user name.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sorry, please enter the password.</source>
+        <translation>Sorry, please enter the password.</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::DeviceMaintenance</name>
+    <message>
+        <location filename="../configure/DeviceMaintenance.cpp" line="+17"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The device is no longer listed. Refresh the list and try again.</source>
+        <translation>The device is no longer listed. Refresh the list and try again.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Set Date and Time</source>
+        <translation>Set Date and Time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Factory Default</source>
+        <translation>Factory Default</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This tool cannot do this on %1 devices.</source>
+        <translation>This tool cannot do this on %1 devices.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reaches %1 of the %2 selected devices. Left out (%3 devices cannot do this): %4</source>
+        <translation>Reaches %1 of the %2 selected devices. Left out (%3 devices cannot do this): %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Restore the factory settings of %n device(s): %1? Their users, passwords and settings are reset; their network settings stay.</source>
+        <translation>
+            <numerusform>Restore the factory settings of %n device: %1? Its users, passwords and settings are reset; its network settings stay.</numerusform>
+            <numerusform>Restore the factory settings of %n devices: %1? Their users, passwords and settings are reset; their network settings stay.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Reboot %n device(s): %1? They stop recording and streaming for about a minute.</source>
+        <translation>
+            <numerusform>Reboot %n device: %1? It stops recording and streaming for about a minute.</numerusform>
+            <numerusform>Reboot %n devices: %1? They stop recording and streaming for about a minute.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n device(s) apply the change only after a restart: %1. Reboot them now?</source>
+        <translation>
+            <numerusform>%n device applies the change only after a restart: %1. Reboot it now?</numerusform>
+            <numerusform>%n devices apply the change only after a restart: %1. Reboot them now?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+573"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+682"/>
         <source>Please select a device.</source>
         <translation>Select a device.</translation>
     </message>
@@ -1163,7 +1352,7 @@ Key fingerprint: %1</translation>
         <translation>Turning off Wi-Fi enhancement failed.</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-476"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-578"/>
         <source>Admin Password:</source>
         <translation>Admin Password:</translation>
     </message>
@@ -1178,12 +1367,12 @@ Key fingerprint: %1</translation>
         <translation>Forgot Password</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>Tick a device in the list first.</source>
         <translation>Tick a device in the list first.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+139"/>
         <source>This tool cannot change the network parameters of %1 devices.</source>
         <translation>This tool cannot change the network parameters of %1 devices.</translation>
     </message>
@@ -1193,28 +1382,36 @@ Key fingerprint: %1</translation>
         <translation>This tool cannot recover the password of %1 devices.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Sorry, please select the equipment.</source>
         <translation>Select a device.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../configure/DeviceModifyPagePlan.cpp" line="+24"/>
+        <location filename="../configure/DeviceModifyPagePlan.cpp" line="+25"/>
         <source>Sorry, please enter the administrator password.</source>
         <translation>Enter the administrator password.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+102"/>
+        <location line="+71"/>
         <source>Modify network parameters succeed.</source>
         <translation>Network parameters changed.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-41"/>
         <source>Setting network parameters succeeded.</source>
         <translation>Network parameters set.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+60"/>
+        <location line="+14"/>
+        <location filename="../configure/DeviceModifyPageMaintenance.cpp" line="+43"/>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Orvane service enabled.</source>
         <translation>Orvane service enabled.</translation>
     </message>
@@ -1275,7 +1472,7 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Batch Modify Network parameters</source>
         <translation>Batch Network Parameters</translation>
     </message>
@@ -1336,12 +1533,12 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+647"/>
+        <location line="+649"/>
         <source>set wifi sid</source>
         <translation>Set Wi-Fi</translation>
     </message>
     <message>
-        <location line="-617"/>
+        <location line="-619"/>
         <source>ssid:</source>
         <translation>SSID:</translation>
     </message>
@@ -1366,7 +1563,7 @@ Key fingerprint: %1</translation>
         <translation>Check</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Not every selected device can switch the cloud service on (some lack it or have it on already). Select devices alike to set it.</source>
         <translation>Not every selected device can turn the cloud service on (some lack it or have it on already). Select devices of one kind to set it.</translation>
     </message>
@@ -1512,6 +1709,26 @@ Key fingerprint: %1</translation>
         <source>The plan cannot be used. %1</source>
         <translation>The plan cannot be used. %1</translation>
     </message>
+    <message>
+        <location filename="../configure/DeviceModifyPageMaintenance.cpp" line="-13"/>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Set Time</source>
+        <translation>Set Time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Factory Default</source>
+        <translation>Factory Default</translation>
+    </message>
 </context>
 <context>
     <name>VornTool::DeviceModifyResultPage</name>
@@ -1649,7 +1866,7 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::DeviceNetParaPage</name>
     <message>
-        <location filename="../configure/DeviceNetParaPage.cpp" line="+72"/>
+        <location filename="../configure/DeviceNetParaPage.cpp" line="+76"/>
         <source>Enable Orvane service</source>
         <translation>Enable Orvane Service</translation>
     </message>
@@ -1694,7 +1911,7 @@ Key fingerprint: %1</translation>
         <translation>Serial Number:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>IP Address:</source>
         <translation>IP Address:</translation>
     </message>
@@ -1776,11 +1993,12 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location line="+66"/>
+        <location line="+65"/>
         <source>This device does not tell its HTTP port, so it cannot be changed here.</source>
         <translation>This device does not tell its HTTP port, so it cannot be changed here.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-55"/>
         <source>This device does not let its IPv6 settings be changed.</source>
         <translation>This device does not let its IPv6 settings be changed.</translation>
     </message>
@@ -1795,7 +2013,22 @@ Key fingerprint: %1</translation>
         <translation>This device does not support DHCP: give it its address by hand.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+27"/>
+        <source>%1 devices have no device port: change the HTTP port instead.</source>
+        <translation>%1 devices have no device port: change the HTTP port instead.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This tool changes only the IPv4 settings of %1 devices.</source>
+        <translation>This tool changes only the IPv4 settings of %1 devices.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 devices have no device port, so each device keeps its own.</source>
+        <translation>%1 devices have no device port, so each device keeps its own.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The selected devices use different ports, so each keeps its own. Select devices that share a port, or one device, to change it.</source>
         <translation>The selected devices use different ports, so each keeps its own. Select devices that share a port, or one device, to change it.</translation>
     </message>
@@ -1872,7 +2105,7 @@ Key fingerprint: %1</translation>
         <translation>Gateway %1 is outside the subnet of %2 with subnet mask %3. Enter a gateway in that subnet, or 0.0.0.0 for none.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Device port ranges from 2000 to 65535.</source>
         <translation>The device port must be between 2000 and 65535.</translation>
     </message>
@@ -1903,9 +2136,95 @@ Key fingerprint: %1</translation>
     </message>
 </context>
 <context>
+    <name>VornTool::DeviceTimeDialog</name>
+    <message>
+        <location filename="../configure/DeviceTimeDialog.cpp" line="+26"/>
+        <source>Devices: %1</source>
+        <translation>Devices: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Set to this computer&apos;s time</source>
+        <translation>Set to this computer&apos;s time</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Now: %1</source>
+        <translation>Now: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the time from an NTP server</source>
+        <translation>Take the time from an NTP server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NTP Server:</source>
+        <translation>NTP Server:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Set Date and Time</source>
+        <translation>Set Date and Time</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Enter the NTP server&apos;s name or IPv4 address, such as pool.ntp.org.</source>
+        <translation>Enter the NTP server&apos;s name or IPv4 address, such as pool.ntp.org.</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::DeviceUserPasswordDialog</name>
+    <message>
+        <location filename="../configure/DeviceUserPasswordDialog.cpp" line="+48"/>
+        <source>Devices: %1</source>
+        <translation>Devices: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Present Password:</source>
+        <translation>Present Password:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Enter the user whose password changes.</source>
+        <translation>Enter the user whose password changes.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The password can not contain the user name.</source>
+        <translation>The password can not contain the user name.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter the user&apos;s present password.</source>
+        <translation>Enter the user&apos;s present password.</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::DevicesInfoSavePage</name>
     <message>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-92"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-101"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -1920,7 +2239,7 @@ Key fingerprint: %1</translation>
         <translation>Folder:</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+86"/>
         <source>Device Serial Number</source>
         <translation>Device Serial Number</translation>
     </message>
@@ -1950,12 +2269,12 @@ Key fingerprint: %1</translation>
         <translation>A file with this name already exists. Choose another name.</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-85"/>
         <source>Saving failed.</source>
         <translation>Saving failed.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+117"/>
         <source>Saving succeed.</source>
         <translation>Saved.</translation>
     </message>
@@ -1963,7 +2282,7 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::EmailSecurityTipDialog</name>
     <message>
-        <location filename="../password/EmailSecurityTipDialog.cpp" line="+36"/>
+        <location filename="../password/EmailSecurityTipDialog.cpp" line="+39"/>
         <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Tuvcorp. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
         <translation>To reset the password by reserved email, you give your email address and the request information to the manufacturer. Read our Privacy Policy (link below) carefully; by clicking Next you accept it. If you have any questions, close this page and choose another way.</translation>
     </message>
@@ -1973,7 +2292,7 @@ Key fingerprint: %1</translation>
         <translation>Privacy Policy</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>NEXT</source>
         <translation>Next</translation>
     </message>
@@ -1998,7 +2317,7 @@ Press Refresh to search again.</translation>
 <context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
-        <location filename="../password/GuidAndQustionDialog.cpp" line="+68"/>
+        <location filename="../password/GuidAndQustionDialog.cpp" line="+70"/>
         <source>guid</source>
         <translation>GUID File</translation>
     </message>
@@ -2018,12 +2337,12 @@ Press Refresh to search again.</translation>
         <translation>This device offers only this kind of recovery data.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Export Guid File/Set Question/Email</source>
         <translation>Set Up Password Recovery</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+47"/>
         <source>Mode:</source>
         <translation>Mode:</translation>
     </message>
@@ -2195,6 +2514,174 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <location line="+5"/>
         <source>No answer: the device may or may not have changed. Check it before retrying.</source>
         <translation>No answer: the device may or may not have changed. Check it before retrying.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Changed, not confirmed: the device did not answer at its new address. Look for it there before retrying.</source>
+        <translation>Changed, not confirmed: the device did not answer at its new address. Look for it there before retrying.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Succeed (takes effect after the device restarts)</source>
+        <translation>Succeed (takes effect after the device restarts)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Succeed (the device restarted)</source>
+        <translation>Succeed (the device restarted)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Succeed, but the restart it needs failed: %1</source>
+        <translation>Succeed, but the restart it needs failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::OnvifDriver</name>
+    <message>
+        <location filename="../devices/onvif/OnvifDriver.cpp" line="+44"/>
+        <source>The device is no longer in the list. Refresh the list and try again.</source>
+        <translation>The device is no longer in the list. Refresh the list and try again.</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>%1 is not a subnet mask.</source>
+        <translation>%1 is not a subnet mask.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The device reports no network interface to change.</source>
+        <translation>The device reports no network interface to change.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The device took the new HTTP port %1 but does not answer on it.</source>
+        <translation>The device took the new HTTP port %1 but does not answer on it.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The device takes the new address settings when it restarts.</source>
+        <translation>The device takes the new address settings when it restarts.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The device took the address %1 but does not answer there. Check that this computer is in its new subnet.</source>
+        <translation>The device took the address %1 but does not answer there. Check that this computer is in its new subnet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device stopped answering after the change and does not answer at %1. It may still have taken the new address: search again.</source>
+        <translation>The device stopped answering after the change and does not answer at %1. It may still have taken the new address: search again.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; is not a server name or IPv4 address.</source>
+        <translation>&quot;%1&quot; is not a server name or IPv4 address.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No time and no NTP server to set.</source>
+        <translation>No time and no NTP server to set.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The device has no user &quot;%1&quot;.</source>
+        <translation>The device has no user &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The device is not listed any more, or tells no service address.</source>
+        <translation>The device is not listed any more, or tells no service address.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The device left the list while it was read.</source>
+        <translation>The device left the list while it was read.</translation>
+    </message>
+    <message>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="-29"/>
+        <source>%1 The device said: %2</source>
+        <translation>%1 The device said: %2</translation>
+    </message>
+    <message>
+        <location filename="../devices/onvif/OnvifJobs.cpp" line="+38"/>
+        <source>The device refused the new address settings (address, prefix or DHCP).</source>
+        <translation>The device refused the new address settings (address, prefix or DHCP).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new default gateway.</source>
+        <translation>The device refused the new default gateway.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new HTTP port.</source>
+        <translation>The device refused the new HTTP port.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new date and time.</source>
+        <translation>The device refused the new date and time.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the NTP server.</source>
+        <translation>The device refused the NTP server.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new password. Check that the user exists and that the password meets the device&apos;s rules.</source>
+        <translation>The device refused the new password. Check that the user exists and that the password meets the device&apos;s rules.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused to restart.</source>
+        <translation>The device refused to restart.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused to return to its factory settings.</source>
+        <translation>The device refused to return to its factory settings.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device refused the request.</source>
+        <translation>The device refused the request.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>The device refused the password of user &quot;%1&quot;. Check the user name and password.</source>
+        <translation>The device refused the password of user &quot;%1&quot;. Check the user name and password.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is locked after too many wrong passwords. Wait until it unlocks (often 30 minutes), then try again with the right password.</source>
+        <translation>The device is locked after too many wrong passwords. Wait until it unlocks (often 30 minutes), then try again with the right password.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device refused the login because its clock is far from this computer&apos;s and it does not tell its time. Set its clock on the device itself, then try again.</source>
+        <translation>The device refused the login because its clock is far from this computer&apos;s and it does not tell its time. Set its clock on the device itself, then try again.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not answer in time. Check that it is powered and connected, then try again.</source>
+        <translation>The device did not answer in time. Check that it is powered and connected, then try again.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device cannot be reached at %1. Check its cable and that this computer is in its subnet.</source>
+        <translation>The device cannot be reached at %1. Check its cable and that this computer is in its subnet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device&apos;s answer could not be read.</source>
+        <translation>The device&apos;s answer could not be read.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The device says: &quot;%1&quot;.</source>
+        <translation>The device says: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2674,7 +3161,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
 <context>
     <name>VornTool::TuvConnectWidget</name>
     <message>
-        <location filename="../configure/TuvConnectWidget.cpp" line="+48"/>
+        <location filename="../configure/TuvConnectWidget.cpp" line="+38"/>
         <source>Tips</source>
         <translation>Tip</translation>
     </message>
@@ -2739,7 +3226,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>The Tuv-Connect service requires internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source> &quot;Terms of Service&quot;</source>
         <translation> &quot;Terms of Service&quot;</translation>
     </message>
@@ -2749,7 +3236,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation> and</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> &quot;Privacy Policy&quot;</source>
         <translation> &quot;Privacy Policy&quot;</translation>
     </message>
@@ -2792,7 +3279,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>Unbind Quellnet Account</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Unbind Tuv-Connect Account</source>
         <translation>Unbind Tuv-Connect Account</translation>
     </message>
@@ -3000,7 +3487,7 @@ Network connection error.</translation>
         <translation>You have the latest version.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>

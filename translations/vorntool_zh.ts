@@ -374,12 +374,12 @@
 <context>
     <name>VornTool::AddressPlan</name>
     <message>
-        <location filename="../configure/AddressPlan.cpp" line="+103"/>
+        <location filename="../configure/AddressPlan.cpp" line="+134"/>
         <source>Line %1: %2</source>
         <translation>第%1行：%2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>The file cannot be opened: %1</source>
         <translation>无法打开文件：%1</translation>
     </message>
@@ -405,7 +405,7 @@
         <translation>带引号的字段未正确结束。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Unknown column &quot;%1&quot;.</source>
         <translation>未知的列“%1”。</translation>
     </message>
@@ -425,7 +425,7 @@
         <translation>该行有%1个字段，而标题行有%2个。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>No device (serial number or MAC) is named.</source>
         <translation>未指明设备（序列号或MAC）。</translation>
     </message>
@@ -443,17 +443,22 @@
 <context>
     <name>VornTool::AddressPlanCheck</name>
     <message>
-        <location filename="../configure/AddressPlanCheck.cpp" line="+32"/>
+        <location filename="../configure/AddressPlanCheck.cpp" line="+37"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+84"/>
+        <source>This tool cannot change the network parameters of %1 devices.</source>
+        <translation>本工具无法修改 %1 设备的网络参数。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Device not found.</source>
         <translation>未找到设备。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>DHCP must be yes or no.</source>
         <translation>DHCP必须为yes或no。</translation>
     </message>
@@ -508,7 +513,7 @@
         <translation>该地址已在第%1行规划。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The address is in use by device %1.</source>
         <translation>该地址已被设备%1使用。</translation>
     </message>
@@ -707,9 +712,54 @@
     </message>
 </context>
 <context>
+    <name>VornTool::DeviceDetailsPanel</name>
+    <message>
+        <location filename="../configure/DeviceDetailsPanel.cpp" line="+22"/>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Read Details</source>
+        <translation>读取详情</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Read Device Details</source>
+        <translation>读取设备详情</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The details could not be read.</source>
+        <translation>无法读取详情。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n of the selected devices tell their serial number, MAC address and network settings only to a login.</source>
+        <translation>
+            <numerusform>所选设备中有 %n 台仅在登录后才提供序列号、MAC 地址和网络参数。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading details: %1 of %2 devices done.</source>
+        <translation>正在读取详情：已完成 %1/%2 台设备。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read %1 of %2 devices.</source>
+        <translation>已读取 %1/%2 台设备。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+178"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+181"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>搜索序列号、MAC、地址、型号、固件</translation>
     </message>
@@ -740,17 +790,17 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -770,12 +820,12 @@
         <translation>已选 %1 台（其中 %2 台被筛选隐藏）</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+396"/>
         <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
         <translation>此设备的协议不提供可解绑的云账号。</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+124"/>
         <source>Accept new identity</source>
         <translation>接受新身份</translation>
     </message>
@@ -818,8 +868,8 @@
 <context>
     <name>VornTool::DeviceInfoModel</name>
     <message>
-        <location filename="../devices/onvif/OnvifEntry.cpp" line="+63"/>
-        <location line="+3"/>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="+165"/>
+        <location line="+6"/>
         <location filename="../devices/vorn/VornEntry.cpp" line="+63"/>
         <location line="+9"/>
         <location line="+51"/>
@@ -829,8 +879,8 @@
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+181"/>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+180"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+259"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="+190"/>
         <source>Support Orvane</source>
         <translation>支持 Orvane</translation>
     </message>
@@ -841,7 +891,7 @@
         <translation>Orvane 状态</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Support Quellnet</source>
         <translation>支持 Quellnet</translation>
     </message>
@@ -851,7 +901,7 @@
         <translation>Quellnet 状态</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Support Tuv-Connect</source>
         <translation>支持 Tuv-Connect</translation>
     </message>
@@ -861,7 +911,7 @@
         <translation>Tuv-Connect 状态</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-2"/>
         <source>ID</source>
         <translation>序号</translation>
@@ -983,12 +1033,32 @@
         <translation>协议</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service Address</source>
+        <translation>服务地址</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Ticks or unticks every row the search and the state filter show</source>
         <translation>勾选或取消勾选搜索和状态筛选所显示的所有行</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+56"/>
         <source>%1 lies in none of this computer&apos;s subnets (%2): the computer cannot reach the device until its address or the computer&apos;s is changed.</source>
         <translation>%1 不在本计算机的任何子网（%2）中：在更改该设备或本计算机的地址之前，本计算机无法访问该设备。</translation>
     </message>
@@ -1008,17 +1078,19 @@
         <translation>否</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="-28"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+3"/>
         <source>ON</source>
         <translation>开启</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+1"/>
         <source>OFF</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../devices/vorn/VornEntry.cpp" line="+7"/>
         <source>Not activated</source>
         <translation>未激活</translation>
     </message>
@@ -1033,7 +1105,7 @@
         <translation>已认证</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="-285"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="-17"/>
         <source>No maker this tool trusts vouches for this device&apos;s identity (another maker&apos;s device, or old firmware).
 Key fingerprint: %1
 Compare it with the device&apos;s label before you send it a password.</source>
@@ -1042,7 +1114,7 @@ Compare it with the device&apos;s label before you send it a password.</source>
 向其发送密码前，请将其与设备标签上的指纹核对。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Its maker certified this device&apos;s identity.
 Key fingerprint: %1</source>
         <translation>此设备的身份已由其厂商认证。
@@ -1050,21 +1122,132 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location filename="../devices/vorn/VornEntry.cpp" line="-85"/>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+155"/>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+160"/>
         <source>Activated</source>
         <translation>已激活</translation>
     </message>
     <message>
-        <location filename="../devicelist/DeviceInfoModel.cpp" line="+252"/>
+        <location filename="../devicelist/DeviceInfoModel.cpp" line="+3"/>
         <source>This device answers under another identity (key) than before: it was reset to its factory state, or another device poses as it. Commands to it are refused until you accept the new identity (right-click the row).</source>
         <translation>此设备以不同于之前的身份（密钥）应答：它已恢复出厂设置，或有其他设备冒充它。在您接受新身份之前（右键单击该行），发往它的命令将被拒绝。</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::DeviceLoginDialog</name>
+    <message>
+        <location filename="../configure/DeviceLoginDialog.cpp" line="+41"/>
+        <source>Devices:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Remember until the tool closes</source>
+        <translation>记住，直到关闭本工具</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+57"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 及另外 %n 台</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sorry, please enter the user name.</source>
+        <translation>抱歉，请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sorry, please enter the password.</source>
+        <translation>抱歉，请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::DeviceMaintenance</name>
+    <message>
+        <location filename="../configure/DeviceMaintenance.cpp" line="+17"/>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The device is no longer listed. Refresh the list and try again.</source>
+        <translation>该设备已不在列表中。请刷新列表后重试。</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Set Date and Time</source>
+        <translation>设置日期和时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Factory Default</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等另外 %n 台</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This tool cannot do this on %1 devices.</source>
+        <translation>本工具无法对 %1 设备执行此操作。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reaches %1 of the %2 selected devices. Left out (%3 devices cannot do this): %4</source>
+        <translation>将作用于所选 %2 台设备中的 %1 台。未包含（%3 设备无法执行此操作）：%4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Restore the factory settings of %n device(s): %1? Their users, passwords and settings are reset; their network settings stay.</source>
+        <translation>
+            <numerusform>恢复 %n 台设备的出厂设置：%1？其用户、密码和设置将被重置，网络设置保持不变。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Reboot %n device(s): %1? They stop recording and streaming for about a minute.</source>
+        <translation>
+            <numerusform>重启 %n 台设备：%1？它们将停止录像和取流约一分钟。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n device(s) apply the change only after a restart: %1. Reboot them now?</source>
+        <translation>
+            <numerusform>%n 台设备需重启后才能应用更改：%1。现在重启吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+573"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+682"/>
         <source>Please select a device.</source>
         <translation>请选择设备。</translation>
     </message>
@@ -1121,12 +1304,12 @@ Key fingerprint: %1</source>
     <message>
         <location line="+5"/>
         <source>Activate Succeed. Enable Tuv-connect Succeed.</source>
-        <translation>激活成功。启用Tuv-connect成功。</translation>
+        <translation>激活成功。启用 Tuv-Connect 成功。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activate Succeed. Enable Tuv-connect failed.</source>
-        <translation>激活成功。启用Tuv-connect失败。</translation>
+        <translation>激活成功。启用 Tuv-Connect 失败。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1159,7 +1342,7 @@ Key fingerprint: %1</source>
         <translation>关闭Wi-Fi增强失败。</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-476"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-578"/>
         <source>Admin Password:</source>
         <translation>管理员密码：</translation>
     </message>
@@ -1174,12 +1357,12 @@ Key fingerprint: %1</source>
         <translation>忘记密码</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>Tick a device in the list first.</source>
         <translation>请先在列表中勾选设备。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+139"/>
         <source>This tool cannot change the network parameters of %1 devices.</source>
         <translation>本工具无法修改 %1 设备的网络参数。</translation>
     </message>
@@ -1189,28 +1372,36 @@ Key fingerprint: %1</source>
         <translation>本工具无法找回 %1 设备的密码。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Sorry, please select the equipment.</source>
         <translation>抱歉，请选择设备。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../configure/DeviceModifyPagePlan.cpp" line="+24"/>
+        <location filename="../configure/DeviceModifyPagePlan.cpp" line="+25"/>
         <source>Sorry, please enter the administrator password.</source>
         <translation>抱歉，请输入管理员密码。</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+102"/>
+        <location line="+71"/>
         <source>Modify network parameters succeed.</source>
         <translation>修改网络参数成功。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-41"/>
         <source>Setting network parameters succeeded.</source>
         <translation>设置网络参数成功。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+60"/>
+        <location line="+14"/>
+        <location filename="../configure/DeviceModifyPageMaintenance.cpp" line="+43"/>
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Orvane service enabled.</source>
         <translation>Orvane 服务已启用。</translation>
     </message>
@@ -1271,7 +1462,7 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Batch Modify Network parameters</source>
         <translation>批量修改网络参数</translation>
     </message>
@@ -1332,12 +1523,12 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+647"/>
+        <location line="+649"/>
         <source>set wifi sid</source>
         <translation>设置Wi-Fi网络</translation>
     </message>
     <message>
-        <location line="-617"/>
+        <location line="-619"/>
         <source>ssid:</source>
         <translation>网络名称：</translation>
     </message>
@@ -1362,7 +1553,7 @@ Key fingerprint: %1</source>
         <translation>检测</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Not every selected device can switch the cloud service on (some lack it or have it on already). Select devices alike to set it.</source>
         <translation>并非所有所选设备都能开启云服务（部分设备不支持或已开启）。如需设置，请选择情况相同的设备。</translation>
     </message>
@@ -1508,6 +1699,26 @@ Key fingerprint: %1</source>
         <source>The plan cannot be used. %1</source>
         <translation>无法使用该规划。%1</translation>
     </message>
+    <message>
+        <location filename="../configure/DeviceModifyPageMaintenance.cpp" line="-13"/>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Set Time</source>
+        <translation>设置时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Factory Default</source>
+        <translation>恢复出厂</translation>
+    </message>
 </context>
 <context>
     <name>VornTool::DeviceModifyResultPage</name>
@@ -1645,7 +1856,7 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::DeviceNetParaPage</name>
     <message>
-        <location filename="../configure/DeviceNetParaPage.cpp" line="+72"/>
+        <location filename="../configure/DeviceNetParaPage.cpp" line="+76"/>
         <source>Enable Orvane service</source>
         <translation>启用 Orvane 服务</translation>
     </message>
@@ -1690,7 +1901,7 @@ Key fingerprint: %1</source>
         <translation>设备序列号：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>IP Address:</source>
         <translation>IP地址：</translation>
     </message>
@@ -1772,11 +1983,12 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location line="+66"/>
+        <location line="+65"/>
         <source>This device does not tell its HTTP port, so it cannot be changed here.</source>
         <translation>该设备未报告其 HTTP 端口，因此无法在此修改。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-55"/>
         <source>This device does not let its IPv6 settings be changed.</source>
         <translation>该设备不允许修改其 IPv6 设置。</translation>
     </message>
@@ -1791,7 +2003,22 @@ Key fingerprint: %1</source>
         <translation>该设备不支持 DHCP：请手动设置其地址。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+27"/>
+        <source>%1 devices have no device port: change the HTTP port instead.</source>
+        <translation>%1 设备没有设备端口：请改为修改 HTTP 端口。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This tool changes only the IPv4 settings of %1 devices.</source>
+        <translation>本工具只修改 %1 设备的 IPv4 设置。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 devices have no device port, so each device keeps its own.</source>
+        <translation>%1 设备没有设备端口，因此各设备保留自己的端口。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The selected devices use different ports, so each keeps its own. Select devices that share a port, or one device, to change it.</source>
         <translation>所选设备的端口不同，因此各自保留原端口。如需修改，请选择端口相同的设备或单台设备。</translation>
     </message>
@@ -1868,7 +2095,7 @@ Key fingerprint: %1</source>
         <translation>网关 %1 不在 %2（子网掩码 %3）所在的子网内。请输入该子网内的网关，没有网关时输入 0.0.0.0。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Device port ranges from 2000 to 65535.</source>
         <translation>设备端口范围为2000到65535。</translation>
     </message>
@@ -1899,9 +2126,95 @@ Key fingerprint: %1</source>
     </message>
 </context>
 <context>
+    <name>VornTool::DeviceTimeDialog</name>
+    <message>
+        <location filename="../configure/DeviceTimeDialog.cpp" line="+26"/>
+        <source>Devices: %1</source>
+        <translation>设备：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Set to this computer&apos;s time</source>
+        <translation>设为本机时间</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Now: %1</source>
+        <translation>当前：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the time from an NTP server</source>
+        <translation>从 NTP 服务器获取时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NTP Server:</source>
+        <translation>NTP 服务器：</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Set Date and Time</source>
+        <translation>设置日期和时间</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Enter the NTP server&apos;s name or IPv4 address, such as pool.ntp.org.</source>
+        <translation>请输入 NTP 服务器的名称或 IPv4 地址，例如 pool.ntp.org。</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::DeviceUserPasswordDialog</name>
+    <message>
+        <location filename="../configure/DeviceUserPasswordDialog.cpp" line="+48"/>
+        <source>Devices: %1</source>
+        <translation>设备：%1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Password:</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirm Password:</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Present Password:</source>
+        <translation>当前密码：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Enter the user whose password changes.</source>
+        <translation>请输入要修改密码的用户。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The password can not contain the user name.</source>
+        <translation>密码不能包含用户名。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter the user&apos;s present password.</source>
+        <translation>请输入该用户的当前密码。</translation>
+    </message>
+</context>
+<context>
     <name>VornTool::DevicesInfoSavePage</name>
     <message>
-        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-92"/>
+        <location filename="../devicelist/DevicesInfoSavePage.cpp" line="-101"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -1916,7 +2229,7 @@ Key fingerprint: %1</source>
         <translation>文件路径：</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+86"/>
         <source>Device Serial Number</source>
         <translation>设备序列号</translation>
     </message>
@@ -1946,12 +2259,12 @@ Key fingerprint: %1</source>
         <translation>文件名已被使用，请更换</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-85"/>
         <source>Saving failed.</source>
         <translation>保存失败。</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+117"/>
         <source>Saving succeed.</source>
         <translation>保存成功。</translation>
     </message>
@@ -1959,9 +2272,9 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::EmailSecurityTipDialog</name>
     <message>
-        <location filename="../password/EmailSecurityTipDialog.cpp" line="+36"/>
+        <location filename="../password/EmailSecurityTipDialog.cpp" line="+39"/>
         <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Tuvcorp. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
-        <translation>通过预留邮箱重置密码时，您需要向Tuvcorp提供您的邮箱地址和请求信息。请点击链接并仔细阅读我们的&lt;隐私政策&gt;，点击“下一步”即视为您已完全接受。如有疑问，请关闭本页面并选择其他方式。</translation>
+        <translation>通过预留邮箱重置密码时，您需要向设备制造商提供您的邮箱地址和请求信息。请点击链接并仔细阅读我们的隐私政策，点击“下一步”即视为您已完全接受。如有疑问，请关闭本页面并选择其他方式。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1969,7 +2282,7 @@ Key fingerprint: %1</source>
         <translation>隐私政策</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>NEXT</source>
         <translation>下一步</translation>
     </message>
@@ -1994,7 +2307,7 @@ Press Refresh to search again.</source>
 <context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
-        <location filename="../password/GuidAndQustionDialog.cpp" line="+68"/>
+        <location filename="../password/GuidAndQustionDialog.cpp" line="+70"/>
         <source>guid</source>
         <translation>GUID</translation>
     </message>
@@ -2014,12 +2327,12 @@ Press Refresh to search again.</source>
         <translation>该设备只提供这一种找回密码的数据。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Export Guid File/Set Question/Email</source>
         <translation>导出GUID文件/设置安全问题/邮箱</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+47"/>
         <source>Mode:</source>
         <translation>方式：</translation>
     </message>
@@ -2191,6 +2504,174 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <location line="+5"/>
         <source>No answer: the device may or may not have changed. Check it before retrying.</source>
         <translation>无应答：设备可能已修改，也可能未修改。请先检查设备再重试。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Changed, not confirmed: the device did not answer at its new address. Look for it there before retrying.</source>
+        <translation>已更改，未确认：设备在新地址上没有应答。重试前请先在该地址查找它。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Succeed (takes effect after the device restarts)</source>
+        <translation>成功（设备重启后生效）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Succeed (the device restarted)</source>
+        <translation>成功（设备已重启）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Succeed, but the restart it needs failed: %1</source>
+        <translation>成功，但所需的重启失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>VornTool::OnvifDriver</name>
+    <message>
+        <location filename="../devices/onvif/OnvifDriver.cpp" line="+44"/>
+        <source>The device is no longer in the list. Refresh the list and try again.</source>
+        <translation>设备已不在列表中。请刷新列表后重试。</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>%1 is not a subnet mask.</source>
+        <translation>%1 不是有效的子网掩码。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The device reports no network interface to change.</source>
+        <translation>设备未报告可修改的网络接口。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The device took the new HTTP port %1 but does not answer on it.</source>
+        <translation>设备已接受新的 HTTP 端口 %1，但在该端口上无应答。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The device takes the new address settings when it restarts.</source>
+        <translation>设备将在重启后启用新的地址设置。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The device took the address %1 but does not answer there. Check that this computer is in its new subnet.</source>
+        <translation>设备已接受地址 %1，但在该地址上无应答。请确认本计算机位于设备的新子网中。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device stopped answering after the change and does not answer at %1. It may still have taken the new address: search again.</source>
+        <translation>修改后设备停止应答，且在 %1 上也无应答。设备可能已启用新地址：请重新搜索。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; is not a server name or IPv4 address.</source>
+        <translation>“%1”不是服务器名称或 IPv4 地址。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No time and no NTP server to set.</source>
+        <translation>没有要设置的时间或 NTP 服务器。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The device has no user &quot;%1&quot;.</source>
+        <translation>设备上没有用户“%1”。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The device is not listed any more, or tells no service address.</source>
+        <translation>该设备已不在列表中，或未提供服务地址。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The device left the list while it was read.</source>
+        <translation>读取期间该设备已离开列表。</translation>
+    </message>
+    <message>
+        <location filename="../devices/onvif/OnvifEntry.cpp" line="-29"/>
+        <source>%1 The device said: %2</source>
+        <translation>%1 设备返回：%2</translation>
+    </message>
+    <message>
+        <location filename="../devices/onvif/OnvifJobs.cpp" line="+38"/>
+        <source>The device refused the new address settings (address, prefix or DHCP).</source>
+        <translation>设备拒绝了新的地址设置（地址、前缀长度或 DHCP）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new default gateway.</source>
+        <translation>设备拒绝了新的默认网关。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new HTTP port.</source>
+        <translation>设备拒绝了新的 HTTP 端口。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new date and time.</source>
+        <translation>设备拒绝了新的日期和时间。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the NTP server.</source>
+        <translation>设备拒绝了该 NTP 服务器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused the new password. Check that the user exists and that the password meets the device&apos;s rules.</source>
+        <translation>设备拒绝了新密码。请确认该用户存在，且密码符合设备的规则。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused to restart.</source>
+        <translation>设备拒绝重启。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device refused to return to its factory settings.</source>
+        <translation>设备拒绝恢复出厂设置。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device refused the request.</source>
+        <translation>设备拒绝了该请求。</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>The device refused the password of user &quot;%1&quot;. Check the user name and password.</source>
+        <translation>设备拒绝了用户“%1”的密码。请检查用户名和密码。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device is locked after too many wrong passwords. Wait until it unlocks (often 30 minutes), then try again with the right password.</source>
+        <translation>密码错误次数过多，设备已锁定。请等待解锁（通常为 30 分钟），然后使用正确的密码重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device refused the login because its clock is far from this computer&apos;s and it does not tell its time. Set its clock on the device itself, then try again.</source>
+        <translation>设备时钟与本计算机相差太大且设备不提供其时间，因此拒绝了登录。请在设备上直接设置时钟，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device did not answer in time. Check that it is powered and connected, then try again.</source>
+        <translation>设备未及时应答。请检查设备已通电并已连接，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device cannot be reached at %1. Check its cable and that this computer is in its subnet.</source>
+        <translation>无法通过 %1 访问设备。请检查网线，并确认本计算机与设备在同一子网。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The device&apos;s answer could not be read.</source>
+        <translation>无法读取设备的应答。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The device says: &quot;%1&quot;.</source>
+        <translation>设备返回：“%1”。</translation>
     </message>
 </context>
 <context>
@@ -2670,7 +3151,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
 <context>
     <name>VornTool::TuvConnectWidget</name>
     <message>
-        <location filename="../configure/TuvConnectWidget.cpp" line="+48"/>
+        <location filename="../configure/TuvConnectWidget.cpp" line="+38"/>
         <source>Tips</source>
         <translation>提示</translation>
     </message>
@@ -2722,20 +3203,20 @@ You can set it up later from the device&apos;s menu (right-click the device in t
     <message>
         <location line="+4"/>
         <source>To enable Tuv-connect service,you need to create a verification code or edit the default verification code.</source>
-        <translation>启用Tuv-connect服务需要创建验证码或修改默认验证码。</translation>
+        <translation>启用 Tuv-Connect 服务需要创建验证码或修改默认验证码。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Tuv-connect service will require internet access.Please read the </source>
-        <translation>Tuv-connect服务需要访问互联网。启用服务前请阅读</translation>
+        <translation>Tuv-Connect 服务需要访问互联网。启用服务前请阅读</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Tuv-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation>Tuv-connect服务需要访问互联网。启用服务前请阅读“服务条款”和“隐私政策”。</translation>
+        <translation>Tuv-Connect 服务需要访问互联网。启用服务前请阅读“服务条款”和“隐私政策”。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source> &quot;Terms of Service&quot;</source>
         <translation>“服务条款”</translation>
     </message>
@@ -2745,7 +3226,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>和</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> &quot;Privacy Policy&quot;</source>
         <translation>“隐私政策”</translation>
     </message>
@@ -2788,7 +3269,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
         <translation>解绑Quellnet账号</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Unbind Tuv-Connect Account</source>
         <translation>解绑Tuv-Connect账号</translation>
     </message>
@@ -2995,7 +3476,7 @@ Connect network error.</source>
         <translation>当前已是最新版本。</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>

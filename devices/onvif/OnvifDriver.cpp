@@ -5,7 +5,6 @@
 #include "OnvifEntry.h"
 #include "OnvifJobs.h"
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -14,11 +13,6 @@
 namespace VornTool {
 
 namespace {
-
-QString tr(const char *source)
-{
-    return QCoreApplication::translate("VornTool::OnvifDriver", source);
-}
 
 // A host name (letters, digits and hyphens in dot-separated labels) or a dotted IPv4 address.
 bool isServerName(const QString &text)
@@ -47,7 +41,7 @@ DeviceJobResult failed(const QString &message)
 
 DeviceJobResult notListed()
 {
-    return failed(tr("The device is no longer in the list. Refresh the list and try again."));
+    return failed(OnvifDriver::tr("The device is no longer in the list. Refresh the list and try again."));
 }
 
 QUrl withHost(QUrl url, const QString &host)

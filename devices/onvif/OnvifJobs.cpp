@@ -1,6 +1,7 @@
 #include "OnvifJobs.h"
 
-#include <QCoreApplication>
+#include "OnvifDriver.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -9,11 +10,6 @@
 namespace VornTool {
 
 namespace {
-
-QString tr(const char *source)
-{
-    return QCoreApplication::translate("VornTool::OnvifDriver", source);
-}
 
 // Runs start(client) and waits for the signal that ends it; returns what it carried.
 template <typename Result, typename Signal, typename Start>
@@ -39,22 +35,22 @@ Result runToEnd(Signal signal, int callTimeoutMs, Start start)
 QString refusedField(const QString &operation)
 {
     if (operation == QLatin1String("SetNetworkInterfaces"))
-        return tr("The device refused the new address settings (address, prefix or DHCP).");
+        return OnvifDriver::tr("The device refused the new address settings (address, prefix or DHCP).");
     if (operation == QLatin1String("SetNetworkDefaultGateway"))
-        return tr("The device refused the new default gateway.");
+        return OnvifDriver::tr("The device refused the new default gateway.");
     if (operation == QLatin1String("SetNetworkProtocols"))
-        return tr("The device refused the new HTTP port.");
+        return OnvifDriver::tr("The device refused the new HTTP port.");
     if (operation == QLatin1String("SetSystemDateAndTime"))
-        return tr("The device refused the new date and time.");
+        return OnvifDriver::tr("The device refused the new date and time.");
     if (operation == QLatin1String("SetNTP"))
-        return tr("The device refused the NTP server.");
+        return OnvifDriver::tr("The device refused the NTP server.");
     if (operation == QLatin1String("SetUser") || operation == QLatin1String("GetUsers"))
-        return tr("The device refused the new password. Check that the user exists and that the password meets the device's rules.");
+        return OnvifDriver::tr("The device refused the new password. Check that the user exists and that the password meets the device's rules.");
     if (operation == QLatin1String("SystemReboot"))
-        return tr("The device refused to restart.");
+        return OnvifDriver::tr("The device refused to restart.");
     if (operation == QLatin1String("SetSystemFactoryDefault"))
-        return tr("The device refused to return to its factory settings.");
-    return tr("The device refused the request.");
+        return OnvifDriver::tr("The device refused to return to its factory settings.");
+    return OnvifDriver::tr("The device refused the request.");
 }
 
 } // namespace
@@ -98,29 +94,29 @@ QString onvifFailureMessage(onvif::Error error, const QString &operation, const 
     case onvif::Error::None:
         return QString();
     case onvif::Error::NotAuthorized:
-        sentence = tr("The device refused the password of user \"%1\". Check the user name and password.").arg(login.username);
+        sentence = OnvifDriver::tr("The device refused the password of user \"%1\". Check the user name and password.").arg(login.username);
         break;
     case onvif::Error::Locked:
-        sentence = tr("The device is locked after too many wrong passwords. Wait until it unlocks (often 30 minutes), then try again with the right password.");
+        sentence = OnvifDriver::tr("The device is locked after too many wrong passwords. Wait until it unlocks (often 30 minutes), then try again with the right password.");
         break;
     case onvif::Error::ClockSkew:
-        sentence = tr("The device refused the login because its clock is far from this computer's and it does not tell its time. Set its clock on the device itself, then try again.");
+        sentence = OnvifDriver::tr("The device refused the login because its clock is far from this computer's and it does not tell its time. Set its clock on the device itself, then try again.");
         break;
     case onvif::Error::Timeout:
-        sentence = tr("The device did not answer in time. Check that it is powered and connected, then try again.");
+        sentence = OnvifDriver::tr("The device did not answer in time. Check that it is powered and connected, then try again.");
         break;
     case onvif::Error::Unreachable:
-        sentence = tr("The device cannot be reached at %1. Check its cable and that this computer is in its subnet.").arg(service.host());
+        sentence = OnvifDriver::tr("The device cannot be reached at %1. Check its cable and that this computer is in its subnet.").arg(service.host());
         break;
     case onvif::Error::Malformed:
-        sentence = tr("The device's answer could not be read.");
+        sentence = OnvifDriver::tr("The device's answer could not be read.");
         break;
     case onvif::Error::Refused:
         sentence = refusedField(operation);
         break;
     }
     if (!deviceWords.isEmpty() && error != onvif::Error::Timeout)
-        sentence += QLatin1Char(' ') + tr("The device says: \"%1\".").arg(deviceWords);
+        sentence += QLatin1Char(' ') + OnvifDriver::tr("The device says: \"%1\".").arg(deviceWords);
     return sentence;
 }
 
