@@ -9,7 +9,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QFrame;
@@ -133,6 +135,8 @@ private:
     // Device upkeep (DeviceModifyPageMaintenance.cpp).
     void setupMaintenanceUi();
     void updateMaintenanceButtons();
+    // Each maintenance button with the action it runs.
+    std::array<std::pair<QPushButton *, MaintenanceAction>, 4> maintenanceButtons() const;
     // Asks the action's own questions, the login when not every device has one remembered, and
     // runs it on the devices that can do it, ending on the result page.
     void runMaintenance(MaintenanceAction action);

@@ -46,11 +46,7 @@ void DeviceModifyPage::setupMaintenanceUi()
     m_btnFactoryDefault->setObjectName(QStringLiteral("m_btnFactoryDefault"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
-    const std::initializer_list<std::pair<QPushButton *, MaintenanceAction>> actions{
-        {m_btnSetTime, MaintenanceAction::SetTime},
-        {m_btnUserPassword, MaintenanceAction::ChangePassword},
-        {m_btnReboot, MaintenanceAction::Reboot},
-        {m_btnFactoryDefault, MaintenanceAction::FactoryDefault}};
+    const auto actions = maintenanceButtons();
     for (const auto &[button, action] : actions) {
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button);
@@ -65,13 +61,17 @@ void DeviceModifyPage::setupMaintenanceUi()
     layout->addLayout(buttons);
 }
 
+std::array<std::pair<QPushButton *, MaintenanceAction>, 4> DeviceModifyPage::maintenanceButtons() const
+{
+    return {{{m_btnSetTime, MaintenanceAction::SetTime},
+             {m_btnUserPassword, MaintenanceAction::ChangePassword},
+             {m_btnReboot, MaintenanceAction::Reboot},
+             {m_btnFactoryDefault, MaintenanceAction::FactoryDefault}}};
+}
+
 void DeviceModifyPage::updateMaintenanceButtons()
 {
-    const std::initializer_list<std::pair<QPushButton *, MaintenanceAction>> actions{
-        {m_btnSetTime, MaintenanceAction::SetTime},
-        {m_btnUserPassword, MaintenanceAction::ChangePassword},
-        {m_btnReboot, MaintenanceAction::Reboot},
-        {m_btnFactoryDefault, MaintenanceAction::FactoryDefault}};
+    const auto actions = maintenanceButtons();
     for (const auto &[button, action] : actions) {
         // Offered while any selected device can do it; a partial selection says which it reaches.
         const bool possible = !m_busy && !m_devices.isEmpty();

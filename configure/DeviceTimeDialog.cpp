@@ -2,6 +2,7 @@
 
 #include "AddressChecks.h"
 #include "FieldMarkReset.h"
+#include "SelectionLines.h"
 
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
@@ -23,15 +24,6 @@ DeviceTimeDialog::DeviceTimeDialog(const QString &devices, const QString &reach,
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(12);
 
-    auto *devicesLabel = new QLabel(tr("Devices: %1").arg(devices));
-    devicesLabel->setObjectName(QStringLiteral("m_labelDevices"));
-    devicesLabel->setTextFormat(Qt::PlainText);
-    devicesLabel->setWordWrap(true);
-    auto *reachLabel = new QLabel(reach);
-    reachLabel->setObjectName(QStringLiteral("m_labelReach"));
-    reachLabel->setTextFormat(Qt::PlainText);
-    reachLabel->setWordWrap(true);
-    reachLabel->setVisible(!reach.isEmpty());
 
     m_radioComputerClock = new QRadioButton(tr("Set to this computer's time"));
     m_radioComputerClock->setObjectName(QStringLiteral("m_radioComputerClock"));
@@ -50,8 +42,7 @@ DeviceTimeDialog::DeviceTimeDialog(const QString &devices, const QString &reach,
     m_labelHintNtpServer->setFixedSize(20, 20);
     FieldMarkReset::install(m_lineEditNtpServer, m_labelHintNtpServer);
 
-    grid->addWidget(devicesLabel, 0, 0, 1, 3);
-    grid->addWidget(reachLabel, 1, 0, 1, 3);
+    addSelectionLines(grid, 0, 3, tr("Devices: %1").arg(devices), reach);
     grid->addWidget(m_radioComputerClock, 2, 0, 1, 3);
     grid->addWidget(m_labelComputerTime, 3, 1, 1, 2);
     grid->addWidget(m_radioNtp, 4, 0, 1, 3);

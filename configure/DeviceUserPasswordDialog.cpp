@@ -5,6 +5,7 @@
 #include "PasswordField.h"
 #include "PasswordPolicy.h"
 #include "PasswordStrengthMeter.h"
+#include "SelectionLines.h"
 
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
@@ -45,15 +46,6 @@ DeviceUserPasswordDialog::DeviceUserPasswordDialog(const QString &devices, const
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(12);
 
-    auto *devicesLabel = new QLabel(tr("Devices: %1").arg(devices));
-    devicesLabel->setObjectName(QStringLiteral("m_labelDevices"));
-    devicesLabel->setTextFormat(Qt::PlainText);
-    devicesLabel->setWordWrap(true);
-    auto *reachLabel = new QLabel(reach);
-    reachLabel->setObjectName(QStringLiteral("m_labelReach"));
-    reachLabel->setTextFormat(Qt::PlainText);
-    reachLabel->setWordWrap(true);
-    reachLabel->setVisible(!reach.isEmpty());
 
     m_lineEditUser = new aptui::MultiStateLineEdit;
     m_lineEditUser->setObjectName(QStringLiteral("m_lineEditUser"));
@@ -78,9 +70,7 @@ DeviceUserPasswordDialog::DeviceUserPasswordDialog(const QString &devices, const
     connect(m_lineEditNewPassword, &QLineEdit::textChanged, this, showStrength);
     connect(m_lineEditUser, &QLineEdit::textChanged, this, showStrength);
 
-    int row = 0;
-    grid->addWidget(devicesLabel, row++, 0, 1, 3);
-    grid->addWidget(reachLabel, row++, 0, 1, 3);
+    int row = addSelectionLines(grid, 0, 3, tr("Devices: %1").arg(devices), reach);
     const auto addRow = [grid, &row](const QString &label, QWidget *field, QLabel *hint) {
         grid->addWidget(new QLabel(label), row, 0);
         grid->addWidget(field, row, 1);

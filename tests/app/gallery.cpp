@@ -22,6 +22,7 @@
 #include "OutcomeScenes.h"
 #include "PasswordScenes.h"
 #include "RecordText.h"
+#include "../devicelist/DeviceFixtures.h"
 #include "TuvConnectWidget.h"
 #include "UnverifiedDeviceQuestion.h"
 #include "ToolsApplication.h"
@@ -391,14 +392,6 @@ VornDeviceInfo newDevice(int n, quint8 flags2, quint8 flags3, quint8 regionFlags
     return info;
 }
 
-DeviceInfo summaryOf(const VornDeviceInfo &record)
-{
-    DeviceInfo device;
-    device.serialNumber = QString::fromLatin1(fieldText(record.serialNumber));
-    device.mac = QString::fromLatin1(fieldText(record.mac));
-    device.ipv4Address = QString::fromLatin1(fieldText(record.ipv4Address));
-    return device;
-}
 
 // The configuration page for a selection: one new device, a batch, a mixed selection, and the
 // Wi-Fi network form.

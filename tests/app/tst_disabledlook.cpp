@@ -2,6 +2,7 @@
 // looks different when it is disabled, in its ground and in its text, whatever state it is in.
 #include "DeviceModifyPage.h"
 #include "RecordText.h"
+#include "../devicelist/DeviceFixtures.h"
 #include "ToolsApplication.h"
 #include "VornDeviceInfoManager.h"
 
@@ -113,14 +114,6 @@ VornDeviceInfo device(int n, quint32 deviceClass)
     return info;
 }
 
-DeviceInfo summaryOf(const VornDeviceInfo &info)
-{
-    DeviceInfo summary;
-    summary.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
-    summary.mac = QString::fromLatin1(fieldText(info.mac));
-    summary.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
-    return summary;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "GuidAndQustionDialog.h"
 #include "LanaguageManager.h"
 #include "RecordText.h"
+#include "../devicelist/DeviceFixtures.h"
 #include "ToolsApplication.h"
 #include "VornDeviceInfoManager.h"
 
@@ -45,14 +46,6 @@ VornDeviceInfo camera()
     return info;
 }
 
-DeviceInfo summaryOf(const VornDeviceInfo &info)
-{
-    DeviceInfo summary;
-    summary.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
-    summary.mac = QString::fromLatin1(fieldText(info.mac));
-    summary.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
-    return summary;
-}
 
 QString describe(const QWidget *widget)
 {

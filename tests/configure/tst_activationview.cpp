@@ -3,6 +3,7 @@
 #include "DialogRecorder.h"
 #include "MultiStateLineEdit.h"
 #include "RecordText.h"
+#include "../devicelist/DeviceFixtures.h"
 #include "VornDeviceInfoManager.h"
 
 #include <KoraGUIToolkit/CComboBox.h>
@@ -52,14 +53,6 @@ VornDeviceInfo newDevice(int n, const Caps &caps, quint8 activationState = 1)
     return info;
 }
 
-DeviceInfo summaryOf(const VornDeviceInfo &record)
-{
-    DeviceInfo device;
-    device.serialNumber = QString::fromLatin1(fieldText(record.serialNumber));
-    device.mac = QString::fromLatin1(fieldText(record.mac));
-    device.ipv4Address = QString::fromLatin1(fieldText(record.ipv4Address));
-    return device;
-}
 
 } // namespace
 

@@ -22,14 +22,6 @@ using VornTool::DeviceNetParaPage;
 
 namespace {
 
-DeviceInfo summaryOf(const VornDeviceInfo &info)
-{
-    DeviceInfo device;
-    device.serialNumber = QString::fromLatin1(fieldText(info.serialNumber));
-    device.mac = QString::fromLatin1(fieldText(info.mac));
-    device.ipv4Address = QString::fromLatin1(fieldText(info.ipv4Address));
-    return device;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceInfo.h"
 #include "RecordText.h"
 #include "VornDeviceInfo.h"
 
@@ -46,4 +47,14 @@ inline VornDeviceInfo makeDevice(int n, const QString &address = QString())
     info.cloudStatus = 2;
     info.event = 1;
     return info;
+}
+
+// What the selection hands the configuration page of a device: its identity.
+inline DeviceInfo summaryOf(const VornDeviceInfo &record)
+{
+    DeviceInfo device;
+    device.serialNumber = QString::fromLatin1(fieldText(record.serialNumber));
+    device.mac = QString::fromLatin1(fieldText(record.mac));
+    device.ipv4Address = QString::fromLatin1(fieldText(record.ipv4Address));
+    return device;
 }
