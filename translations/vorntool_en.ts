@@ -2138,12 +2138,12 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::DeviceTimeDialog</name>
     <message>
-        <location filename="../configure/DeviceTimeDialog.cpp" line="+26"/>
+        <location filename="../configure/DeviceTimeDialog.cpp" line="+45"/>
         <source>Devices: %1</source>
         <translation>Devices: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-17"/>
         <source>Set to this computer&apos;s time</source>
         <translation>Set to this computer&apos;s time</translation>
     </message>
@@ -2163,7 +2163,7 @@ Key fingerprint: %1</translation>
         <translation>NTP Server:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Set Date and Time</source>
         <translation>Set Date and Time</translation>
     </message>
@@ -2176,12 +2176,12 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::DeviceUserPasswordDialog</name>
     <message>
-        <location filename="../configure/DeviceUserPasswordDialog.cpp" line="+48"/>
+        <location filename="../configure/DeviceUserPasswordDialog.cpp" line="+73"/>
         <source>Devices: %1</source>
         <translation>Devices: %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+8"/>
         <source>User Name:</source>
         <translation>User Name:</translation>
     </message>

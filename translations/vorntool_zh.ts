@@ -2128,12 +2128,12 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::DeviceTimeDialog</name>
     <message>
-        <location filename="../configure/DeviceTimeDialog.cpp" line="+26"/>
+        <location filename="../configure/DeviceTimeDialog.cpp" line="+45"/>
         <source>Devices: %1</source>
         <translation>设备：%1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-17"/>
         <source>Set to this computer&apos;s time</source>
         <translation>设为本机时间</translation>
     </message>
@@ -2153,7 +2153,7 @@ Key fingerprint: %1</source>
         <translation>NTP 服务器：</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Set Date and Time</source>
         <translation>设置日期和时间</translation>
     </message>
@@ -2166,12 +2166,12 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::DeviceUserPasswordDialog</name>
     <message>
-        <location filename="../configure/DeviceUserPasswordDialog.cpp" line="+48"/>
+        <location filename="../configure/DeviceUserPasswordDialog.cpp" line="+73"/>
         <source>Devices: %1</source>
         <translation>设备：%1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+8"/>
         <source>User Name:</source>
         <translation>用户名：</translation>
     </message>
