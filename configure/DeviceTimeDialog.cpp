@@ -4,6 +4,7 @@
 #include "FieldMarkReset.h"
 #include "SelectionLines.h"
 
+#include <KoraGUIToolkit/GuiCodec.h>
 #include <MultiStateLineEdit.h>
 #include <WarningDialog.h>
 
@@ -29,7 +30,7 @@ DeviceTimeDialog::DeviceTimeDialog(const QString &devices, const QString &reach,
     m_radioComputerClock->setObjectName(QStringLiteral("m_radioComputerClock"));
     m_radioComputerClock->setChecked(true);
     m_labelComputerTime = new QLabel(
-        tr("Now: %1").arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
+        tr("Now: %1").arg(KoraGUIToolkit::GuiLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
     m_labelComputerTime->setObjectName(QStringLiteral("m_labelComputerTime"));
     m_radioNtp = new QRadioButton(tr("Take the time from an NTP server"));
     m_radioNtp->setObjectName(QStringLiteral("m_radioNtp"));

@@ -2138,7 +2138,7 @@ Key fingerprint: %1</translation>
 <context>
     <name>VornTool::DeviceTimeDialog</name>
     <message>
-        <location filename="../configure/DeviceTimeDialog.cpp" line="+45"/>
+        <location filename="../configure/DeviceTimeDialog.cpp" line="+46"/>
         <source>Devices: %1</source>
         <translation>Devices: %1</translation>
     </message>

@@ -2128,7 +2128,7 @@ Key fingerprint: %1</source>
 <context>
     <name>VornTool::DeviceTimeDialog</name>
     <message>
-        <location filename="../configure/DeviceTimeDialog.cpp" line="+45"/>
+        <location filename="../configure/DeviceTimeDialog.cpp" line="+46"/>
         <source>Devices: %1</source>
         <translation>设备：%1</translation>
     </message>

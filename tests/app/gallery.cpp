@@ -33,6 +33,7 @@
 #include <CoverWidget.h>
 #include <FilePathButton.h>
 #include <KoraGUIToolkit/CTableView.h>
+#include <KoraGUIToolkit/GuiCodec.h>
 #include <Menu.h>
 #include <MultiStateLineEdit.h>
 #include <TipDialog.h>
@@ -430,9 +431,11 @@ int main(int argc, char *argv[])
     if (!app.init())
         return 1;
     std::unique_ptr<apt::LanaguageManager> chinese;
-    if (args.contains(QStringLiteral("--zh")))
+    if (args.contains(QStringLiteral("--zh"))) {
         chinese = std::make_unique<apt::LanaguageManager>(apt::LanaguageManager::Chinese,
                                                           KoraGUIToolkit::GetTargetPath() + QStringLiteral("translations/"));
+        KoraGUIToolkit::InitGuiLocale(chinese->locale());
+    }
 
     std::vector<std::unique_ptr<QWidget>> windows;
     if (scene == QLatin1String("controls") || scene == QLatin1String("all")) {
