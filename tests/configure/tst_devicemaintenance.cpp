@@ -16,18 +16,6 @@ using namespace VornTool;
 
 namespace {
 
-DeviceInfo summaryOf(const DeviceEntry &entry)
-{
-    DeviceInfo device;
-    device.key = entry.key;
-    device.protocol = entry.protocol;
-    device.capabilities = entry.capabilities;
-    device.serialNumber = entry.text(DeviceField::SerialNumber);
-    device.mac = entry.text(DeviceField::Mac);
-    device.ipv4Address = entry.network.ipv4Address;
-    return device;
-}
-
 DeviceJobResult answer(bool ok, DeviceJobResult::Confirmation confirmation = DeviceJobResult::Confirmation::NotNeeded)
 {
     DeviceJobResult result;

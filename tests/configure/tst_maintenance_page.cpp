@@ -65,14 +65,7 @@ private:
         entry.network.port = 0;
         entry.network.httpPort = 80;
         m_fake->admit(entry);
-        DeviceInfo device;
-        device.key = entry.key;
-        device.protocol = entry.protocol;
-        device.capabilities = entry.capabilities;
-        device.serialNumber = entry.text(DeviceField::SerialNumber);
-        device.mac = entry.text(DeviceField::Mac);
-        device.ipv4Address = entry.network.ipv4Address;
-        return device;
+        return summaryOf(entry);
     }
     static DeviceInfo vornDevice()
     {

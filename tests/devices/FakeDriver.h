@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceDriver.h"
+#include "DeviceInfo.h"
 
 #include <QHash>
 #include <QMutex>
@@ -170,3 +171,16 @@ private:
     QVector<Call> m_calls;
     QVector<Job> m_jobs;
 };
+
+// What the selection hands the configuration page of a device a driver listed.
+inline DeviceInfo summaryOf(const VornTool::DeviceEntry &entry)
+{
+    DeviceInfo device;
+    device.key = entry.key;
+    device.protocol = entry.protocol;
+    device.capabilities = entry.capabilities;
+    device.serialNumber = entry.text(VornTool::DeviceField::SerialNumber);
+    device.mac = entry.text(VornTool::DeviceField::Mac);
+    device.ipv4Address = entry.network.ipv4Address;
+    return device;
+}

@@ -49,17 +49,6 @@ QString macOf(const VornDeviceInfo &info)
     return QString::fromLatin1(fieldText(info.mac));
 }
 
-DeviceInfo summaryOf(const DeviceEntry &entry)
-{
-    DeviceInfo device;
-    device.key = entry.key;
-    device.protocol = entry.protocol;
-    device.capabilities = entry.capabilities;
-    device.serialNumber = entry.text(VornTool::DeviceField::SerialNumber);
-    device.mac = entry.text(VornTool::DeviceField::Mac);
-    device.ipv4Address = entry.network.ipv4Address;
-    return device;
-}
 
 } // namespace
 
