@@ -22,6 +22,7 @@
 #include "ResetPasswordDialog.h"
 #include "TipDialog.h"
 #include "RestorePasswordDialog.h"
+#include "VerticalScrollArea.h"
 #include "VornDeviceInfo.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
@@ -135,7 +136,17 @@ void DeviceModifyPage::setupUi()
     frameLayout->addLayout(passwordGrid);
     frameLayout->addLayout(buttons);
 
-    auto *layout = new QVBoxLayout(this);
+    // The sections scroll: on a low screen the details panel and the maintenance buttons together are
+    // taller than the window.
+    m_modifyScroll = new aptui::VerticalScrollArea(this);
+    m_modifyScroll->setObjectName(QStringLiteral("m_modifyScroll"));
+    auto *sections = new QWidget;
+    sections->setObjectName(QStringLiteral("m_modifySections"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_modifyScroll);
+
+    auto *layout = new QVBoxLayout(sections);
     layout->setContentsMargins(14, 16, 8, 16);
     layout->setSpacing(12);
     m_detailsPanel = new DeviceDetailsPanel(builtInDrivers(), this);
@@ -147,6 +158,7 @@ void DeviceModifyPage::setupUi()
     setupActivationUi();
     layout->addWidget(m_frameActive);
     layout->addStretch(1);
+    m_modifyScroll->setContent(sections);
 }
 
 QPoint DeviceModifyPage::popupPoint() const

@@ -21,6 +21,7 @@ class QStackedWidget;
 
 namespace aptui {
 class MultiStateLineEdit;
+class VerticalScrollArea;
 }
 
 namespace KoraGUIToolkit {
@@ -172,6 +173,7 @@ private:
     DeviceDetailsPanel *m_detailsPanel = nullptr;
     DeviceNetParaPage *m_netParaPage = nullptr;
     DeviceActivePage *m_activePage = nullptr;
+    aptui::VerticalScrollArea *m_modifyScroll = nullptr;
     QFrame *m_frameModifyPara = nullptr;
     QLabel *m_labelAdminPassword = nullptr;
     aptui::MultiStateLineEdit *m_lineEditAdminPassword = nullptr;

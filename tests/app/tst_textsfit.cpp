@@ -1,6 +1,7 @@
 // The skin as the program loads it, in both languages: what a page or dialog shows is shown whole.
 // Each label's text fits its width (or, wrapped, its height), a read-only field shows its whole value,
-// a question box is wide enough for every question it offers, and nothing reaches past its window.
+// a question box is wide enough for every question it offers, and nothing reaches past its window
+// (or, inside a scroll area, past what the area can scroll to).
 #include "DeviceModifyPage.h"
 #include "EmailSecurityTipDialog.h"
 #include "GuidAndQustionDialog.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
@@ -74,16 +76,42 @@ int comboTextWidth(const QComboBox *combo)
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
 }
 
+QRect placeIn(const QWidget *widget, QWidget *window)
+{
+    return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
+}
+
+// Where a widget can be reached, in its window's coordinates: the window, or for a widget in the
+// content of a scroll area, that content; the content itself may run past the viewport in the
+// directions the area scrolls.
+QRect reachableArea(const QWidget *widget, QWidget *window)
+{
+    for (const QWidget *up = widget; up && up != window; up = up->parentWidget()) {
+        const auto *scroll = up->parentWidget() ? qobject_cast<const QScrollArea *>(up->parentWidget()->parentWidget())
+                                                : nullptr;
+        if (!scroll || scroll->widget() != up)
+            continue;
+        if (up != widget)
+            return placeIn(up, window);
+        QRect area = placeIn(scroll->viewport(), window);
+        constexpr int kFar = 1 << 20;
+        if (scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            area.adjust(-kFar, 0, kFar, 0);
+        if (scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            area.adjust(0, -kFar, 0, kFar);
+        return area;
+    }
+    return window->rect();
+}
+
 // Every shown text of the window that does not fit, one line each.
 QStringList cutTexts(QWidget *window)
 {
     QStringList faults;
-    const QRect inside = window->rect();
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(window) || widget->width() <= 0)
             continue;
-        const QRect where(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        if (!inside.contains(where))
+        if (!reachableArea(widget, window).contains(placeIn(widget, window)))
             faults << QStringLiteral("%1 reaches past its window").arg(describe(widget));
         const QFontMetrics metrics = widget->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(widget)) {
