@@ -2,6 +2,7 @@
 // Each label's text fits its width (or, wrapped, its height), a read-only field shows its whole value,
 // a question box is wide enough for every question it offers, and nothing reaches past its window
 // (or, inside a scroll area, past what the area can scroll to).
+#include "DeviceEntry.h"
 #include "DeviceModifyPage.h"
 #include "EmailSecurityTipDialog.h"
 #include "GuidAndQustionDialog.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
@@ -136,6 +138,12 @@ QStringList cutTexts(QWidget *window)
                               .arg(describe(edit), edit->text())
                               .arg(metrics.horizontalAdvance(edit->text()))
                               .arg(lineEditTextWidth(edit));
+        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+                faults << QStringLiteral("%1 squeezes \"%2\" (%3 of %4 px)")
+                              .arg(describe(button), button->text())
+                              .arg(button->width())
+                              .arg(button->sizeHint().width());
         } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             for (int i = 0; i < combo->count(); ++i) {
                 if (metrics.horizontalAdvance(combo->itemText(i)) > comboTextWidth(combo))
@@ -177,7 +185,8 @@ void TestTextsFit::shownWhole_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<unsigned>("language");
 
-    for (const char *view : {"modify page", "activation", "Wi-Fi", "e-mail privacy tip", "security questions"}) {
+    for (const char *view : {"modify page", "activation", "Wi-Fi", "ONVIF devices on a low screen", "e-mail privacy tip",
+                             "security questions"}) {
         QTest::addRow("%s, English", view) << view << unsigned(LanaguageManager::English);
         QTest::addRow("%s, Chinese", view) << view << unsigned(LanaguageManager::Chinese);
     }
@@ -198,6 +207,21 @@ void TestTextsFit::shownWhole()
         if (view == QLatin1String("Wi-Fi"))
             page->transferToSetSsidWidget();
         page->resize(410, 760);
+    } else if (view == QLatin1String("ONVIF devices on a low screen")) {
+        // Their details panel and maintenance buttons make the page taller than the window: it
+        // scrolls, and what scrolls is still shown whole.
+        auto *page = new VornTool::DeviceModifyPage;
+        window.reset(page);
+        QVector<DeviceInfo> devices;
+        for (int n = 1; n <= 2; ++n) {
+            DeviceInfo onvif;
+            onvif.ipv4Address = QStringLiteral("192.168.1.%1").arg(100 + n);
+            onvif.protocol = QStringLiteral("ONVIF");
+            onvif.key = VornTool::DeviceEntry::makeKey(onvif.protocol, QStringLiteral("urn:uuid:fits-%1").arg(n));
+            devices.append(onvif);
+        }
+        page->onCurrentSelectionChange(BatchModify, devices);
+        page->resize(410, 520);
     } else if (view == QLatin1String("e-mail privacy tip")) {
         window = std::make_unique<VornTool::EmailSecurityTipDialog>();
         // It opens over the reset dialog, and stays within it.
