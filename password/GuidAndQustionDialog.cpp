@@ -201,22 +201,13 @@ void GuidAndQustionDialog::OnSecurityModeChanged(int index)
 void GuidAndQustionDialog::onSelectionFilePath()
 {
     const QString directory = aptui::Interaction::existingDirectory(this, QString(), lastGuidDirectory());
-    if (directory.isEmpty())
-        return;
-    const QString problem = RecoveryForm::chosenPathProblem(directory);
-    if (!problem.isEmpty()) {
-        warn(WarningDialog::Error, problem, m_lineEditFilePath, m_labelHintGuidFile);
-        return;
-    }
-    lastGuidDirectory() = directory;
-    m_lineEditFilePath->setText(directory);
-    m_lineEditFilePath->setCursorPosition(0);
+    if (!directory.isEmpty() && RecoveryForm::takeChosenPath(this, directory, m_lineEditFilePath, m_labelHintGuidFile))
+        lastGuidDirectory() = directory;
 }
 
 void GuidAndQustionDialog::onClearFilePathError()
 {
-    m_lineEditFilePath->setLineEditState(MultiStateLineEdit::NORMAL);
-    m_labelHintGuidFile->clear();
+    RecoveryForm::clearPathError(m_lineEditFilePath, m_labelHintGuidFile);
 }
 
 void GuidAndQustionDialog::onOkClicked()

@@ -2,8 +2,10 @@
 
 #include "Singleton.h"
 #include "VornHandler.h"
+#include "WarningDialog.h"
 
 #include <FilePathButton.h>
+#include <MultiStateLineEdit.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,6 +51,24 @@ QString chosenPathProblem(const QString &path)
                                        "folder with a shorter path.")
         .arg(path.size())
         .arg(aptui::FilePathButton::MaxPathLength);
+}
+
+bool takeChosenPath(QWidget *dialog, const QString &path, aptui::MultiStateLineEdit *field, QLabel *hint)
+{
+    const QString problem = chosenPathProblem(path);
+    if (!problem.isEmpty()) {
+        WarningDialog::showWarning(WarningDialog::centredOver(dialog), WarningDialog::Error, problem, dialog, field, hint);
+        return false;
+    }
+    field->setText(path);
+    field->setCursorPosition(0);
+    return true;
+}
+
+void clearPathError(aptui::MultiStateLineEdit *field, QLabel *hint)
+{
+    field->setLineEditState(aptui::MultiStateLineEdit::NORMAL);
+    hint->clear();
 }
 
 VORN::VornHandler *handler()

@@ -8,6 +8,10 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
+namespace aptui {
+class MultiStateLineEdit;
+}
+
 namespace VORN {
 class VornHandler;
 }
@@ -23,6 +27,11 @@ QLabel *fieldLabel(const QString &text);
 void addPathRow(QGridLayout *grid, int row, QLabel *caption, QWidget *path, QWidget *browse, QLabel *hint);
 // The message refusing a chosen path longer than a path field takes; empty when it fits.
 QString chosenPathProblem(const QString &path);
+// Puts a path the operator chose into its field; a path the field cannot take is refused instead, with
+// the message over the dialog and the field marked (it keeps what it had). Returns whether it was taken.
+bool takeChosenPath(QWidget *dialog, const QString &path, aptui::MultiStateLineEdit *field, QLabel *hint);
+// Takes a path field's error mark and hint away again.
+void clearPathError(aptui::MultiStateLineEdit *field, QLabel *hint);
 VORN::VornHandler *handler();
 // directory (ending in "/") + the serial number with "\" and "/" made "_" + "-yyyyMMddhhmm"; the
 // caller adds the extension.

@@ -829,43 +829,25 @@ void ResetPasswordDialog::onExportFile()
 void ResetPasswordDialog::onImportFile()
 {
     const QString file = aptui::Interaction::openFileName(this, QString(), lastKeyFile(), QString());
-    if (file.isEmpty())
-        return;
-    const QString problem = RecoveryForm::chosenPathProblem(file);
-    if (!problem.isEmpty()) {
-        warn(WarningDialog::Error, problem, m_lineEditFilePath, m_labelHintFilePath);
-        return;
-    }
-    lastKeyFile() = file;
-    m_lineEditFilePath->setText(file);
-    m_lineEditFilePath->setCursorPosition(0);
+    if (!file.isEmpty() && RecoveryForm::takeChosenPath(this, file, m_lineEditFilePath, m_labelHintFilePath))
+        lastKeyFile() = file;
 }
 
 void ResetPasswordDialog::onClearFilePathError()
 {
-    m_lineEditFilePath->setLineEditState(MultiStateLineEdit::NORMAL);
-    m_labelHintFilePath->clear();
+    RecoveryForm::clearPathError(m_lineEditFilePath, m_labelHintFilePath);
 }
 
 void ResetPasswordDialog::onImportGuidFile()
 {
     const QString file = aptui::Interaction::openFileName(this, QString(), lastGuidFile(), QString());
-    if (file.isEmpty())
-        return;
-    const QString problem = RecoveryForm::chosenPathProblem(file);
-    if (!problem.isEmpty()) {
-        warn(WarningDialog::Error, problem, m_lineEditGuidFilePath, m_labelHintAnswerGuidFilePath);
-        return;
-    }
-    lastGuidFile() = file;
-    m_lineEditGuidFilePath->setText(file);
-    m_lineEditGuidFilePath->setCursorPosition(0);
+    if (!file.isEmpty() && RecoveryForm::takeChosenPath(this, file, m_lineEditGuidFilePath, m_labelHintAnswerGuidFilePath))
+        lastGuidFile() = file;
 }
 
 void ResetPasswordDialog::onClearGUIDFilePathError()
 {
-    m_lineEditGuidFilePath->setLineEditState(MultiStateLineEdit::NORMAL);
-    m_labelHintAnswerGuidFilePath->clear();
+    RecoveryForm::clearPathError(m_lineEditGuidFilePath, m_labelHintAnswerGuidFilePath);
 }
 
 void ResetPasswordDialog::onNewPasswordTextChanged(const QString &text)
