@@ -10,6 +10,7 @@
 #include "DeviceInfoModel.h"
 #include "DeviceLoginDialog.h"
 #include "DeviceModifyPage.h"
+#include "GalleryWindows.h"
 #include "Lab.h"
 #include "OnvifDeviceService.h"
 #include "OnvifEntry.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
 
@@ -56,18 +56,10 @@ QWidget *detailsScene(int page)
     qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(g_lab->port()));
     qputenv("VORN_ONVIF_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(g_face->port()));
 
-    auto *window = new QWidget;
-    window->setObjectName(QStringLiteral("VORNToolMainPage"));
-    auto *list = new VornTool::DeviceDisplayPage(window);
-    auto *panel = new VornTool::DeviceModifyPage(window);
-    auto *layout = new QHBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(list, 1);
-    layout->addWidget(panel);
-    QObject::connect(list, &VornTool::DeviceDisplayPage::signalCurrentSelectionModelChange, panel,
-                     &VornTool::DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
+    const ListBesidePage scene = listBesidePage();
+    QWidget *window = scene.window;
     VornTool::DeviceDrivers &drivers = VornTool::builtInDrivers();
-    list->listenTo(drivers);
+    scene.list->listenTo(drivers);
     for (VornTool::DeviceDriver *driver : drivers.all())
         driver->startDiscovery();
     const QVector<vornlab::VirtualDevice> ticked = devices.mid(0, 4);
@@ -81,8 +73,8 @@ QWidget *detailsScene(int page)
     }
     // Ticks the devices once they are listed, then reads them on page 2.
     auto *poll = new QTimer(window);
-    QObject::connect(poll, &QTimer::timeout, window, [list, panel, poll, ticked, page] {
-        VornTool::DeviceInfoModel *model = list->model();
+    QObject::connect(poll, &QTimer::timeout, window, [scene, poll, ticked, page] {
+        VornTool::DeviceInfoModel *model = scene.list->model();
         QList<int> rows;
         for (const vornlab::VirtualDevice &device : ticked)
             rows.append(model->rowOfKey(VornTool::onvifKey(vornlab::onvifEndpointReference(device))));
@@ -92,7 +84,7 @@ QWidget *detailsScene(int page)
         for (int row : rows)
             model->setCheckState(row, Qt::Checked);
         if (page == 2)
-            panel->findChild<QPushButton *>(QStringLiteral("m_btnReadDetails"))->click();
+            scene.panel->findChild<QPushButton *>(QStringLiteral("m_btnReadDetails"))->click();
     });
     poll->start(100);
     window->resize(1500, 760);

@@ -5,6 +5,7 @@
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "ErrorMessages.h"
+#include "GalleryWindows.h"
 #include "ModifyResultText.h"
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QThread>
 #include <QTimer>
@@ -66,17 +66,6 @@ QVector<DeviceInfo> listed(const QVector<VornDeviceInfo> &records)
     return devices;
 }
 
-QWidget *framed(VornTool::DeviceModifyPage *page)
-{
-    auto *window = new QWidget;
-    window->setObjectName(QStringLiteral("VORNToolMainPage"));
-    auto *layout = new QHBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
-    window->resize(410, 760);
-    return window;
-}
-
 void typeInto(QWidget *page, const char *name, const QString &text)
 {
     page->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(text);
@@ -106,18 +95,18 @@ void disabledScene(std::vector<std::unique_ptr<QWidget>> &windows)
     typeInto(batch, "m_lineEditGateway", QStringLiteral("10.40.0.1"));
     typeInto(batch, "m_lineEditPort", QStringLiteral("8000"));
     typeInto(batch, "m_lineEditHttpPort", QStringLiteral("80"));
-    place(windows, framed(batch), 10, 10);
+    place(windows, framedPage(batch), 10, 10);
     showReasonLater(batch->findChild<QLineEdit *>(QStringLiteral("m_lineEditStartIp")));
 
     // One camera with DHCP on and no changeable IPv6.
     auto *single = new VornTool::DeviceModifyPage;
     single->onCurrentSelectionChange(SingleModify, listed({record(4, 0x2031, 0x05, 1)}));
-    place(windows, framed(single), 440, 10);
+    place(windows, framedPage(single), 440, 10);
 
     // Nothing ticked.
     auto *empty = new VornTool::DeviceModifyPage;
     empty->onCurrentSelectionChange(SingleModify, {});
-    place(windows, framed(empty), 870, 10);
+    place(windows, framedPage(empty), 870, 10);
 }
 
 void progressScene(std::vector<std::unique_ptr<QWidget>> &windows)
@@ -144,7 +133,7 @@ void errorScene(std::vector<std::unique_ptr<QWidget>> &windows)
     // A batch with a camera that has no DHCP: DHCP is not offered, and the tip says which device.
     auto *batch = new VornTool::DeviceModifyPage;
     batch->onCurrentSelectionChange(BatchModify, listed({record(5, 0x2031, 0x07, 0), record(6, 0x2031, 0x03, 0)}));
-    place(windows, framed(batch), 10, 10);
+    place(windows, framedPage(batch), 10, 10);
     showReasonLater(batch->findChild<QCheckBox *>(QStringLiteral("m_checkBoxBatchDHCP")));
 
     QVector<DeviceInfo> outcomes = listed({record(7, 0x2031, 0x07, 0), record(8, 0x2031, 0x07, 0),

@@ -13,6 +13,7 @@
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "GalleryCloud.h"
+#include "GalleryWindows.h"
 #include "HiddenDevicesQuestion.h"
 #include "LanaguageManager.h"
 #include "LanguageChoice.h"
@@ -364,17 +365,6 @@ QVector<DeviceInfo> galleryDevices(int count)
     return devices;
 }
 
-QWidget *framedPage(VornTool::DeviceModifyPage *page)
-{
-    auto *window = new QWidget;
-    window->setObjectName(QStringLiteral("VORNToolMainPage"));
-    auto *layout = new QHBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
-    window->resize(410, 780);
-    return window;
-}
-
 
 VornDeviceInfo newDevice(int n, quint8 flags2, quint8 flags3, quint8 regionFlags)
 {
@@ -571,16 +561,9 @@ int main(int argc, char *argv[])
         QList<VornDeviceInfo> records;
         VornDeviceInfoManager::Instance()->getAllDevices(records);
         VornDeviceInfoManager::Instance()->clear();
-        auto *window = new QWidget;
-        window->setObjectName(QStringLiteral("VORNToolMainPage"));
-        auto *list = new VornTool::DeviceDisplayPage(window);
-        auto *panel = new VornTool::DeviceModifyPage(window);
-        auto *layout = new QHBoxLayout(window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(list, 1);
-        layout->addWidget(panel);
-        QObject::connect(list, &VornTool::DeviceDisplayPage::signalCurrentSelectionModelChange, panel,
-                         &VornTool::DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
+        const ListBesidePage scene = listBesidePage();
+        QWidget *window = scene.window;
+        VornTool::DeviceDisplayPage *list = scene.list;
         for (int i = 0; i < records.size(); ++i) {
             records[i].activationState = i % 5 == 2 ? 1 : 0;
             list->onDeviceLogin(records.at(i));
