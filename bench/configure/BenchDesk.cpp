@@ -5,6 +5,7 @@
 #include "DeviceModifyPage.h"
 #include "ModifyLabFixture.h"
 #include "SettingsFiles.h"
+#include "ToolTargets.h"
 #include "VornHandler.h"
 
 #include <Interaction.h>
@@ -36,7 +37,7 @@ bool BenchDesk::open(const QVector<vornlab::VirtualDevice> &devices)
         std::fprintf(stderr, "lab: %s\n", qPrintable(error));
         return false;
     }
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab.port()));
+    vornlab::pointToolAt(m_lab.port());
 
     m_window.resize(1400, 760);
     m_list = new DeviceDisplayPage(&m_window);

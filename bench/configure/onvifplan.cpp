@@ -7,6 +7,7 @@
 #include "BenchUsage.h"
 #include "StallMeter.h"
 #include "TimedBatch.h"
+#include "ToolTargets.h"
 
 #include "AddressPlan.h"
 #include "AddressPlanCheck.h"
@@ -105,8 +106,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "lab: %s\n", qPrintable(error));
         return 1;
     }
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(lab.port()));
-    qputenv("VORN_ONVIF_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(face.port()));
+    vornlab::pointToolAt(lab.port(), face.port());
     if (auto *onvif = qobject_cast<OnvifDriver *>(builtInDrivers().driverFor(QStringLiteral("ONVIF"))))
         onvif->setCallTimeout(2000);
 

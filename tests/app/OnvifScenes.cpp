@@ -15,6 +15,7 @@
 #include "OnvifDeviceService.h"
 #include "OnvifEntry.h"
 #include "OnvifFace.h"
+#include "ToolTargets.h"
 
 #include <MultiStateLineEdit.h>
 
@@ -53,8 +54,7 @@ QWidget *detailsScene(int page)
     g_face = std::make_unique<vornlab::OnvifFace>(*g_lab);
     if (!g_lab->start(devices) || !g_face->start())
         qFatal("the lab did not start");
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(g_lab->port()));
-    qputenv("VORN_ONVIF_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(g_face->port()));
+    vornlab::pointToolAt(g_lab->port(), g_face->port());
 
     const ListBesidePage scene = listBesidePage();
     QWidget *window = scene.window;

@@ -12,6 +12,7 @@
 #include "ResetPasswordDialog.h"
 #include "RestorePasswordDialog.h"
 #include "Singleton.h"
+#include "ToolTargets.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
 
@@ -54,7 +55,7 @@ QVector<vornlab::VirtualDevice> startLab(vornlab::Lab &lab)
     devices[1].userName = "operator";
     if (!lab.start(devices))
         return {};
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(lab.port()));
+    vornlab::pointToolAt(lab.port());
     VORN::VornHandler *handler = Singleton::CSingleton<VORN::VornHandler>::Instance();
     QObject::connect(handler, &VORN::VornHandler::signalDeviceOnline, handler, [](VornDeviceInfo info) {
         const QString serial = QString::fromLatin1(fieldText(info.serialNumber));

@@ -10,6 +10,7 @@
 #include "DialogRecorder.h"
 #include "GuidAndQustionDialog.h"
 #include "ModifyLabFixture.h"
+#include "ToolTargets.h"
 #include "TuvConnectWidget.h"
 #include "VornDeviceInfoManager.h"
 #include "VornHandler.h"
@@ -133,7 +134,7 @@ void TestActivationLab::initTestCase()
     }
     QString error;
     QVERIFY2(m_lab.start({}, 0, &error), qPrintable(error));
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab.port()));
+    vornlab::pointToolAt(m_lab.port());
 
     m_list = std::make_unique<DeviceDisplayPage>();
     m_modify = std::make_unique<DeviceModifyPage>();

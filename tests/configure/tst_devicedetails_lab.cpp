@@ -14,6 +14,7 @@
 #include "OnvifDriver.h"
 #include "OnvifEntry.h"
 #include "SettingsFiles.h"
+#include "ToolTargets.h"
 
 #include "DeviceGenerator.h"
 #include "Lab.h"
@@ -107,8 +108,7 @@ void TestDeviceDetailsLab::initTestCase()
     QString error;
     QVERIFY2(m_lab->start(m_devices, 0, &error), qPrintable(error));
     QVERIFY2(m_face->start(0, &error), qPrintable(error));
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab->port()));
-    qputenv("VORN_ONVIF_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_face->port()));
+    vornlab::pointToolAt(m_lab->port(), m_face->port());
     // The face may have moved a device's service to a free port.
     for (VirtualDevice &device : m_devices)
         device = *m_lab->device(device.serialNumber);

@@ -3,6 +3,7 @@
 #include "ChangeConfirmation.h"
 #include "DialogRecorder.h"
 #include "ModifyLabFixture.h"
+#include "ToolTargets.h"
 
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
@@ -133,7 +134,7 @@ void TestModifyPageLab::initTestCase()
     m_lab = std::make_unique<vornlab::Lab>();
     QString error;
     QVERIFY2(m_lab->start(m_devices, 0, &error), qPrintable(error));
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab->port()));
+    vornlab::pointToolAt(m_lab->port());
 
     m_window = std::make_unique<QWidget>();
     m_window->resize(1400, 760);

@@ -3,6 +3,7 @@
 // restart a change may wait for, and the upkeep buttons for a selection of both protocols.
 #include "DialogRecorder.h"
 #include "ModifyLabFixture.h"
+#include "ToolTargets.h"
 
 #include "BuiltInDrivers.h"
 #include "DeviceDisplayPage.h"
@@ -95,8 +96,7 @@ void TestOnvifConfigureLab::initTestCase()
     QVERIFY2(m_face->start(0, &error), qPrintable(error));
     for (vornlab::VirtualDevice &camera : m_cameras)
         camera = *m_lab->device(camera.serialNumber);
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab->port()));
-    qputenv("VORN_ONVIF_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_face->port()));
+    vornlab::pointToolAt(m_lab->port(), m_face->port());
 
     auto *onvif = qobject_cast<OnvifDriver *>(builtInDrivers().driverFor(QStringLiteral("ONVIF")));
     QVERIFY(onvif);

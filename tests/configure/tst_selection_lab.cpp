@@ -9,6 +9,7 @@
 #include "HiddenDevicesQuestion.h"
 #include "ModifyLabFixture.h"
 #include "RestorePasswordDialog.h"
+#include "ToolTargets.h"
 #include "VornHandler.h"
 #include "XmlNode.h"
 
@@ -118,7 +119,7 @@ void TestSelectionLab::initTestCase()
     }
     QString error;
     QVERIFY2(m_lab.start({}, 0, &error), qPrintable(error));
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab.port()));
+    vornlab::pointToolAt(m_lab.port());
 
     m_window = std::make_unique<QWidget>();
     m_window->resize(1400, 800);

@@ -4,6 +4,7 @@
 #include "DeviceInfoModel.h"
 #include "ErrorMessages.h"
 #include "Interaction.h"
+#include "ToolTargets.h"
 #include "UnverifiedDeviceQuestion.h"
 
 #include "DeviceGenerator.h"
@@ -77,7 +78,7 @@ void TestDeviceListLab::initTestCase()
     m_lab = std::make_unique<vornlab::Lab>();
     QString error;
     QVERIFY2(m_lab->start(m_devices, 0, &error), qPrintable(error));
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab->port()));
+    vornlab::pointToolAt(m_lab->port());
 
     m_page = std::make_unique<DeviceDisplayPage>();
     m_page->resize(1200, 700);

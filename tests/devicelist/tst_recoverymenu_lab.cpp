@@ -7,6 +7,7 @@
 #include "DeviceFilterModel.h"
 #include "DeviceInfoModel.h"
 #include "GuidAndQustionDialog.h"
+#include "ToolTargets.h"
 
 #include "DeviceGenerator.h"
 #include "Lab.h"
@@ -92,7 +93,7 @@ void TestRecoveryMenuLab::initTestCase()
     m_devices[NotActivated].adminPassword.clear();
     QString error;
     QVERIFY2(m_lab.start(m_devices, 0, &error), qPrintable(error));
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab.port()));
+    vornlab::pointToolAt(m_lab.port());
 
     m_page = std::make_unique<DeviceDisplayPage>();
     m_page->resize(1200, 500);

@@ -10,6 +10,7 @@
 #include "DeviceInfoModel.h"
 #include "OnvifEntry.h"
 #include "SettingsFiles.h"
+#include "ToolTargets.h"
 #include "VornDeviceInfoManager.h"
 #include "VornKey.h"
 
@@ -91,8 +92,7 @@ void TestOnvifDriverLab::initTestCase()
     QString error;
     QVERIFY2(m_lab->start(m_devices, 0, &error), qPrintable(error));
     QVERIFY2(m_face->start(0, &error), qPrintable(error));
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_lab->port()));
-    qputenv("VORN_ONVIF_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(m_face->port()));
+    vornlab::pointToolAt(m_lab->port(), m_face->port());
 
     m_page = std::make_unique<DeviceDisplayPage>();
     m_page->setPassBudgetMs(10000);

@@ -1,5 +1,6 @@
 #include "LabTestSupport.h"
 
+#include "ToolTargets.h"
 #include "VornSDK.h"
 
 #include <QMutexLocker>
@@ -88,7 +89,7 @@ void RecordCollector::clear()
 DiscoverySession::DiscoverySession(quint16 port, int filterRule)
 {
     // Set before every start: without it the library would ask the network's multicast group.
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(port));
+    vornlab::pointToolAt(port);
     VORN_SetDeviceFilterRule(filterRule, 0, 0);
     m_started = VORN_Start_V40(&RecordCollector::callback, 1, &m_records) >= 1;
 }

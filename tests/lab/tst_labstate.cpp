@@ -4,6 +4,7 @@
 #include "DeviceRecord.h"
 #include "Lab.h"
 #include "LabTestSupport.h"
+#include "ToolTargets.h"
 #include "VornSDK.h"
 
 #include <QTemporaryDir>
@@ -79,7 +80,7 @@ void TestLabState::changesSurviveARestart()
     // Same library session: it pinned the keys before the restart and accepts only the same ones.
     // The first lab's departures (event 3) may still be on their way to the callback.
     session.records().clear();
-    qputenv("VORN_DISCOVERY_TARGETS", QByteArray("127.0.0.1:") + QByteArray::number(lab->port()));
+    vornlab::pointToolAt(lab->port());
     VORN_SendInquiry();
     QTRY_COMPARE(session.records().count(EventOnline), 12);
     const QByteArray after = session.records().of(kNewSerial, EventOnline).first();
