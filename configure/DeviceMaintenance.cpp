@@ -17,10 +17,11 @@ QString nameOf(const DeviceInfo &device)
     return DeviceMaintenance::tr("%1 (%2)").arg(device.ipv4Address, device.serialNumber);
 }
 
-DeviceJobResult notReached()
+// A device the action was not sent to, and why.
+DeviceJobResult leftOut(const QString &why)
 {
     DeviceJobResult result;
-    result.message = DeviceMaintenance::tr("The device is no longer listed. Refresh the list and try again.");
+    result.message = why;
     return result;
 }
 
@@ -139,8 +140,14 @@ QVector<BatchRunner::Entry> DeviceMaintenance::jobs(const QVector<DeviceInfo> &d
     for (const DeviceInfo &device : devices) {
         const QString label = device.ipv4Address;
         DeviceDriver *driver = drivers.driverFor(device.protocol);
-        if (!driver || !device.can(capabilityOf(request.action))) {
-            entries.append({label, [] { return notReached(); }});
+        if (!driver) {
+            const QString why = tr("The device is no longer listed. Refresh the list and try again.");
+            entries.append({label, [why] { return leftOut(why); }});
+            continue;
+        }
+        if (!device.can(capabilityOf(request.action))) {
+            const QString why = tr("The device does not offer this action.");
+            entries.append({label, [why] { return leftOut(why); }});
             continue;
         }
         const QString key = device.entryKey();

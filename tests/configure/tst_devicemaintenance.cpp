@@ -194,8 +194,10 @@ void TestDeviceMaintenance::jobsAskTheDriver()
     for (int i : {1, 2}) {
         QVERIFY(!results.at(i).ok);
         QVERIFY(!results.at(i).cancelled);
-        QVERIFY2(!results.at(i).message.isEmpty(), "a device left out is told in a sentence");
     }
+    // A device left out is told why, in a sentence that fits its case.
+    QCOMPARE(results.at(1).message, QStringLiteral("The device does not offer this action."));
+    QCOMPARE(results.at(2).message, QStringLiteral("The device is no longer listed. Refresh the list and try again."));
 }
 
 void TestDeviceMaintenance::reachOfAMixedSelection_data()
