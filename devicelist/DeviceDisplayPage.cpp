@@ -402,17 +402,16 @@ void DeviceDisplayPage::drainPending()
     // At least one record per pass, so even a zero budget makes progress. The count and the
     // selection are told once per pass rather than once per record.
     // The rows of the pass's arrivals are inserted at its end; what that will cost (the filter's
-    // and the views' work for each new row, about as much as applying the record) counts against
-    // the pass's budget as well.
+    // and the views' work for each new row) counts against the pass's budget as well. Each record
+    // is let go as soon as it is applied, so freeing them is paid for within the budget too.
     m_draining = true;
     do {
         const DiscoveryEvent event = std::move(m_pending.front());
         m_pending.pop_front();
         apply(event);
-    } while (!m_pending.empty()
-             && withinBudget(clock, qint64(m_arrivals.size()) * m_insertNsPerRow));
+    } while (!m_pending.empty() && withinBudget(clock, qint64(m_model->stagedRowCount()) * m_insertNsPerRow));
     m_draining = false;
-    const int inserted = int(m_arrivals.size());
+    const int inserted = m_model->stagedRowCount();
     const qint64 insertStart = clock.nsecsElapsed();
     flushArrivals();
     if (inserted >= kInsertSampleRows) {
@@ -444,7 +443,7 @@ int DeviceDisplayPage::pendingDiscoveryEvents() const
 void DeviceDisplayPage::apply(const DiscoveryEvent &event)
 {
     const DeviceEntry &entry = event.entry;
-    // Anything but a new device reads or changes rows, the held-back arrivals' among them.
+    // Anything but a new device reads or changes rows, the staged arrivals' among them.
     if (event.kind != DiscoveryEvent::Online)
         flushArrivals();
     switch (event.kind) {
@@ -515,7 +514,7 @@ void DeviceDisplayPage::addArrival(const DeviceEntry &entry, DeviceDriver &drive
     }
     // A new row carries the entry's identity mark. Within a drain pass the rows wait for the
     // pass's end, so that the views take one insertion per pass rather than one per device.
-    m_arrivals.append(entry);
+    m_model->stageEntry(entry);
     if (m_draining) {
         m_countChanged = true;
         return;
@@ -526,9 +525,7 @@ void DeviceDisplayPage::addArrival(const DeviceEntry &entry, DeviceDriver &drive
 
 void DeviceDisplayPage::flushArrivals()
 {
-    if (m_arrivals.isEmpty())
-        return;
-    m_model->addEntries(std::exchange(m_arrivals, {}));
+    m_model->insertStagedRows();
 }
 
 void DeviceDisplayPage::onManualUpdate()
@@ -539,7 +536,7 @@ void DeviceDisplayPage::onManualUpdate()
         m_inbox->events.clear();
     }
     m_pending.clear();
-    m_arrivals.clear();
+    m_model->clearStagedRows();
     m_drainTimer->stop();
     if (m_model->rowCount() > 0)
         m_model->removeRows(0, m_model->rowCount());

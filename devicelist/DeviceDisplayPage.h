@@ -154,7 +154,7 @@ private:
     bool withinBudget(const QElapsedTimer &clock, qint64 pendingNs = 0) const;
     void apply(const DiscoveryEvent &event);
     void addArrival(const DeviceEntry &entry, DeviceDriver &driver);
-    // The rows of the arrivals held back in this drain pass, added in one insertion.
+    // The rows of the arrivals staged in this drain pass, inserted in one go.
     void flushArrivals();
     void setupUi();
     void setColumnWidths();
@@ -204,7 +204,6 @@ private:
     int m_passBudgetMs = kPassBudgetMs;
     int m_appliedThisPass = 0;
     bool m_draining = false;
-    QVector<DeviceEntry> m_arrivals; // new devices of the current drain pass, not yet in the model
     // What inserting a row costs, as last measured over a pass with enough rows to tell.
     static constexpr int kInsertSampleRows = 64;
     qint64 m_insertNsPerRow = 5000;
