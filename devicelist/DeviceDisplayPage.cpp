@@ -415,8 +415,10 @@ void DeviceDisplayPage::drainPending()
     const qint64 insertStart = clock.nsecsElapsed();
     flushArrivals();
     if (inserted >= kInsertSampleRows) {
+        // A dearer insertion than foreseen is believed at once, a cheaper one slowly: a pass that
+        // foresaw too little overruns its budget, one that foresaw too much only inserts fewer rows.
         const qint64 perRow = (clock.nsecsElapsed() - insertStart) / inserted;
-        m_insertNsPerRow = (m_insertNsPerRow + perRow) / 2;
+        m_insertNsPerRow = qMax(perRow, (3 * m_insertNsPerRow + perRow) / 4);
     }
     if (m_countChanged)
         updateCount();

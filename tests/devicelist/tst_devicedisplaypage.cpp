@@ -758,7 +758,7 @@ void TestDeviceDisplayPage::unbundFollowsSelection()
 void TestDeviceDisplayPage::loginFilterFixture()
 {
     VornDeviceInfo second = makeDevice(2);
-    copyTextField(second.deviceDescription, "VC-7604NI-K1");
+    copyTextField(second.deviceDescription, "VC-7604NI-K1-\xC3\x84USSEN"); // "Ä" in UTF-8
     copyTextField(second.softwareVersion, "V4.1.0build 200101");
     copyTextField(second.ipv6Address, "fd00::b2");
     VornDeviceInfo third = makeDevice(3);
@@ -784,6 +784,8 @@ void TestDeviceDisplayPage::filterMatchesFields_data()
     QTest::newRow("IPv4 address") << "192.168.0.1" << 0 << QStringList{one} << "1 of 3";
     QTest::newRow("IPv6 address") << "FD00::B2" << 0 << QStringList{two} << "1 of 3";
     QTest::newRow("model") << "7604ni" << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("model, a letter beyond ASCII in lower case") << QStringLiteral(u"k1-äussen") << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("model, a letter beyond ASCII in upper case") << QStringLiteral(u"K1-ÄUSSEN") << 0 << QStringList{two} << "1 of 3";
     QTest::newRow("firmware") << "v4.1.0" << 0 << QStringList{two} << "1 of 3";
     QTest::newRow("spaces around") << "  cam1 " << 0 << QStringList{one} << "1 of 3";
     QTest::newRow("nothing matches") << "zz-none" << 0 << QStringList{} << "0 of 3";
