@@ -6,9 +6,10 @@
 #include <VornVersion.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -23,6 +24,41 @@
 Q_LOGGING_CATEGORY(lcStartup, "vorn.startup", QtWarningMsg)
 
 namespace {
+
+// Started first thing in main(): the start-up line tells how long the window took to show.
+QElapsedTimer &sinceMain()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+// Writes the start-up line when the window system first exposes the window (some event-loop turns
+// after show()), then goes.
+class FirstExposeProbe : public QObject
+{
+public:
+    explicit FirstExposeProbe(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            qCInfo(lcStartup, "main window shown, %dx%d, %lld ms after main", m_window->width(), m_window->height(),
+                   sinceMain().elapsed());
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
 
 int runTool(int argc, char *argv[])
 {
@@ -41,18 +77,8 @@ int runTool(int argc, char *argv[])
     apt::placeMainWindow(&window, QGuiApplication::primaryScreen());
     window.show();
     window.onMovePinButtion();
-    if (lcStartup().isInfoEnabled()) {
-        // The window system exposes the window some event-loop turns after show().
-        auto *probe = new QTimer(&window);
-        QObject::connect(probe, &QTimer::timeout, &window, [&window, probe] {
-            const QWindow *handle = window.windowHandle();
-            if (!handle || !handle->isExposed())
-                return;
-            qCInfo(lcStartup, "main window shown, %dx%d", window.width(), window.height());
-            probe->stop();
-        });
-        probe->start(50);
-    }
+    if (lcStartup().isInfoEnabled() && window.windowHandle())
+        new FirstExposeProbe(&window);
     return app.exec();
 }
 
@@ -60,6 +86,7 @@ int runTool(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    sinceMain().start();
     // Answered before the application exists: it needs no display and no running instance.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
