@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            qCInfo(lcStartup, "main window shown, %dx%d, %lld ms after main", m_window->width(), m_window->height(),
-                   sinceMain().elapsed());
+            // On a busy machine the wait for a core is part of the time; the thread's own work is not.
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            qCInfo(lcStartup, "main window shown, %dx%d, %lld ms after main (%lld ms of the thread's processor time)",
+                   m_window->width(), m_window->height(), sinceMain().elapsed(),
+                   qint64(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1000000);
             watched->removeEventFilter(this);
             deleteLater();
         }

@@ -23,7 +23,8 @@ const char kUsage[] = "usage: bench-startup [--runs N] [ENTRIES...]\n"
                       "  ENTRIES devices (default 0 and 65536) in a home folder of its own, on the offscreen\n"
                       "  platform with a 1920x1080 screen unless QT_QPA_PLATFORM says otherwise, and prints the\n"
                       "  median (and range) of the time from starting the process, and from the tool's main(),\n"
-                      "  to the main window's first expose, against the goal: under 100 ms at any file size.\n"
+                      "  to the main window's first expose (and the tool's GUI thread's processor time until then,\n"
+                      "  which load does not inflate), against the goal: under 100 ms at any file size.\n"
                       "  Run it in a private network namespace (unshare -n): the tool's discovery starts too.\n";
 
 QByteArray loadAverage()
@@ -65,6 +66,7 @@ struct Run
 {
     qint64 fromStartMs = -1;
     qint64 fromMainMs = -1;
+    qint64 processorMs = -1; // the tool's main thread's processor time until then
 };
 
 // One start of the tool; the process is ended once its window showed.
@@ -78,7 +80,7 @@ Run startOnce(const QString &program, const QProcessEnvironment &environment)
     tool.start(program, {});
     Run run;
     QByteArray err;
-    static const QRegularExpression shown(QStringLiteral("main window shown, \\d+x\\d+, (\\d+) ms after main"));
+    static const QRegularExpression shown(QStringLiteral("main window shown, \\d+x\\d+, (\\d+) ms after main \\((\\d+) ms"));
     while (clock.elapsed() < 30000 && tool.state() != QProcess::NotRunning) {
         tool.waitForReadyRead(5);
         err += tool.readAll();
@@ -86,6 +88,7 @@ Run startOnce(const QString &program, const QProcessEnvironment &environment)
         if (match.hasMatch()) {
             run.fromStartMs = clock.elapsed();
             run.fromMainMs = match.captured(1).toLongLong();
+            run.processorMs = match.captured(2).toLongLong();
             break;
         }
     }
@@ -169,6 +172,7 @@ int main(int argc, char *argv[])
 
         QList<qint64> fromStart;
         QList<qint64> fromMain;
+        QList<qint64> processor;
         QByteArray loads;
         for (int run = 0; run < runs; ++run) {
             const QByteArray load = loadAverage();
@@ -179,14 +183,17 @@ int main(int argc, char *argv[])
             }
             fromStart.append(result.fromStartMs);
             fromMain.append(result.fromMainMs);
+            processor.append(result.processorMs);
             if (!loads.contains(load))
                 loads += (loads.isEmpty() ? "" : "/") + load;
         }
         const bool met = !fromStart.isEmpty()
                 && *std::max_element(fromStart.begin(), fromStart.end()) < 100;
-        std::printf("known devices %6d: start to visible window %s, from main() %s; %lld of %d runs  load %s\n"
+        std::printf("known devices %6d: start to visible window %s, from main() %s (the GUI thread's processor "
+                    "time %s); %lld of %d runs  load %s\n"
                     "  goal: under 100 ms %s\n",
-                    entries, qPrintable(median(fromStart)), qPrintable(median(fromMain)), qint64(fromStart.size()),
+                    entries, qPrintable(median(fromStart)), qPrintable(median(fromMain)), qPrintable(median(processor)),
+                    qint64(fromStart.size()),
                     runs, loads.constData(), met ? "met" : "MISSED");
         std::fflush(stdout);
     }
