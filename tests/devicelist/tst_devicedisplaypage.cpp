@@ -91,6 +91,8 @@ private slots:
     void filterMatchesFields_data();
     void filterMatchesFields();
     void typingFiltersAfterPause();
+    void floodUnderFilterShowsEveryMatch_data();
+    void floodUnderFilterShowsEveryMatch();
     void ticksSurviveFilter();
     void selectedCountTellsHiddenTicks_data();
     void selectedCountTellsHiddenTicks();
@@ -824,6 +826,60 @@ void TestDeviceDisplayPage::typingFiltersAfterPause()
     m_page->onDeviceUpdate(third);
     QCOMPARE(shownSerials(), QStringList{});
     QCOMPARE(countText(), QStringLiteral("0 of 3"));
+}
+
+void TestDeviceDisplayPage::floodUnderFilterShowsEveryMatch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state"); // index in the state box: any, activated, not activated
+    QTest::addColumn<bool>("midFlood"); // set while records still wait, else before the first
+    QTest::addColumn<QList<int>>("shown"); // device numbers; every third device is not activated
+
+    const QList<int> cam1{1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    QTest::newRow("search before the flood") << "cam1" << 0 << false << cam1;
+    QTest::newRow("search during the flood") << "cam1" << 0 << true << cam1;
+    QTest::newRow("state during the flood") << QString() << 2 << true << QList<int>{3, 6, 9, 12, 15, 18, 21, 24, 27, 30};
+    QTest::newRow("search and state during the flood") << "CAM2" << 2 << true << QList<int>{21, 24, 27};
+    QTest::newRow("search matching none during the flood") << "zz-none" << 0 << true << QList<int>{};
+}
+
+void TestDeviceDisplayPage::floodUnderFilterShowsEveryMatch()
+{
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(bool, midFlood);
+    QFETCH(QList<int>, shown);
+
+    // One record a pass, so the rows come in many insertions while the filter is at work.
+    m_page->setPassBudgetMs(0);
+    m_tester.reset();
+    const int flood = 30;
+    if (!midFlood)
+        setFilter(text, state);
+    for (int n = 1; n <= flood; ++n) {
+        VornDeviceInfo device = makeDevice(n);
+        device.activationState = n % 3 == 0 ? 1 : 0;
+        m_page->onDeviceLogin(device);
+    }
+    if (midFlood) {
+        QTRY_VERIFY(m_page->pendingDiscoveryEvents() < flood - 5);
+        QVERIFY(m_page->pendingDiscoveryEvents() > 0);
+        setFilter(text, state);
+    }
+    QTRY_COMPARE(m_page->pendingDiscoveryEvents(), 0);
+
+    QStringList ids;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
+    QStringList expectedIds;
+    for (int n = 1; n <= flood; ++n)
+        expectedIds.append(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    QCOMPARE(ids, expectedIds);
+    QStringList expected;
+    for (int n : shown)
+        expected.append(serialOf(makeDevice(n)));
+    QCOMPARE(shownSerials(), expected);
+    QCOMPARE(countText(), QStringLiteral("%1 of %2").arg(shown.size()).arg(flood));
 }
 
 void TestDeviceDisplayPage::ticksSurviveFilter()
