@@ -402,23 +402,35 @@ void DeviceDisplayPage::drainPending()
     // At least one record per pass, so even a zero budget makes progress. The count and the
     // selection are told once per pass rather than once per record.
     // The rows of the pass's arrivals are inserted at its end; what that will cost (the filter's
-    // and the views' work for each new row) counts against the pass's budget as well. Each record
-    // is let go as soon as it is applied, so freeing them is paid for within the budget too.
+    // and the views' work for each new row, and the table's new layout of all its rows) counts
+    // against the pass's budget as well. Each record is let go as soon as it is applied, so
+    // freeing them is paid for within the budget too. However dear the insertion, records are
+    // applied for a quarter of the budget at least, so a very long list still fills.
+    const qint64 quarterBudgetNs = qint64(m_passBudgetMs) * 250000;
+    auto insertionNs = [this] {
+        const int staged = m_model->stagedRowCount();
+        return staged == 0 ? 0 : staged * m_insertNsPerRow + m_filter->rowCount() * m_layoutNsPerRow;
+    };
     m_draining = true;
     do {
         const DiscoveryEvent event = std::move(m_pending.front());
         m_pending.pop_front();
         apply(event);
-    } while (!m_pending.empty() && withinBudget(clock, qint64(m_model->stagedRowCount()) * m_insertNsPerRow));
+    } while (!m_pending.empty() && (withinBudget(clock, insertionNs()) || clock.nsecsElapsed() < quarterBudgetNs));
     m_draining = false;
     const int inserted = m_model->stagedRowCount();
     const qint64 insertStart = clock.nsecsElapsed();
     flushArrivals();
-    if (inserted >= kInsertSampleRows) {
-        // A dearer insertion than foreseen is believed at once, a cheaper one slowly: a pass that
-        // foresaw too little overruns its budget, one that foresaw too much only inserts fewer rows.
-        const qint64 perRow = (clock.nsecsElapsed() - insertStart) / inserted;
-        m_insertNsPerRow = qMax(perRow, (3 * m_insertNsPerRow + perRow) / 4);
+    if (inserted >= kInsertSampleRows)
+        m_insertNsPerRow = followCost(m_insertNsPerRow, (clock.nsecsElapsed() - insertStart) / inserted);
+    if (inserted > 0 && m_tableViewVorn->isVisible()) {
+        // The table lays out all its rows again after an insertion. Left to itself it would do so
+        // at the next turn of the event loop, on top of this pass; done now, it is paid within it.
+        const qint64 layoutStart = clock.nsecsElapsed();
+        m_tableViewVorn->doItemsLayout();
+        const int shown = m_filter->rowCount();
+        if (shown >= kLayoutSampleRows)
+            m_layoutNsPerRow = followCost(m_layoutNsPerRow, (clock.nsecsElapsed() - layoutStart) / shown);
     }
     if (m_countChanged)
         updateCount();
@@ -430,6 +442,13 @@ void DeviceDisplayPage::drainPending()
     m_selectionChanged = false;
     if (!m_pending.empty())
         m_drainTimer->start();
+}
+
+qint64 DeviceDisplayPage::followCost(qint64 foreseenNs, qint64 measuredNs)
+{
+    // A dearer cost than foreseen is believed at once, a cheaper one slowly: a pass that foresaw
+    // too little overruns its budget, one that foresaw too much only applies fewer records.
+    return qMax(measuredNs, (3 * foreseenNs + measuredNs) / 4);
 }
 
 void DeviceDisplayPage::setPassBudgetMs(int milliseconds)

@@ -204,9 +204,14 @@ private:
     int m_passBudgetMs = kPassBudgetMs;
     int m_appliedThisPass = 0;
     bool m_draining = false;
-    // What inserting a row costs, as last measured over a pass with enough rows to tell.
+    // What inserting a row costs, as last measured over a pass with enough rows to tell, and what
+    // the table's layout costs for each row it shows.
     static constexpr int kInsertSampleRows = 64;
+    static constexpr int kLayoutSampleRows = 1024;
     qint64 m_insertNsPerRow = 5000;
+    qint64 m_layoutNsPerRow = 200;
+    // The cost to foresee next, from the one foreseen and the one measured.
+    static qint64 followCost(qint64 foreseenNs, qint64 measuredNs);
     bool m_countChanged = false;
     bool m_selectionChanged = false;
     bool m_passStarted = false;
