@@ -49,7 +49,6 @@
 #include <QVBoxLayout>
 
 #include <cstring>
-#include <iterator>
 
 namespace VornTool {
 
@@ -341,7 +340,7 @@ void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const DeviceEntry &en
         apply({kind, entry, driver});
         return;
     }
-    m_pending.push_back({kind, entry, driver});
+    m_pending.append({kind, entry, driver});
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
@@ -385,7 +384,7 @@ void DeviceDisplayPage::takeInbox()
     }
     if (arrived.empty())
         return;
-    m_pending.insert(m_pending.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
+    m_pending.appendBatch(std::move(arrived));
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
@@ -413,8 +412,7 @@ void DeviceDisplayPage::drainPending()
     };
     m_draining = true;
     do {
-        const DiscoveryEvent event = std::move(m_pending.front());
-        m_pending.pop_front();
+        const DiscoveryEvent event = m_pending.take();
         apply(event);
     } while (!m_pending.empty() && (withinBudget(clock, insertionNs()) || clock.nsecsElapsed() < quarterBudgetNs));
     m_draining = false;
@@ -454,6 +452,41 @@ qint64 DeviceDisplayPage::followCost(qint64 foreseenNs, qint64 measuredNs)
 void DeviceDisplayPage::setPassBudgetMs(int milliseconds)
 {
     m_passBudgetMs = qMax(0, milliseconds);
+}
+
+void DeviceDisplayPage::PendingEvents::append(DiscoveryEvent event)
+{
+    if (m_batches.empty())
+        m_batches.emplace_back();
+    m_batches.back().push_back(std::move(event));
+    ++m_count;
+}
+
+void DeviceDisplayPage::PendingEvents::appendBatch(std::vector<DiscoveryEvent> &&batch)
+{
+    if (batch.empty())
+        return;
+    m_count += batch.size();
+    m_batches.push_back(std::move(batch));
+}
+
+DeviceDisplayPage::DiscoveryEvent DeviceDisplayPage::PendingEvents::take()
+{
+    std::vector<DiscoveryEvent> &first = m_batches.front();
+    DiscoveryEvent event = std::move(first[m_front++]);
+    --m_count;
+    if (m_front == first.size()) {
+        m_batches.pop_front();
+        m_front = 0;
+    }
+    return event;
+}
+
+void DeviceDisplayPage::PendingEvents::clear()
+{
+    m_batches.clear();
+    m_front = 0;
+    m_count = 0;
 }
 
 int DeviceDisplayPage::pendingDiscoveryEvents() const

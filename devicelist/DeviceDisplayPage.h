@@ -196,8 +196,25 @@ private:
     DeviceInfo m_currentDevice;
     DeviceDrivers *m_drivers = nullptr;
 
-    // A deque: a queue of tens of thousands of records grows without copying itself.
-    std::deque<DiscoveryEvent> m_pending;
+    // The records waiting to be applied, in order, kept in the batches they were taken in from the
+    // inbox: taking in tens of thousands of records moves none of them.
+    class PendingEvents
+    {
+    public:
+        bool empty() const { return m_count == 0; }
+        std::size_t size() const { return m_count; }
+        void append(DiscoveryEvent event);
+        void appendBatch(std::vector<DiscoveryEvent> &&batch);
+        // Moves the first record out.
+        DiscoveryEvent take();
+        void clear();
+
+    private:
+        std::deque<std::vector<DiscoveryEvent>> m_batches;
+        std::size_t m_front = 0; // the next record's place in the first batch
+        std::size_t m_count = 0;
+    };
+    PendingEvents m_pending;
     QTimer *m_drainTimer = nullptr;
     std::shared_ptr<Inbox> m_inbox;
     QElapsedTimer m_passClock;

@@ -1,4 +1,7 @@
 #include "DeviceDisplayPage.h"
+#include "BuiltInDrivers.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
 #include "DeviceFilterModel.h"
 #include "DeviceFixtures.h"
 #include "DeviceInfoModel.h"
@@ -11,6 +14,8 @@
 #include "ConfigureManager.h"
 #include "Interaction.h"
 #include "VornDeviceInfoManager.h"
+#include "VornEntry.h"
+#include "VornKey.h"
 #include "SettingsFiles.h"
 #include "XmlNode.h"
 
@@ -30,7 +35,9 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 using VornTool::DeviceDisplayPage;
 using VornTool::DeviceInfoModel;
@@ -72,6 +79,7 @@ private slots:
     void updateRewritesRowAndRegistry();
     void burstKeepsOrder();
     void drainPassInsertsArrivalsTogether();
+    void inboxBatchesKeepTheirOrder();
     void selection_data();
     void selection();
     void headerCheckBoxTicksEveryRow();
@@ -386,6 +394,53 @@ void TestDeviceDisplayPage::drainPassInsertsArrivalsTogether()
     for (int row = 0; row < model()->rowCount(); ++row)
         ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
     QCOMPARE(ids, QStringList({"001", "002", "003", "004", "005", "006"}));
+}
+
+void TestDeviceDisplayPage::inboxBatchesKeepTheirOrder()
+{
+    // A driver's entries come in on another thread and are taken in a batch at a time; the records
+    // of several batches wait together, and are applied one after the other in the order they came.
+    m_tester.reset();
+    m_page->setPassBudgetMs(0);
+    VornTool::DeviceDrivers &drivers = VornTool::builtInDrivers();
+    m_page->listenTo(drivers);
+    VornTool::DeviceDriver *driver = drivers.driverFor(vornProtocol());
+    QVERIFY(driver);
+    auto handOver = [](const std::function<void()> &emitting) { std::thread(emitting).join(); };
+    handOver([driver] {
+        for (int n = 1; n <= 20; ++n)
+            emit driver->entryAdded(VornTool::vornEntry(makeDevice(n)));
+    });
+    QTRY_VERIFY(m_page->pendingDiscoveryEvents() > 0);
+    handOver([driver] {
+        for (int n = 21; n <= 40; ++n)
+            emit driver->entryAdded(VornTool::vornEntry(makeDevice(n)));
+        emit driver->entryChanged(VornTool::vornEntry(makeDevice(25, QStringLiteral("10.25.25.25"))));
+        emit driver->entryRemoved(VornTool::vornEntry(makeDevice(30)));
+    });
+    QTRY_COMPARE(model()->rowCount(), 39);
+    QTRY_COMPARE(m_page->pendingDiscoveryEvents(), 0);
+
+    QStringList serials;
+    QStringList ids;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        serials.append(model()->fieldText(row, DeviceInfoModel::FieldSerialNumber));
+        ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
+    }
+    QStringList expectedSerials;
+    QStringList expectedIds;
+    for (int n = 1; n <= 40; ++n) {
+        if (n == 30)
+            continue;
+        expectedSerials.append(serialOf(makeDevice(n)));
+        expectedIds.append(QStringLiteral("%1").arg(expectedIds.size() + 1, 3, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(serials, expectedSerials);
+    QCOMPARE(ids, expectedIds);
+    const VornDeviceInfo changed = makeDevice(25);
+    QCOMPARE(model()->fieldText(model()->rowOf(serialOf(changed), macOf(changed)), DeviceInfoModel::FieldIpv4Address),
+             QStringLiteral("10.25.25.25"));
+    QCOMPARE(VornDeviceInfoManager::Instance()->count(), 39);
 }
 
 void TestDeviceDisplayPage::selection_data()
