@@ -6,13 +6,15 @@
 #include <VornVersion.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,45 @@
 Q_LOGGING_CATEGORY(lcStartup, "vorn.startup", QtWarningMsg)
 
 namespace {
+
+// Started first thing in main(): the start-up line tells how long the window took to show.
+QElapsedTimer &sinceMain()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+// Writes the start-up line when the window system first exposes the window (some event-loop turns
+// after show()), then goes.
+class FirstExposeProbe : public QObject
+{
+public:
+    explicit FirstExposeProbe(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            // On a busy machine the wait for a core is part of the time; the thread's own work is not.
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            qCInfo(lcStartup, "main window shown, %dx%d, %lld ms after main (%lld ms of the thread's processor time)",
+                   m_window->width(), m_window->height(), sinceMain().elapsed(),
+                   qint64(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1000000);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
 
 int runTool(int argc, char *argv[])
 {
@@ -41,18 +82,8 @@ int runTool(int argc, char *argv[])
     apt::placeMainWindow(&window, QGuiApplication::primaryScreen());
     window.show();
     window.onMovePinButtion();
-    if (lcStartup().isInfoEnabled()) {
-        // The window system exposes the window some event-loop turns after show().
-        auto *probe = new QTimer(&window);
-        QObject::connect(probe, &QTimer::timeout, &window, [&window, probe] {
-            const QWindow *handle = window.windowHandle();
-            if (!handle || !handle->isExposed())
-                return;
-            qCInfo(lcStartup, "main window shown, %dx%d", window.width(), window.height());
-            probe->stop();
-        });
-        probe->start(50);
-    }
+    if (lcStartup().isInfoEnabled() && window.windowHandle())
+        new FirstExposeProbe(&window);
     return app.exec();
 }
 
@@ -60,6 +91,7 @@ int runTool(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    sinceMain().start();
     // Answered before the application exists: it needs no display and no running instance.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {

@@ -49,7 +49,6 @@
 #include <QVBoxLayout>
 
 #include <cstring>
-#include <iterator>
 
 namespace VornTool {
 
@@ -341,7 +340,7 @@ void DeviceDisplayPage::receive(DiscoveryEvent::Kind kind, const DeviceEntry &en
         apply({kind, entry, driver});
         return;
     }
-    m_pending.push_back({kind, entry, driver});
+    m_pending.append({kind, entry, driver});
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
@@ -385,7 +384,7 @@ void DeviceDisplayPage::takeInbox()
     }
     if (arrived.empty())
         return;
-    m_pending.insert(m_pending.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
+    m_pending.appendBatch(std::move(arrived));
     if (!m_drainTimer->isActive())
         m_drainTimer->start();
 }
@@ -402,22 +401,34 @@ void DeviceDisplayPage::drainPending()
     // At least one record per pass, so even a zero budget makes progress. The count and the
     // selection are told once per pass rather than once per record.
     // The rows of the pass's arrivals are inserted at its end; what that will cost (the filter's
-    // and the views' work for each new row, about as much as applying the record) counts against
-    // the pass's budget as well.
+    // and the views' work for each new row, and the table's new layout of all its rows) counts
+    // against the pass's budget as well. Each record is let go as soon as it is applied, so
+    // freeing them is paid for within the budget too. However dear the insertion, records are
+    // applied for a quarter of the budget at least, so a very long list still fills.
+    const qint64 quarterBudgetNs = qint64(m_passBudgetMs) * 250000;
+    auto insertionNs = [this] {
+        const int staged = m_model->stagedRowCount();
+        return staged == 0 ? 0 : staged * m_insertNsPerRow + m_filter->rowCount() * m_layoutNsPerRow;
+    };
     m_draining = true;
     do {
-        const DiscoveryEvent event = std::move(m_pending.front());
-        m_pending.pop_front();
+        const DiscoveryEvent event = m_pending.take();
         apply(event);
-    } while (!m_pending.empty()
-             && withinBudget(clock, qint64(m_arrivals.size()) * m_insertNsPerRow));
+    } while (!m_pending.empty() && (withinBudget(clock, insertionNs()) || clock.nsecsElapsed() < quarterBudgetNs));
     m_draining = false;
-    const int inserted = int(m_arrivals.size());
+    const int inserted = m_model->stagedRowCount();
     const qint64 insertStart = clock.nsecsElapsed();
     flushArrivals();
-    if (inserted >= kInsertSampleRows) {
-        const qint64 perRow = (clock.nsecsElapsed() - insertStart) / inserted;
-        m_insertNsPerRow = (m_insertNsPerRow + perRow) / 2;
+    if (inserted >= kInsertSampleRows)
+        m_insertNsPerRow = followCost(m_insertNsPerRow, (clock.nsecsElapsed() - insertStart) / inserted);
+    if (inserted > 0 && m_tableViewVorn->isVisible()) {
+        // The table lays out all its rows again after an insertion. Left to itself it would do so
+        // at the next turn of the event loop, on top of this pass; done now, it is paid within it.
+        const qint64 layoutStart = clock.nsecsElapsed();
+        m_tableViewVorn->doItemsLayout();
+        const int shown = m_filter->rowCount();
+        if (shown >= kLayoutSampleRows)
+            m_layoutNsPerRow = followCost(m_layoutNsPerRow, (clock.nsecsElapsed() - layoutStart) / shown);
     }
     if (m_countChanged)
         updateCount();
@@ -431,9 +442,51 @@ void DeviceDisplayPage::drainPending()
         m_drainTimer->start();
 }
 
+qint64 DeviceDisplayPage::followCost(qint64 foreseenNs, qint64 measuredNs)
+{
+    // A dearer cost than foreseen is believed at once, a cheaper one slowly: a pass that foresaw
+    // too little overruns its budget, one that foresaw too much only applies fewer records.
+    return qMax(measuredNs, (3 * foreseenNs + measuredNs) / 4);
+}
+
 void DeviceDisplayPage::setPassBudgetMs(int milliseconds)
 {
     m_passBudgetMs = qMax(0, milliseconds);
+}
+
+void DeviceDisplayPage::PendingEvents::append(DiscoveryEvent event)
+{
+    if (m_batches.empty())
+        m_batches.emplace_back();
+    m_batches.back().push_back(std::move(event));
+    ++m_count;
+}
+
+void DeviceDisplayPage::PendingEvents::appendBatch(std::vector<DiscoveryEvent> &&batch)
+{
+    if (batch.empty())
+        return;
+    m_count += batch.size();
+    m_batches.push_back(std::move(batch));
+}
+
+DeviceDisplayPage::DiscoveryEvent DeviceDisplayPage::PendingEvents::take()
+{
+    std::vector<DiscoveryEvent> &first = m_batches.front();
+    DiscoveryEvent event = std::move(first[m_front++]);
+    --m_count;
+    if (m_front == first.size()) {
+        m_batches.pop_front();
+        m_front = 0;
+    }
+    return event;
+}
+
+void DeviceDisplayPage::PendingEvents::clear()
+{
+    m_batches.clear();
+    m_front = 0;
+    m_count = 0;
 }
 
 int DeviceDisplayPage::pendingDiscoveryEvents() const
@@ -444,7 +497,7 @@ int DeviceDisplayPage::pendingDiscoveryEvents() const
 void DeviceDisplayPage::apply(const DiscoveryEvent &event)
 {
     const DeviceEntry &entry = event.entry;
-    // Anything but a new device reads or changes rows, the held-back arrivals' among them.
+    // Anything but a new device reads or changes rows, the staged arrivals' among them.
     if (event.kind != DiscoveryEvent::Online)
         flushArrivals();
     switch (event.kind) {
@@ -515,7 +568,7 @@ void DeviceDisplayPage::addArrival(const DeviceEntry &entry, DeviceDriver &drive
     }
     // A new row carries the entry's identity mark. Within a drain pass the rows wait for the
     // pass's end, so that the views take one insertion per pass rather than one per device.
-    m_arrivals.append(entry);
+    m_model->stageEntry(entry);
     if (m_draining) {
         m_countChanged = true;
         return;
@@ -526,9 +579,7 @@ void DeviceDisplayPage::addArrival(const DeviceEntry &entry, DeviceDriver &drive
 
 void DeviceDisplayPage::flushArrivals()
 {
-    if (m_arrivals.isEmpty())
-        return;
-    m_model->addEntries(std::exchange(m_arrivals, {}));
+    m_model->insertStagedRows();
 }
 
 void DeviceDisplayPage::onManualUpdate()
@@ -539,7 +590,7 @@ void DeviceDisplayPage::onManualUpdate()
         m_inbox->events.clear();
     }
     m_pending.clear();
-    m_arrivals.clear();
+    m_model->clearStagedRows();
     m_drainTimer->stop();
     if (m_model->rowCount() > 0)
         m_model->removeRows(0, m_model->rowCount());

@@ -154,7 +154,7 @@ private:
     bool withinBudget(const QElapsedTimer &clock, qint64 pendingNs = 0) const;
     void apply(const DiscoveryEvent &event);
     void addArrival(const DeviceEntry &entry, DeviceDriver &driver);
-    // The rows of the arrivals held back in this drain pass, added in one insertion.
+    // The rows of the arrivals staged in this drain pass, inserted in one go.
     void flushArrivals();
     void setupUi();
     void setColumnWidths();
@@ -196,18 +196,39 @@ private:
     DeviceInfo m_currentDevice;
     DeviceDrivers *m_drivers = nullptr;
 
-    // A deque: a queue of tens of thousands of records grows without copying itself.
-    std::deque<DiscoveryEvent> m_pending;
+    // The records waiting to be applied, in order, kept in the batches they were taken in from the
+    // inbox: taking in tens of thousands of records moves none of them.
+    class PendingEvents
+    {
+    public:
+        bool empty() const { return m_count == 0; }
+        std::size_t size() const { return m_count; }
+        void append(DiscoveryEvent event);
+        void appendBatch(std::vector<DiscoveryEvent> &&batch);
+        // Moves the first record out.
+        DiscoveryEvent take();
+        void clear();
+
+    private:
+        std::deque<std::vector<DiscoveryEvent>> m_batches;
+        std::size_t m_front = 0; // the next record's place in the first batch
+        std::size_t m_count = 0;
+    };
+    PendingEvents m_pending;
     QTimer *m_drainTimer = nullptr;
     std::shared_ptr<Inbox> m_inbox;
     QElapsedTimer m_passClock;
     int m_passBudgetMs = kPassBudgetMs;
     int m_appliedThisPass = 0;
     bool m_draining = false;
-    QVector<DeviceEntry> m_arrivals; // new devices of the current drain pass, not yet in the model
-    // What inserting a row costs, as last measured over a pass with enough rows to tell.
+    // What inserting a row costs, as last measured over a pass with enough rows to tell, and what
+    // the table's layout costs for each row it shows.
     static constexpr int kInsertSampleRows = 64;
+    static constexpr int kLayoutSampleRows = 1024;
     qint64 m_insertNsPerRow = 5000;
+    qint64 m_layoutNsPerRow = 200;
+    // The cost to foresee next, from the one foreseen and the one measured.
+    static qint64 followCost(qint64 foreseenNs, qint64 measuredNs);
     bool m_countChanged = false;
     bool m_selectionChanged = false;
     bool m_passStarted = false;

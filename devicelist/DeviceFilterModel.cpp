@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace VornTool {
@@ -41,13 +43,22 @@ DeviceFilterModel::DeviceFilterModel(DeviceInfoModel *devices, QObject *parent)
 QString DeviceFilterModel::haystackOf(int sourceRow) const
 {
     QString haystack;
-    haystack.reserve(160);
+    haystack.reserve(192);
     for (int field : kSearchedFields) {
-        haystack += m_devices->fieldText(sourceRow, field);
+        const QString text = m_devices->fieldText(sourceRow, field);
+        // Device texts are nearly always ASCII, which folds by a look at each letter; one that
+        // is not is folded whole, as Unicode folds it.
+        const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            haystack += text.toCaseFolded();
+        } else {
+            for (QChar c : text)
+                haystack += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+        }
         // A separator no search text holds, so a match never spans two fields.
         haystack += QChar(0);
     }
-    return std::move(haystack).toCaseFolded();
+    return haystack;
 }
 
 void DeviceFilterModel::rebuildHaystacks()

@@ -476,11 +476,10 @@ bool DeviceInfoModel::judgeReach(Row &row) const
     return true;
 }
 
-std::unique_ptr<DeviceInfoModel::Row> DeviceInfoModel::makeRow(const DeviceEntry &entry, int id) const
+std::unique_ptr<DeviceInfoModel::Row> DeviceInfoModel::makeRow(const DeviceEntry &entry) const
 {
     auto row = std::make_unique<Row>();
     row->key = entry.key;
-    row->id = id;
     row->protocol = shared(FieldProtocol, entry.protocol);
     for (int i = 0; i < DeviceEntry::FieldCount; ++i) {
         const DeviceField f = DeviceField(i);
@@ -506,19 +505,35 @@ void DeviceInfoModel::addEntry(const DeviceEntry &entry)
 
 void DeviceInfoModel::addEntries(const QVector<DeviceEntry> &entries)
 {
-    if (entries.isEmpty())
+    for (const DeviceEntry &entry : entries)
+        stageEntry(entry);
+    insertStagedRows();
+}
+
+void DeviceInfoModel::stageEntry(const DeviceEntry &entry)
+{
+    m_staged.push_back(makeRow(entry));
+}
+
+void DeviceInfoModel::clearStagedRows()
+{
+    m_staged.clear();
+}
+
+void DeviceInfoModel::insertStagedRows()
+{
+    if (m_staged.empty())
         return;
     const int first = int(m_rows.size());
-    beginInsertRows(QModelIndex(), first, first + int(entries.size()) - 1);
-    m_rows.reserve(m_rows.size() + std::size_t(entries.size()));
-    for (const DeviceEntry &entry : entries) {
-        const int position = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(m_staged.size()) - 1);
+    for (std::unique_ptr<Row> &row : m_staged) {
+        row->position = int(m_rows.size());
         // The ID is the arrival number: one more than the rows listed before.
-        std::unique_ptr<Row> row = makeRow(entry, position + 1);
-        row->position = position;
+        row->id = row->position + 1;
         m_rowsByKey.insert(row->key, row.get());
         m_rows.push_back(std::move(row));
     }
+    m_staged.clear();
     endInsertRows();
 }
 

@@ -125,6 +125,13 @@ public:
 
     // Appends rows for all of them at once (one insertion for the views).
     void addEntries(const QVector<DeviceEntry> &entries);
+    // The same in two steps, for one who takes entries one by one and lets each go at once: the
+    // entry's compact row is made now and waits, unseen by views and lookups, until
+    // insertStagedRows() appends every waiting row in one insertion. clearStagedRows() drops them.
+    void stageEntry(const DeviceEntry &entry);
+    void insertStagedRows();
+    void clearStagedRows();
+    int stagedRowCount() const { return int(m_staged.size()); }
     // The same for a VORN record, for those who hold one.
     void addDevice(const VornDeviceInfo &info);
     void addDevices(const QVector<VornDeviceInfo> &infos);
@@ -169,7 +176,7 @@ private:
     void init(const Settings &settings);
     void loadColumnMap();
     void setupHeaders(int versionType, int type);
-    std::unique_ptr<Row> makeRow(const DeviceEntry &entry, int id) const;
+    std::unique_ptr<Row> makeRow(const DeviceEntry &entry) const;
     QString shared(int field, const QString &text) const;
     // What changed in the row's field columns: the first and last model column, or -1.
     QPair<int, int> fillRow(Row &row, const DeviceEntry &entry);
@@ -192,6 +199,7 @@ private:
     // The rows in model order; each knows its own position, so a key lookup is constant-time
     // however large the table grows.
     std::vector<std::unique_ptr<Row>> m_rows;
+    std::vector<std::unique_ptr<Row>> m_staged; // made, not yet inserted
     QMultiHash<QString, Row *> m_rowsByKey;
     int m_checkedCount = 0;
     QVector<QHash<int, QVariant>> m_headers;

@@ -13,7 +13,16 @@ VornDeviceInfoManager *VornDeviceInfoManager::Instance()
     return Singleton::CSingleton<VornDeviceInfoManager>::Instance();
 }
 
-VornDeviceInfoManager::VornDeviceInfoManager() = default;
+VornDeviceInfoManager::VornDeviceInfoManager()
+{
+    reserveIndexes();
+}
+
+void VornDeviceInfoManager::reserveIndexes()
+{
+    m_keys.reserve(kReservedDevices);
+    m_macs.reserve(kReservedDevices);
+}
 
 QByteArray VornDeviceInfoManager::keyOf(const VornDeviceInfo &info)
 {
@@ -49,7 +58,7 @@ void VornDeviceInfoManager::removeAt(int position)
     const QByteArray key = keyOf(info);
     const QByteArray mac = fieldText(info.mac);
     const quint64 sequence = m_sequence.at(position);
-    m_devices.removeAt(position);
+    m_devices.erase(m_devices.begin() + position);
     m_sequence.removeAt(position);
 
     auto macIt = m_macs.find(mac);
@@ -68,7 +77,7 @@ void VornDeviceInfoManager::addDevice(const VornDeviceInfo &info)
     const quint64 sequence = m_nextSequence++;
     m_keys[keyOf(info)].append(sequence);
     ++m_macs[fieldText(info.mac)];
-    m_devices.append(info);
+    m_devices.push_back(info);
     m_sequence.append(sequence);
 }
 
@@ -116,7 +125,7 @@ bool VornDeviceInfoManager::findDevice(const QString &serialNumber, const QStrin
 void VornDeviceInfoManager::getAllDevices(QList<VornDeviceInfo> &devices)
 {
     QMutexLocker locker(&m_mutex);
-    devices = m_devices;
+    devices = QList<VornDeviceInfo>(m_devices.cbegin(), m_devices.cend());
 }
 
 bool VornDeviceInfoManager::getNetParam(const QString &serialNumber, const QString &mac,
@@ -220,6 +229,7 @@ void VornDeviceInfoManager::clear()
     m_sequence.clear();
     m_keys.clear();
     m_macs.clear();
+    reserveIndexes();
 }
 
 void VornDeviceInfoManager::lock()

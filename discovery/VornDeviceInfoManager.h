@@ -9,6 +9,8 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <deque>
+
 // The devices the tool knows of, in arrival order. A device is keyed by (serialNumber, mac),
 // compared exactly; when several entries share a key, operations act on the first one.
 // Serial numbers and MACs are Latin-1 text.
@@ -50,10 +52,17 @@ private:
     static QByteArray keyOf(const VornDeviceInfo &info);
     static bool keyOf(const QString &serialNumber, const QString &mac, QByteArray &key);
     int find(const QByteArray &key) const;
+    // Room for as many devices as a session learns by default (the discovery library's device
+    // limit), made at once: an index that grows rehashes every key, and that held up the arrival
+    // that made it grow by 15-20 ms at 32,768 devices. It costs a few hundred KB.
+    static constexpr int kReservedDevices = 65536;
+    void reserveIndexes();
     void removeAt(int position);
 
     QRecursiveMutex m_mutex;
-    QList<VornDeviceInfo> m_devices;
+    // In blocks: a list of tens of thousands of records grows without copying itself, which would
+    // hold up the arrival that makes it grow.
+    std::deque<VornDeviceInfo> m_devices;
     // Indexes kept in step with m_devices, so that neither a lookup nor a removal walks the list.
     // Each entry has a sequence number, increasing in list order; a key maps to the sequence
     // numbers of its entries in order, and a position is found by binary search.

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QMetaEnum>
 #include <QFile>
 #include <QMetaType>
 #include <QHostAddress>
@@ -23,6 +25,7 @@
 #include <QUdpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -91,6 +94,61 @@ qint64 threadCpuNs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+// Notes what the GUI thread did between two turns of the bench's timer: each event it handled
+// (receiver and kind) with the processor time it took, so the longest block can be told apart
+// into the page's passes, paints and layouts.
+class EventCostApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0 || !m_recording)
+            return QApplication::notify(receiver, event);
+        const QByteArray what = QByteArray(receiver->metaObject()->className()) + ' '
+                + QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+        ++m_depth;
+        const qint64 start = threadCpuNs();
+        const bool handled = QApplication::notify(receiver, event);
+        m_turn.append({what, threadCpuNs() - start});
+        --m_depth;
+        return handled;
+    }
+    void setRecording(bool on) { m_recording = on; }
+    // A turn ended after `cpuNs` of work: its events are kept when it is the longest so far.
+    void endTurn(qint64 cpuNs)
+    {
+        if (cpuNs > m_longestNs) {
+            m_longestNs = cpuNs;
+            m_longest = m_turn;
+        }
+        m_turn.clear();
+    }
+    // The longest turn's costliest events, "what ms, ...".
+    QByteArray longestTurn() const
+    {
+        QList<QPair<QByteArray, qint64>> events = m_longest;
+        std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+        QByteArray text;
+        for (qsizetype i = 0; i < events.size() && i < 4 && events.at(i).second >= 1'000'000; ++i)
+            text += (text.isEmpty() ? "" : ", ") + events.at(i).first + ' ' + QByteArray::number(events.at(i).second / 1e6, 'f', 1) + " ms";
+        return text.isEmpty() ? QByteArray("-") : text;
+    }
+
+private:
+    int m_depth = 0;
+    bool m_recording = false;
+    QList<QPair<QByteArray, qint64>> m_turn;
+    QList<QPair<QByteArray, qint64>> m_longest;
+    qint64 m_longestNs = 0;
+};
+
+EventCostApplication *costs()
+{
+    return static_cast<EventCostApplication *>(QCoreApplication::instance());
 }
 
 qint64 peakMemoryKiB()
@@ -199,6 +257,7 @@ int runOnce(int count, bool crafted)
         lastTick = now;
         const qint64 cpu = threadCpuNs();
         longestGapCpu = qMax(longestGapCpu, cpu - lastTickCpu);
+        costs()->endTurn(cpu - lastTickCpu);
         lastTickCpu = cpu;
         const int rows = page.model()->rowCount();
         for (int q = 0; q < 3; ++q) {
@@ -227,6 +286,7 @@ int runOnce(int count, bool crafted)
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
 
     clock.start();
+    costs()->setRecording(true);
     lastTickCpu = threadCpuNs();
     ticker.start();
     watchdog.start(120000);
@@ -244,6 +304,7 @@ int runOnce(int count, bool crafted)
         handler->sendInquiry();
     }
     const int rc = QCoreApplication::exec();
+    costs()->setRecording(false);
     if (library.joinable())
         library.join();
     else
@@ -257,12 +318,14 @@ int runOnce(int count, bool crafted)
     std::printf("devices %6d (%s)  rows %6d  listed: a quarter %s ms, half %s ms, three quarters %s ms, all %s ms\n"
                 "  memory: peak %.1f MB, at the end %.1f MB (%.1f KB a device above the empty page)  longest "
                 "event-loop stall %.1f ms (GUI thread's processor time between two turns at most %.1f ms)  load %s%s\n"
+                "  the longest turn's work: %s\n"
                 "  goals: stall <= 50 ms %s",
                 count, crafted ? "crafted records" : "library and lab", rows, qPrintable(at(shareAt[0])),
                 qPrintable(at(shareAt[1])), qPrintable(at(shareAt[2])), qPrintable(at(doneAt)), peakMiB, endMiB,
                 (peakMiB * 1024.0 - baselineKiB) / qMax(count, 1), longestGap / 1e6, longestGapCpu / 1e6,
                 loadAverage().constData(),
-                rc == 2 ? "  (gave up after 120 s)" : rc == 3 ? "  (the rounds ended without every device)" : "", verdict(longestGap <= 50'000'000));
+                rc == 2 ? "  (gave up after 120 s)" : rc == 3 ? "  (the rounds ended without every device)" : "",
+                costs()->longestTurn().constData(), verdict(longestGap <= 50'000'000));
     if (count == 30000)
         std::printf(", memory under 250 MB %s", verdict(peakMiB < 250));
     if (count == 10000)
@@ -282,7 +345,7 @@ int main(int argc, char *argv[])
     qputenv("VORN_KNOWN_DEVICES_FILE", "-");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    EventCostApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);
     QList<int> counts;

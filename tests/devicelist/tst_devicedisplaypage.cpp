@@ -1,4 +1,7 @@
 #include "DeviceDisplayPage.h"
+#include "BuiltInDrivers.h"
+#include "DeviceDriver.h"
+#include "DeviceDrivers.h"
 #include "DeviceFilterModel.h"
 #include "DeviceFixtures.h"
 #include "DeviceInfoModel.h"
@@ -11,6 +14,8 @@
 #include "ConfigureManager.h"
 #include "Interaction.h"
 #include "VornDeviceInfoManager.h"
+#include "VornEntry.h"
+#include "VornKey.h"
 #include "SettingsFiles.h"
 #include "XmlNode.h"
 
@@ -30,7 +35,9 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 using VornTool::DeviceDisplayPage;
 using VornTool::DeviceInfoModel;
@@ -72,6 +79,7 @@ private slots:
     void updateRewritesRowAndRegistry();
     void burstKeepsOrder();
     void drainPassInsertsArrivalsTogether();
+    void inboxBatchesKeepTheirOrder();
     void selection_data();
     void selection();
     void headerCheckBoxTicksEveryRow();
@@ -91,6 +99,8 @@ private slots:
     void filterMatchesFields_data();
     void filterMatchesFields();
     void typingFiltersAfterPause();
+    void floodUnderFilterShowsEveryMatch_data();
+    void floodUnderFilterShowsEveryMatch();
     void ticksSurviveFilter();
     void selectedCountTellsHiddenTicks_data();
     void selectedCountTellsHiddenTicks();
@@ -384,6 +394,53 @@ void TestDeviceDisplayPage::drainPassInsertsArrivalsTogether()
     for (int row = 0; row < model()->rowCount(); ++row)
         ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
     QCOMPARE(ids, QStringList({"001", "002", "003", "004", "005", "006"}));
+}
+
+void TestDeviceDisplayPage::inboxBatchesKeepTheirOrder()
+{
+    // A driver's entries come in on another thread and are taken in a batch at a time; the records
+    // of several batches wait together, and are applied one after the other in the order they came.
+    m_tester.reset();
+    m_page->setPassBudgetMs(0);
+    VornTool::DeviceDrivers &drivers = VornTool::builtInDrivers();
+    m_page->listenTo(drivers);
+    VornTool::DeviceDriver *driver = drivers.driverFor(vornProtocol());
+    QVERIFY(driver);
+    auto handOver = [](const std::function<void()> &emitting) { std::thread(emitting).join(); };
+    handOver([driver] {
+        for (int n = 1; n <= 20; ++n)
+            emit driver->entryAdded(VornTool::vornEntry(makeDevice(n)));
+    });
+    QTRY_VERIFY(m_page->pendingDiscoveryEvents() > 0);
+    handOver([driver] {
+        for (int n = 21; n <= 40; ++n)
+            emit driver->entryAdded(VornTool::vornEntry(makeDevice(n)));
+        emit driver->entryChanged(VornTool::vornEntry(makeDevice(25, QStringLiteral("10.25.25.25"))));
+        emit driver->entryRemoved(VornTool::vornEntry(makeDevice(30)));
+    });
+    QTRY_COMPARE(model()->rowCount(), 39);
+    QTRY_COMPARE(m_page->pendingDiscoveryEvents(), 0);
+
+    QStringList serials;
+    QStringList ids;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        serials.append(model()->fieldText(row, DeviceInfoModel::FieldSerialNumber));
+        ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
+    }
+    QStringList expectedSerials;
+    QStringList expectedIds;
+    for (int n = 1; n <= 40; ++n) {
+        if (n == 30)
+            continue;
+        expectedSerials.append(serialOf(makeDevice(n)));
+        expectedIds.append(QStringLiteral("%1").arg(expectedIds.size() + 1, 3, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(serials, expectedSerials);
+    QCOMPARE(ids, expectedIds);
+    const VornDeviceInfo changed = makeDevice(25);
+    QCOMPARE(model()->fieldText(model()->rowOf(serialOf(changed), macOf(changed)), DeviceInfoModel::FieldIpv4Address),
+             QStringLiteral("10.25.25.25"));
+    QCOMPARE(VornDeviceInfoManager::Instance()->count(), 39);
 }
 
 void TestDeviceDisplayPage::selection_data()
@@ -758,7 +815,7 @@ void TestDeviceDisplayPage::unbundFollowsSelection()
 void TestDeviceDisplayPage::loginFilterFixture()
 {
     VornDeviceInfo second = makeDevice(2);
-    copyTextField(second.deviceDescription, "VC-7604NI-K1");
+    copyTextField(second.deviceDescription, "VC-7604NI-K1-\xC3\x84USSEN"); // "Ä" in UTF-8
     copyTextField(second.softwareVersion, "V4.1.0build 200101");
     copyTextField(second.ipv6Address, "fd00::b2");
     VornDeviceInfo third = makeDevice(3);
@@ -784,6 +841,8 @@ void TestDeviceDisplayPage::filterMatchesFields_data()
     QTest::newRow("IPv4 address") << "192.168.0.1" << 0 << QStringList{one} << "1 of 3";
     QTest::newRow("IPv6 address") << "FD00::B2" << 0 << QStringList{two} << "1 of 3";
     QTest::newRow("model") << "7604ni" << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("model, a letter beyond ASCII in lower case") << QStringLiteral(u"k1-äussen") << 0 << QStringList{two} << "1 of 3";
+    QTest::newRow("model, a letter beyond ASCII in upper case") << QStringLiteral(u"K1-ÄUSSEN") << 0 << QStringList{two} << "1 of 3";
     QTest::newRow("firmware") << "v4.1.0" << 0 << QStringList{two} << "1 of 3";
     QTest::newRow("spaces around") << "  cam1 " << 0 << QStringList{one} << "1 of 3";
     QTest::newRow("nothing matches") << "zz-none" << 0 << QStringList{} << "0 of 3";
@@ -822,6 +881,60 @@ void TestDeviceDisplayPage::typingFiltersAfterPause()
     m_page->onDeviceUpdate(third);
     QCOMPARE(shownSerials(), QStringList{});
     QCOMPARE(countText(), QStringLiteral("0 of 3"));
+}
+
+void TestDeviceDisplayPage::floodUnderFilterShowsEveryMatch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state"); // index in the state box: any, activated, not activated
+    QTest::addColumn<bool>("midFlood"); // set while records still wait, else before the first
+    QTest::addColumn<QList<int>>("shown"); // device numbers; every third device is not activated
+
+    const QList<int> cam1{1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    QTest::newRow("search before the flood") << "cam1" << 0 << false << cam1;
+    QTest::newRow("search during the flood") << "cam1" << 0 << true << cam1;
+    QTest::newRow("state during the flood") << QString() << 2 << true << QList<int>{3, 6, 9, 12, 15, 18, 21, 24, 27, 30};
+    QTest::newRow("search and state during the flood") << "CAM2" << 2 << true << QList<int>{21, 24, 27};
+    QTest::newRow("search matching none during the flood") << "zz-none" << 0 << true << QList<int>{};
+}
+
+void TestDeviceDisplayPage::floodUnderFilterShowsEveryMatch()
+{
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(bool, midFlood);
+    QFETCH(QList<int>, shown);
+
+    // One record a pass, so the rows come in many insertions while the filter is at work.
+    m_page->setPassBudgetMs(0);
+    m_tester.reset();
+    const int flood = 30;
+    if (!midFlood)
+        setFilter(text, state);
+    for (int n = 1; n <= flood; ++n) {
+        VornDeviceInfo device = makeDevice(n);
+        device.activationState = n % 3 == 0 ? 1 : 0;
+        m_page->onDeviceLogin(device);
+    }
+    if (midFlood) {
+        QTRY_VERIFY(m_page->pendingDiscoveryEvents() < flood - 5);
+        QVERIFY(m_page->pendingDiscoveryEvents() > 0);
+        setFilter(text, state);
+    }
+    QTRY_COMPARE(m_page->pendingDiscoveryEvents(), 0);
+
+    QStringList ids;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        ids.append(model()->fieldText(row, DeviceInfoModel::FieldId));
+    QStringList expectedIds;
+    for (int n = 1; n <= flood; ++n)
+        expectedIds.append(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    QCOMPARE(ids, expectedIds);
+    QStringList expected;
+    for (int n : shown)
+        expected.append(serialOf(makeDevice(n)));
+    QCOMPARE(shownSerials(), expected);
+    QCOMPARE(countText(), QStringLiteral("%1 of %2").arg(shown.size()).arg(flood));
 }
 
 void TestDeviceDisplayPage::ticksSurviveFilter()
