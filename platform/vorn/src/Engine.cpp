@@ -40,6 +40,8 @@ constexpr int kQuietRoundsAfterLoss = 3;
 constexpr int kRoundGapMs = 250;
 constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
+// The smallest answer: the socket's backlog in bytes over it bounds the datagrams it holds.
+constexpr uint64_t kAnswerSize = vornwire::kHeaderSize + vornwire::kDeviceRecordBodySize;
 // Answer spread: each inquiry asks devices to answer at a random moment within a window sized to
 // the answers expected, kSpreadUsPerAnswer each, so that they arrive no faster than the receive
 // buffer of an unprivileged process (about 200 KB, some 150 answers) absorbs with the reader's
@@ -167,7 +169,8 @@ bool targetsAllLoopback(const char *targetsText)
 } // namespace
 
 Engine::Engine(VORN_DEVICE_FIND_CALLBACK callback, void *userData)
-    : m_callback(callback), m_userData(userData), m_keys(vornwire::ClientKeys::generate())
+    : m_callback(callback), m_userData(userData), m_keys(vornwire::ClientKeys::generate()),
+      m_roundGate(std::chrono::milliseconds(kQuietMs))
 {
     for (auto &d : m_drops)
         d = 0;
@@ -834,6 +837,7 @@ uint32_t Engine::sendInquiry()
         m_countAtLastRound = m_deviceCount;
         m_expectedAnswers = std::max(m_deviceCount, m_heardLastTime);
         m_lostSeen = lostSoFar();
+        m_roundGate.reset();
         spread = m_expectedAnswers ? spreadFor(m_expectedAnswers) : uint16_t(kFirstSpreadMs);
         m_nextRound = Clock::now() + std::chrono::milliseconds(std::max(kRoundGapMs, spread + kQuietMs));
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
@@ -863,12 +867,17 @@ void Engine::inquiryRoundIfDue()
         if (!m_roundsActive || now < m_nextRound)
             return;
         // Devices still coming in, or answers received and not checked yet: ask again once they
-        // stop and are checked, so that the filter holds them all and none is asked again.
-        const bool backlog = m_inbox.size() > 0 || kernelBacklog(m_socket) > 0;
-        if ((backlog || now - m_lastLearnt < std::chrono::milliseconds(kQuietMs)) && now < m_roundDeadline) {
+        // stop and are checked, so that the filter holds them all and none is asked again. This
+        // runs on the processing thread between takes, so what the inbox handed out is checked.
+        RoundGate::Backlog backlog;
+        backlog.received = m_inbox.received();
+        backlog.checked = m_inbox.taken();
+        backlog.inSocket = (kernelBacklog(m_socket) + kAnswerSize - 1) / kAnswerSize;
+        if (!m_roundGate.mayGo(now, m_lastLearnt, m_roundDeadline, backlog)) {
             m_nextRound = now + std::chrono::milliseconds(kQuietMs / 4);
             return;
         }
+        m_roundGate.reset();
         // A round after the first that still finds devices shows answers (or inquiries) lost on
         // the way: from then on it takes one more round that finds nothing to end.
         const bool foundNothing = m_deviceCount == m_countAtLastRound;

@@ -2,6 +2,7 @@
 #include "CheckPool.h"
 #include "Inbox.h"
 #include "KnownDevices.h"
+#include "RoundGate.h"
 #include "VornSDK.h"
 #include "VornWire.h"
 
@@ -188,7 +189,8 @@ private:
     /* Inquiry rounds: guarded by m_devicesMutex. */
     int m_roundsSent = 0;
     Clock::time_point m_nextRound{};
-    Clock::time_point m_roundDeadline{};
+    Clock::time_point m_roundDeadline{}; // the cap on waiting for answers before the next round
+    RoundGate m_roundGate;
     Clock::time_point m_lastLearnt{};   // when a record was last accepted
     bool m_roundsActive = false;
     uint64_t m_inquirySeries = 0;
