@@ -42,15 +42,12 @@ constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
 // The smallest answer: the socket's backlog in bytes over it bounds the datagrams it holds.
 constexpr uint64_t kAnswerSize = vornwire::kHeaderSize + vornwire::kDeviceRecordBodySize;
-// Answer spread: each inquiry asks devices to answer at a random moment within a window sized to
-// the answers expected, kSpreadUsPerAnswer each, so that they arrive no faster than the receive
-// buffer of an unprivileged process (about 200 KB, some 150 answers) absorbs with the reader's
-// scheduling delays. The answers expected: for the first round, as many as were heard last time
-// (kFirstSpreadMs when nothing was); for a later one, those still missing by that count, or lost
-// in the receive buffer since the round before, whichever is more.
-constexpr int kSpreadUsPerAnswer = 100;
-constexpr int kFirstSpreadMs = 250;
-constexpr int kMaxSpreadMs = 1500;
+// Answer spread (SpreadWindow): each inquiry asks devices to answer at a random moment within a
+// window sized to the answers expected. The answers expected: for the first round, as many as were
+// heard last time (SpreadWindow::kUnknownMs when nothing was); for a later one, those still missing
+// by that count, or lost in the receive buffer since the round before, whichever is more.
+// The light refresh expects no answers, or a few devices back from a restart.
+constexpr int kRefreshSpreadMs = 250;
 // A new command may be sealed again this often when the device finds its counter outdated.
 constexpr int kMaxSeals = 3;
 constexpr int kKnownSaveMs = 1000;
@@ -69,11 +66,6 @@ const char *dropName(int reason)
 {
     static const char *names[] = {"malformed", "forged", "replayed", "unexpected", "filtered", "overflow"};
     return names[reason];
-}
-
-uint16_t spreadFor(size_t answers)
-{
-    return uint16_t(std::min<size_t>(kMaxSpreadMs, (answers * kSpreadUsPerAnswer + 999) / 1000));
 }
 
 // Bytes waiting in the socket's receive buffer.
@@ -405,6 +397,7 @@ void Engine::processLoop()
                 until = std::min(until, m_nextRound);
         }
         m_inbox.take(work, kTakePerSource, until);
+        const auto checkStarted = Clock::now();
         // Cheap checks in arrival order, the signatures of what passed them on every core, then
         // the records taken in arrival order again.
         std::vector<Candidate> candidates;
@@ -428,8 +421,12 @@ void Engine::processLoop()
             if (batch.size() >= kBatch)
                 deliver(batch);
         }
-        work.clear();
         deliver(batch);
+        {
+            std::lock_guard<std::mutex> lock(m_devicesMutex);
+            m_spread.checked(candidates.size(), Clock::now() - checkStarted);
+        }
+        work.clear();
         inquiryRoundIfDue();
         askOrRefreshIfDue();
         if (Clock::now() >= nextSave) {
@@ -838,7 +835,7 @@ uint32_t Engine::sendInquiry()
         m_expectedAnswers = std::max(m_deviceCount, m_heardLastTime);
         m_lostSeen = lostSoFar();
         m_roundGate.reset();
-        spread = m_expectedAnswers ? spreadFor(m_expectedAnswers) : uint16_t(kFirstSpreadMs);
+        spread = m_expectedAnswers ? m_spread.forAnswers(m_expectedAnswers) : uint16_t(SpreadWindow::kUnknownMs);
         m_nextRound = Clock::now() + std::chrono::milliseconds(std::max(kRoundGapMs, spread + kQuietMs));
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
@@ -899,8 +896,8 @@ void Engine::inquiryRoundIfDue()
         const size_t missing = m_expectedAnswers > m_deviceCount ? m_expectedAnswers - m_deviceCount : 0;
         // Nothing heard yet (the first inquiry lost, say): as unknown as before the first round.
         spread = m_deviceCount == 0 && m_expectedAnswers == 0
-                     ? uint16_t(kFirstSpreadMs)
-                     : spreadFor(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
+                     ? uint16_t(SpreadWindow::kUnknownMs)
+                     : m_spread.forAnswers(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
         m_lostSeen = lost;
         const int gapMs = std::max(kRoundGapMs << ((m_roundsSent - 1) / 2), spread + kQuietMs);
         m_nextRound = now + std::chrono::milliseconds(gapMs);
@@ -979,7 +976,7 @@ void Engine::askOrRefreshIfDue()
             return;
         inquiry.requestId = m_nextInquiryId.fetch_add(1);
         inquiry.filterFamily = filterFamily();
-        inquiry.spreadMs = ask ? 0 : uint16_t(kFirstSpreadMs);
+        inquiry.spreadMs = ask ? 0 : uint16_t(kRefreshSpreadMs);
         fillKnownFilter(inquiry, ask ? m_asked : std::vector<vornwire::PublicKey>{});
         if (ask) {
             endpoints.swap(m_askedEndpoints);

@@ -3,6 +3,7 @@
 #include "Inbox.h"
 #include "KnownDevices.h"
 #include "RoundGate.h"
+#include "SpreadWindow.h"
 #include "VornSDK.h"
 #include "VornWire.h"
 
@@ -191,6 +192,7 @@ private:
     Clock::time_point m_nextRound{};
     Clock::time_point m_roundDeadline{}; // the cap on waiting for answers before the next round
     RoundGate m_roundGate;
+    SpreadWindow m_spread;              // how long the answers expected may take to come
     Clock::time_point m_lastLearnt{};   // when a record was last accepted
     bool m_roundsActive = false;
     uint64_t m_inquirySeries = 0;
