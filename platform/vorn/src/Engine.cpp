@@ -28,7 +28,7 @@ constexpr int kReceiveBuffer = 16 * 1024 * 1024;
 // Datagrams of one source checked before the next source's turn.
 constexpr size_t kTakePerSource = 64;
 // Inquiry rounds: kRounds in all, the gap before round i (counted from 1) at least
-// kRoundGapMs << ((i - 2) / 2); a round waits until answers have been quiet for kQuietMs, but not
+// kRoundGapMs << ((i - 2) / 2), or kConfirmGapMs while nothing is missing; a round waits until answers have been quiet for kQuietMs, but not
 // longer than kRoundWaitMs.
 // Every round is sent: one that finds nothing may only have lost its own inquiry, and each costs
 // one datagram plus the answers of the devices still missing.
@@ -38,6 +38,7 @@ constexpr int kRounds = 8;
 constexpr int kQuietRounds = 2;
 constexpr int kQuietRoundsAfterLoss = 3;
 constexpr int kRoundGapMs = 250;
+constexpr int kConfirmGapMs = 150;
 constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
 // The smallest answer: the socket's backlog in bytes over it bounds the datagrams it holds.
@@ -898,8 +899,14 @@ void Engine::inquiryRoundIfDue()
         spread = m_deviceCount == 0 && m_expectedAnswers == 0
                      ? uint16_t(SpreadWindow::kUnknownMs)
                      : m_spread.forAnswers(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
+        // Rounds that only confirm nothing is missing (none missing against the count expected,
+        // nothing lost on the way in, no later round found devices) follow each other quickly;
+        // once something is missing they are spaced further and further apart, so that a burst
+        // of losses passes.
+        const bool confirming = !m_lossSeen && missing == 0 && lost == m_lostSeen;
         m_lostSeen = lost;
-        const int gapMs = std::max(kRoundGapMs << ((m_roundsSent - 1) / 2), spread + kQuietMs);
+        const int gapMs = std::max(confirming ? kConfirmGapMs : kRoundGapMs << ((m_roundsSent - 1) / 2),
+                                   spread + kQuietMs);
         m_nextRound = now + std::chrono::milliseconds(gapMs);
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
