@@ -23,6 +23,7 @@ struct Step {
 };
 
 constexpr int kCapMs = 2500;
+constexpr int kGraceMs = 2500;
 
 } // namespace
 
@@ -40,13 +41,31 @@ private slots:
         QTest::newRow("answers still coming") << QList<Step>{{500, 450, 100, 100, 0, false}, {560, 450, 100, 100, 0, true}};
         QTest::newRow("received, not checked") << QList<Step>{{500, 300, 100, 60, 0, false}, {520, 300, 100, 100, 0, true}};
         QTest::newRow("still in the socket") << QList<Step>{{500, 300, 100, 100, 5, false}, {520, 300, 105, 105, 0, true}};
-        QTest::newRow("at the cap a trickle no longer waits") << QList<Step>{{kCapMs, kCapMs - 10, 100, 100, 0, true}};
         // Checking the backlog outlasts the cap: what had arrived by then (socket included) is
-        // checked first, and what keeps arriving afterwards does not hold the round.
+        // checked first, and what keeps arriving afterwards (a flood, no new device) does not hold
+        // the round.
         QTest::newRow("at the cap the backlog is checked first")
-            << QList<Step>{{kCapMs, kCapMs - 10, 1000, 400, 50, false},
-                           {kCapMs + 200, kCapMs + 190, 1300, 1049, 20, false},
-                           {kCapMs + 300, kCapMs + 290, 1600, 1050, 20, true}};
+            << QList<Step>{{kCapMs, kCapMs - 500, 1000, 400, 50, false},
+                           {kCapMs + 200, kCapMs - 500, 1300, 1049, 20, false},
+                           {kCapMs + 300, kCapMs - 500, 1600, 1050, 20, true}};
+        // The answers checked last may be followed by more of the same inquiry, still on their way
+        // from devices slow to answer: new devices keep it waiting, but only for the grace period.
+        QTest::newRow("after the cap new devices hold it for the grace period")
+            << QList<Step>{{kCapMs, kCapMs - 10, 1000, 1000, 0, false},
+                           {kCapMs + 1000, kCapMs + 990, 2000, 1500, 0, false},
+                           {kCapMs + 1500, kCapMs + 1490, 3000, 2000, 0, false},
+                           {kCapMs + 1600, kCapMs + 1490, 3000, 2500, 0, true}};
+        // Checking is slower than the answers come: after the grace period the round still waits
+        // until the client has caught up with what it received.
+        QTest::newRow("at the end of the grace period the backlog is checked first")
+            << QList<Step>{{kCapMs, kCapMs - 10, 40000, 20000, 0, false},
+                           {kCapMs + kGraceMs, kCapMs + kGraceMs - 5, 65000, 40000, 536, false},
+                           {kCapMs + kGraceMs + 1000, kCapMs + kGraceMs + 995, 65536, 65535, 0, false},
+                           {kCapMs + kGraceMs + 1010, kCapMs + kGraceMs + 1005, 65536, 65536, 0, true}};
+        QTest::newRow("a trickle of devices holds it no longer than the grace period")
+            << QList<Step>{{kCapMs, kCapMs - 10, 100, 100, 0, false},
+                           {kCapMs + kGraceMs - 1, kCapMs + kGraceMs - 50, 150, 150, 0, false},
+                           {kCapMs + kGraceMs, kCapMs + kGraceMs - 10, 151, 151, 0, true}};
         QTest::newRow("each round marks its own backlog")
             << QList<Step>{{kCapMs, 0, 1000, 400, 0, false},
                            {kCapMs + 100, 0, 1000, 1000, 0, true},
@@ -57,7 +76,7 @@ private slots:
     void waitsForTheBacklog()
     {
         QFETCH(QList<Step>, steps);
-        RoundGate gate(std::chrono::milliseconds(100));
+        RoundGate gate(std::chrono::milliseconds(100), std::chrono::milliseconds(kGraceMs));
         const RoundGate::Clock::time_point due{std::chrono::hours(1)};
         const auto at = [&due](int ms) { return due + std::chrono::milliseconds(ms); };
         for (const Step &step : steps) {

@@ -28,8 +28,9 @@ constexpr int kReceiveBuffer = 16 * 1024 * 1024;
 // Datagrams of one source checked before the next source's turn.
 constexpr size_t kTakePerSource = 64;
 // Inquiry rounds: kRounds in all, the gap before round i (counted from 1) at least
-// kRoundGapMs << ((i - 2) / 2), or kConfirmGapMs while nothing is missing; a round waits until answers have been quiet for kQuietMs, but not
-// longer than kRoundWaitMs.
+// kRoundGapMs << ((i - 2) / 2), or kConfirmGapMs while nothing is missing; a round waits until
+// answers have been quiet for kQuietMs and are checked, for the network no longer than kRoundWaitMs
+// and kRoundGraceMs more (RoundGate).
 // Every round is sent: one that finds nothing may only have lost its own inquiry, and each costs
 // one datagram plus the answers of the devices still missing.
 constexpr int kRounds = 8;
@@ -41,6 +42,9 @@ constexpr int kRoundGapMs = 250;
 constexpr int kConfirmGapMs = 150;
 constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
+constexpr int kRoundGraceMs = 2500;
+// The second round waits this long after the first while nothing at all has arrived.
+constexpr int kSilentFirstRoundMs = 500;
 // The smallest answer: the socket's backlog in bytes over it bounds the datagrams it holds.
 constexpr uint64_t kAnswerSize = vornwire::kHeaderSize + vornwire::kDeviceRecordBodySize;
 // Answer spread (SpreadWindow): each inquiry asks devices to answer at a random moment within a
@@ -163,7 +167,7 @@ bool targetsAllLoopback(const char *targetsText)
 
 Engine::Engine(VORN_DEVICE_FIND_CALLBACK callback, void *userData)
     : m_callback(callback), m_userData(userData), m_keys(vornwire::ClientKeys::generate()),
-      m_roundGate(std::chrono::milliseconds(kQuietMs))
+      m_roundGate(std::chrono::milliseconds(kQuietMs), std::chrono::milliseconds(kRoundGraceMs))
 {
     for (auto &d : m_drops)
         d = 0;
@@ -836,6 +840,8 @@ uint32_t Engine::sendInquiry()
         m_expectedAnswers = std::max(m_deviceCount, m_heardLastTime);
         m_lostSeen = lostSoFar();
         m_roundGate.reset();
+        m_seriesStarted = Clock::now();
+        m_receivedAtSeries = m_inbox.received();
         spread = m_expectedAnswers ? m_spread.forAnswers(m_expectedAnswers) : uint16_t(SpreadWindow::kUnknownMs);
         m_nextRound = Clock::now() + std::chrono::milliseconds(std::max(kRoundGapMs, spread + kQuietMs));
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
@@ -871,7 +877,12 @@ void Engine::inquiryRoundIfDue()
         backlog.received = m_inbox.received();
         backlog.checked = m_inbox.taken();
         backlog.inSocket = (kernelBacklog(m_socket) + kAnswerSize - 1) / kAnswerSize;
-        if (!m_roundGate.mayGo(now, m_lastLearnt, m_roundDeadline, backlog)) {
+        // Nothing at all arrived since the first inquiry: the devices may be slow to start
+        // answering (many of them), or the inquiry was lost. Asking everyone again early would
+        // double every answer in the first case; the second only costs the wait.
+        const bool silent = m_roundsSent == 1 && backlog.received == m_receivedAtSeries && backlog.inSocket == 0
+                            && now < m_seriesStarted + std::chrono::milliseconds(kSilentFirstRoundMs);
+        if (silent || !m_roundGate.mayGo(now, m_lastLearnt, m_roundDeadline, backlog)) {
             m_nextRound = now + std::chrono::milliseconds(kQuietMs / 4);
             return;
         }
@@ -899,11 +910,11 @@ void Engine::inquiryRoundIfDue()
         spread = m_deviceCount == 0 && m_expectedAnswers == 0
                      ? uint16_t(SpreadWindow::kUnknownMs)
                      : m_spread.forAnswers(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
-        // Rounds that only confirm nothing is missing (none missing against the count expected,
-        // nothing lost on the way in, no later round found devices) follow each other quickly;
-        // once something is missing they are spaced further and further apart, so that a burst
-        // of losses passes.
-        const bool confirming = !m_lossSeen && missing == 0 && lost == m_lostSeen;
+        // Rounds that only confirm nothing is missing (devices heard, none missing against the
+        // count expected, nothing lost on the way in, no later round found devices) follow each
+        // other quickly; otherwise they are spaced further and further apart, so that a burst of
+        // losses, or a device busy with others' inquiries, passes.
+        const bool confirming = m_deviceCount > 0 && !m_lossSeen && missing == 0 && lost == m_lostSeen;
         m_lostSeen = lost;
         const int gapMs = std::max(confirming ? kConfirmGapMs : kRoundGapMs << ((m_roundsSent - 1) / 2),
                                    spread + kQuietMs);

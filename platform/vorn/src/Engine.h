@@ -192,6 +192,8 @@ private:
     Clock::time_point m_nextRound{};
     Clock::time_point m_roundDeadline{}; // the cap on waiting for answers before the next round
     RoundGate m_roundGate;
+    Clock::time_point m_seriesStarted{}; // when this series' first round went out
+    uint64_t m_receivedAtSeries = 0;     // datagrams received by then
     SpreadWindow m_spread;              // how long the answers expected may take to come
     Clock::time_point m_lastLearnt{};   // when a record was last accepted
     bool m_roundsActive = false;

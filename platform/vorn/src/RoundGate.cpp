@@ -5,13 +5,14 @@ namespace vornsdk {
 bool RoundGate::mayGo(Clock::time_point now, Clock::time_point lastLearnt, Clock::time_point cap,
                       const Backlog &backlog)
 {
-    if (backlog.empty())
-        return now >= cap || now - lastLearnt >= m_quiet;
+    const bool quiet = now - lastLearnt >= m_quiet;
     if (now < cap)
+        return quiet && backlog.empty();
+    if (!m_capMark)
+        m_capMark = backlog.received + backlog.inSocket;
+    if (backlog.checked < *m_capMark)
         return false;
-    if (!m_mark)
-        m_mark = backlog.received + backlog.inSocket;
-    return backlog.checked >= *m_mark;
+    return quiet || (now >= cap + m_grace && backlog.checked >= backlog.received);
 }
 
 } // namespace vornsdk

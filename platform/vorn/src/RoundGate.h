@@ -8,10 +8,12 @@ namespace vornsdk {
 /*
  * When the next inquiry round may go. Its known-device filter must hold every device whose answer
  * has arrived, or those devices are asked again: so a round waits until answers have been quiet
- * for a while and everything received has been checked. Waiting for the network is capped, so a
- * trickle of answers cannot hold the rounds up; the client's own backlog is not: at the cap the
- * round still waits until what had been received by then is checked. That is bounded by what the
- * inbox and the socket hold, so a flood cannot stall the rounds either.
+ * for a while and everything received has been checked. Waiting for the network is capped, the
+ * client's own backlog is not: at the cap the round waits until what had been received by then is
+ * checked, then goes once no new device came for a while. While new devices keep coming (answers to
+ * the same inquiry, still being checked) it waits on, after a grace period only until the client
+ * has caught up with what it received. A flood that brings no new device is quiet, and one that
+ * does is bounded by the device limit, so neither stalls the rounds, nor does a trickle.
  */
 class RoundGate
 {
@@ -25,16 +27,17 @@ public:
         bool empty() const { return checked >= received && inSocket == 0; }
     };
 
-    explicit RoundGate(std::chrono::milliseconds quiet) : m_quiet(quiet) {}
+    RoundGate(std::chrono::milliseconds quiet, std::chrono::milliseconds grace) : m_quiet(quiet), m_grace(grace) {}
 
     /* A round went out (or a series began): its wait starts anew. */
-    void reset() { m_mark.reset(); }
+    void reset() { m_capMark.reset(); }
     /* Whether the round due may go now; `cap` ends the wait for the network. */
     bool mayGo(Clock::time_point now, Clock::time_point lastLearnt, Clock::time_point cap, const Backlog &backlog);
 
 private:
     std::chrono::milliseconds m_quiet;
-    std::optional<uint64_t> m_mark; // at the cap: the datagrams received by then
+    std::chrono::milliseconds m_grace;
+    std::optional<uint64_t> m_capMark; // the datagrams received by the cap
 };
 
 } // namespace vornsdk
