@@ -451,7 +451,7 @@ void floods(int count)
 
 // The window the library's first inquiry of a session asks for; the bare receivers ask for the
 // same, so that they wait for the same answers.
-constexpr quint16 kFirstSpreadMs = 250;
+constexpr quint16 kFirstSpreadMs = 100;
 
 double median(std::vector<double> values)
 {

@@ -385,8 +385,9 @@ void TestLabDiscovery::otherKeyLeavesThePinnedIdentityAlone()
     QCOMPARE(recordText(back, 80, 16), QByteArray("192.168.1.99"));
 }
 
-// The library asks devices to spread their answers, also before it knows how many there are, and
-// again after VORN_Clearup, when it expects as many as it heard.
+// The library asks devices to spread their answers: over a short fixed window before it knows how
+// many there are, and after VORN_Clearup over one sized to as many as it heard (40 answers at 25 to
+// 100 µs each), not the fixed one again.
 void TestLabDiscovery::inquiriesAskForSpreadAnswers()
 {
     QVERIFY(m_lab->start(generateDevices(40, 6)));
@@ -410,7 +411,7 @@ void TestLabDiscovery::inquiriesAskForSpreadAnswers()
     QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, 20000);
     const QList<int> windows = firstInquiryWindows();
     QVERIFY(windows.size() >= 2);
-    QVERIFY2(windows.first() > 0 && windows.last() > 0,
+    QVERIFY2(windows.first() == 100 && windows.last() >= 1 && windows.last() <= 4,
              qPrintable(QStringLiteral("%1 %2").arg(windows.first()).arg(windows.last())));
 }
 

@@ -28,8 +28,9 @@ constexpr int kReceiveBuffer = 16 * 1024 * 1024;
 // Datagrams of one source checked before the next source's turn.
 constexpr size_t kTakePerSource = 64;
 // Inquiry rounds: kRounds in all, the gap before round i (counted from 1) at least
-// kRoundGapMs << ((i - 2) / 2); a round waits until answers have been quiet for kQuietMs, but not
-// longer than kRoundWaitMs.
+// kRoundGapMs << ((i - 2) / 2), or kConfirmGapMs while nothing is missing; a round waits until
+// answers have been quiet for kQuietMs and are checked, for the network no longer than kRoundWaitMs
+// and kRoundGraceMs more (RoundGate).
 // Every round is sent: one that finds nothing may only have lost its own inquiry, and each costs
 // one datagram plus the answers of the devices still missing.
 constexpr int kRounds = 8;
@@ -38,17 +39,20 @@ constexpr int kRounds = 8;
 constexpr int kQuietRounds = 2;
 constexpr int kQuietRoundsAfterLoss = 3;
 constexpr int kRoundGapMs = 250;
+constexpr int kConfirmGapMs = 150;
 constexpr int kQuietMs = 100;
 constexpr int kRoundWaitMs = 2500;
-// Answer spread: each inquiry asks devices to answer at a random moment within a window sized to
-// the answers expected, kSpreadUsPerAnswer each, so that they arrive no faster than the receive
-// buffer of an unprivileged process (about 200 KB, some 150 answers) absorbs with the reader's
-// scheduling delays. The answers expected: for the first round, as many as were heard last time
-// (kFirstSpreadMs when nothing was); for a later one, those still missing by that count, or lost
-// in the receive buffer since the round before, whichever is more.
-constexpr int kSpreadUsPerAnswer = 100;
-constexpr int kFirstSpreadMs = 250;
-constexpr int kMaxSpreadMs = 1500;
+constexpr int kRoundGraceMs = 2500;
+// The second round waits this long after the first while nothing at all has arrived.
+constexpr int kSilentFirstRoundMs = 500;
+// The smallest answer: the socket's backlog in bytes over it bounds the datagrams it holds.
+constexpr uint64_t kAnswerSize = vornwire::kHeaderSize + vornwire::kDeviceRecordBodySize;
+// Answer spread (SpreadWindow): each inquiry asks devices to answer at a random moment within a
+// window sized to the answers expected. The answers expected: for the first round, as many as were
+// heard last time (SpreadWindow::kUnknownMs when nothing was); for a later one, those still missing
+// by that count, or lost in the receive buffer since the round before, whichever is more.
+// The light refresh expects no answers, or a few devices back from a restart.
+constexpr int kRefreshSpreadMs = 250;
 // A new command may be sealed again this often when the device finds its counter outdated.
 constexpr int kMaxSeals = 3;
 constexpr int kKnownSaveMs = 1000;
@@ -67,11 +71,6 @@ const char *dropName(int reason)
 {
     static const char *names[] = {"malformed", "forged", "replayed", "unexpected", "filtered", "overflow"};
     return names[reason];
-}
-
-uint16_t spreadFor(size_t answers)
-{
-    return uint16_t(std::min<size_t>(kMaxSpreadMs, (answers * kSpreadUsPerAnswer + 999) / 1000));
 }
 
 // Bytes waiting in the socket's receive buffer.
@@ -167,7 +166,8 @@ bool targetsAllLoopback(const char *targetsText)
 } // namespace
 
 Engine::Engine(VORN_DEVICE_FIND_CALLBACK callback, void *userData)
-    : m_callback(callback), m_userData(userData), m_keys(vornwire::ClientKeys::generate())
+    : m_callback(callback), m_userData(userData), m_keys(vornwire::ClientKeys::generate()),
+      m_roundGate(std::chrono::milliseconds(kQuietMs), std::chrono::milliseconds(kRoundGraceMs))
 {
     for (auto &d : m_drops)
         d = 0;
@@ -402,6 +402,7 @@ void Engine::processLoop()
                 until = std::min(until, m_nextRound);
         }
         m_inbox.take(work, kTakePerSource, until);
+        const auto checkStarted = Clock::now();
         // Cheap checks in arrival order, the signatures of what passed them on every core, then
         // the records taken in arrival order again.
         std::vector<Candidate> candidates;
@@ -425,8 +426,12 @@ void Engine::processLoop()
             if (batch.size() >= kBatch)
                 deliver(batch);
         }
-        work.clear();
         deliver(batch);
+        {
+            std::lock_guard<std::mutex> lock(m_devicesMutex);
+            m_spread.checked(candidates.size(), Clock::now() - checkStarted);
+        }
+        work.clear();
         inquiryRoundIfDue();
         askOrRefreshIfDue();
         if (Clock::now() >= nextSave) {
@@ -834,7 +839,10 @@ uint32_t Engine::sendInquiry()
         m_countAtLastRound = m_deviceCount;
         m_expectedAnswers = std::max(m_deviceCount, m_heardLastTime);
         m_lostSeen = lostSoFar();
-        spread = m_expectedAnswers ? spreadFor(m_expectedAnswers) : uint16_t(kFirstSpreadMs);
+        m_roundGate.reset();
+        m_seriesStarted = Clock::now();
+        m_receivedAtSeries = m_inbox.received();
+        spread = m_expectedAnswers ? m_spread.forAnswers(m_expectedAnswers) : uint16_t(SpreadWindow::kUnknownMs);
         m_nextRound = Clock::now() + std::chrono::milliseconds(std::max(kRoundGapMs, spread + kQuietMs));
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
@@ -863,12 +871,22 @@ void Engine::inquiryRoundIfDue()
         if (!m_roundsActive || now < m_nextRound)
             return;
         // Devices still coming in, or answers received and not checked yet: ask again once they
-        // stop and are checked, so that the filter holds them all and none is asked again.
-        const bool backlog = m_inbox.size() > 0 || kernelBacklog(m_socket) > 0;
-        if ((backlog || now - m_lastLearnt < std::chrono::milliseconds(kQuietMs)) && now < m_roundDeadline) {
+        // stop and are checked, so that the filter holds them all and none is asked again. This
+        // runs on the processing thread between takes, so what the inbox handed out is checked.
+        RoundGate::Backlog backlog;
+        backlog.received = m_inbox.received();
+        backlog.checked = m_inbox.taken();
+        backlog.inSocket = (kernelBacklog(m_socket) + kAnswerSize - 1) / kAnswerSize;
+        // Nothing at all arrived since the first inquiry: the devices may be slow to start
+        // answering (many of them), or the inquiry was lost. Asking everyone again early would
+        // double every answer in the first case; the second only costs the wait.
+        const bool silent = m_roundsSent == 1 && backlog.received == m_receivedAtSeries && backlog.inSocket == 0
+                            && now < m_seriesStarted + std::chrono::milliseconds(kSilentFirstRoundMs);
+        if (silent || !m_roundGate.mayGo(now, m_lastLearnt, m_roundDeadline, backlog)) {
             m_nextRound = now + std::chrono::milliseconds(kQuietMs / 4);
             return;
         }
+        m_roundGate.reset();
         // A round after the first that still finds devices shows answers (or inquiries) lost on
         // the way: from then on it takes one more round that finds nothing to end.
         const bool foundNothing = m_deviceCount == m_countAtLastRound;
@@ -890,10 +908,16 @@ void Engine::inquiryRoundIfDue()
         const size_t missing = m_expectedAnswers > m_deviceCount ? m_expectedAnswers - m_deviceCount : 0;
         // Nothing heard yet (the first inquiry lost, say): as unknown as before the first round.
         spread = m_deviceCount == 0 && m_expectedAnswers == 0
-                     ? uint16_t(kFirstSpreadMs)
-                     : spreadFor(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
+                     ? uint16_t(SpreadWindow::kUnknownMs)
+                     : m_spread.forAnswers(std::max<size_t>(missing, size_t(lost - m_lostSeen)));
+        // Rounds that only confirm nothing is missing (devices heard, none missing against the
+        // count expected, nothing lost on the way in, no later round found devices) follow each
+        // other quickly; otherwise they are spaced further and further apart, so that a burst of
+        // losses, or a device busy with others' inquiries, passes.
+        const bool confirming = m_deviceCount > 0 && !m_lossSeen && missing == 0 && lost == m_lostSeen;
         m_lostSeen = lost;
-        const int gapMs = std::max(kRoundGapMs << ((m_roundsSent - 1) / 2), spread + kQuietMs);
+        const int gapMs = std::max(confirming ? kConfirmGapMs : kRoundGapMs << ((m_roundsSent - 1) / 2),
+                                   spread + kQuietMs);
         m_nextRound = now + std::chrono::milliseconds(gapMs);
         m_roundDeadline = m_nextRound + std::chrono::milliseconds(kRoundWaitMs);
     }
@@ -970,7 +994,7 @@ void Engine::askOrRefreshIfDue()
             return;
         inquiry.requestId = m_nextInquiryId.fetch_add(1);
         inquiry.filterFamily = filterFamily();
-        inquiry.spreadMs = ask ? 0 : uint16_t(kFirstSpreadMs);
+        inquiry.spreadMs = ask ? 0 : uint16_t(kRefreshSpreadMs);
         fillKnownFilter(inquiry, ask ? m_asked : std::vector<vornwire::PublicKey>{});
         if (ask) {
             endpoints.swap(m_askedEndpoints);

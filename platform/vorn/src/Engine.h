@@ -2,6 +2,8 @@
 #include "CheckPool.h"
 #include "Inbox.h"
 #include "KnownDevices.h"
+#include "RoundGate.h"
+#include "SpreadWindow.h"
 #include "VornSDK.h"
 #include "VornWire.h"
 
@@ -188,7 +190,11 @@ private:
     /* Inquiry rounds: guarded by m_devicesMutex. */
     int m_roundsSent = 0;
     Clock::time_point m_nextRound{};
-    Clock::time_point m_roundDeadline{};
+    Clock::time_point m_roundDeadline{}; // the cap on waiting for answers before the next round
+    RoundGate m_roundGate;
+    Clock::time_point m_seriesStarted{}; // when this series' first round went out
+    uint64_t m_receivedAtSeries = 0;     // datagrams received by then
+    SpreadWindow m_spread;              // how long the answers expected may take to come
     Clock::time_point m_lastLearnt{};   // when a record was last accepted
     bool m_roundsActive = false;
     uint64_t m_inquirySeries = 0;

@@ -27,6 +27,7 @@ size_t Inbox::put(std::vector<Datagram> &datagrams)
             }
             queue.push_back(std::move(d));
             ++m_count;
+            ++m_received;
         }
     }
     datagrams.clear();
@@ -46,6 +47,7 @@ void Inbox::take(std::vector<Datagram> &out, size_t perSource, Clock::time_point
             queue.pop_front();
         }
         m_count -= n;
+        m_taken += n;
         it = queue.empty() ? m_bySource.erase(it) : std::next(it);
     }
 }
@@ -63,6 +65,18 @@ size_t Inbox::size() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_count;
+}
+
+uint64_t Inbox::received() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+uint64_t Inbox::taken() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_taken;
 }
 
 } // namespace vornsdk

@@ -35,6 +35,9 @@ public:
     void close();
     /* Datagrams queued and not yet taken. */
     size_t size() const;
+    /* Datagrams queued since the inbox was made, and of them taken. */
+    uint64_t received() const;
+    uint64_t taken() const;
 
     static uint64_t sourceOf(const sockaddr_in &from);
 
@@ -43,6 +46,8 @@ private:
     std::condition_variable m_wake;
     std::map<uint64_t, std::deque<Datagram>> m_bySource;
     size_t m_count = 0;
+    uint64_t m_received = 0;
+    uint64_t m_taken = 0;
     size_t m_capacity;
     size_t m_minimumShare;
     bool m_closed = false;
