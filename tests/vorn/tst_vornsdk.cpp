@@ -867,6 +867,9 @@ private slots:
         QCOMPARE(int(m_collector->at(0)[VORN_RECORD_IDENTITY_CHANGED]), 0);
         QVERIFY(VORN_AcceptDeviceIdentity(kSerial)); // no maker vouches for it: the operator's word pins it
         QVERIFY(VORN_Clearup()); // Refresh: the learnt devices go, the remembered key stays
+        // The inquiry's later rounds must not bring the first key back in between: only the other
+        // device speaks until the restart.
+        m_device->setAnswering(false);
 
         LoopbackDevice other;
         const size_t unit = other.addUnit(kSerial, kMac);
@@ -890,6 +893,7 @@ private slots:
 
         // After a restart the accepted key is the device's, and the first one is the stranger now.
         QVERIFY(VORN_Stop());
+        m_device->setAnswering(true);
         QVERIFY(QFile::exists(data.filePath("known_devices")));
         QVERIFY((QFile::permissions(data.filePath("known_devices")) & (QFile::ReadOther | QFile::ReadGroup)) == 0);
         m_collector = std::make_unique<Collector>();
