@@ -793,6 +793,50 @@ private slots:
         VORN_SetKnownDevicesFile(nullptr);
     }
 
+    // What a certificate proved is remembered across a refresh, for exactly what it proved: the
+    // device heard again is listed verified, a record that carries the same certificate for another
+    // serial number or MAC under the same key is refused as before.
+    void certificateVerdictOutlivesARefresh_data()
+    {
+        QTest::addColumn<size_t>("offset");
+        QTest::addColumn<size_t>("width");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("another serial number") << rec::kSerialNumber << rec::kSerialNumberSize << "VC-LAB-0002";
+        QTest::newRow("another MAC") << rec::kMac << rec::kMacSize << "a4-14-37-00-00-02";
+    }
+    void certificateVerdictOutlivesARefresh()
+    {
+        QFETCH(size_t, offset);
+        QFETCH(size_t, width);
+        QFETCH(QString, text);
+        if (!labMakerTrusted())
+            QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
+        QTemporaryDir data;
+        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        const size_t unit = m_device->addUnit(kSerial, kMac);
+        m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", m_device->publicKey(unit)));
+        startAndLearn(1);
+        QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), 0);
+        m_device->setAnswering(false);
+        QVERIFY(VORN_Clearup());
+
+        // The copy signs with the device's own key and sends under the sequence the device sends
+        // next: each datagram is checked for itself.
+        const int refusedBefore = int(readAll(newestLog(m_logDir.path())).count("certificate does not hold"));
+        LoopbackDevice copy;
+        const size_t copied = copy.adoptUnit(*m_device, unit);
+        copy.setText(copied, offset, width, text.toStdString());
+        copy.adoptClient(*m_device);
+        copy.sendToClient(copy.recordDatagram(copied, MessageType::Announce, 1));
+        m_device->sendToClient(m_device->recordDatagram(unit, MessageType::Announce, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(int(readAll(newestLog(m_logDir.path())).count("certificate does not hold")),
+                                  refusedBefore + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
+        QCOMPARE(serialOf(m_collector->at(1)), std::string(kSerial));
+        QCOMPARE(int(m_collector->at(1)[VORN_RECORD_UNVERIFIED]), 0);
+        VORN_SetKnownDevicesFile(nullptr);
+    }
+
     // An impostor that answers first for a device the maker certified, under a key of its own:
     // listed unverified only until the device answers; then the certified key is the device's,
     // commands go to it, and the impostor's further records are refused.

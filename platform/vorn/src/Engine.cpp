@@ -167,6 +167,7 @@ bool targetsAllLoopback(const char *targetsText)
 
 Engine::Engine(VORN_DEVICE_FIND_CALLBACK callback, void *userData)
     : m_callback(callback), m_userData(userData), m_keys(vornwire::ClientKeys::generate()),
+      m_certificateVerdicts(2 * deviceLimit()),
       m_roundGate(std::chrono::milliseconds(kQuietMs), std::chrono::milliseconds(kRoundGraceMs))
 {
     for (auto &d : m_drops)
@@ -422,6 +423,8 @@ void Engine::processLoop()
         for (const Candidate &c : candidates) {
             if (m_stopping)
                 break;
+            if (c.checkedCertificate && c.signatureValid)
+                m_certificateVerdicts.remember(c.certificateDigest, c.certificate == CertificateVerdict::Valid);
             acceptRecord(c, batch);
             if (batch.size() >= kBatch)
                 deliver(batch);
@@ -497,9 +500,12 @@ void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &f
     c.size = size;
 
     // The same datagram twice in one take (an announcement heard on the group and unicast, or
-    // replayed): its signature is checked once.
+    // replayed): its signature is checked once. Only the very same bytes: another datagram under the
+    // same key and sequence (a forgery racing the device's own) is checked for itself and must not
+    // push the device's out.
     for (const Candidate &earlier : candidates) {
-        if (earlier.message.sequence == c.message.sequence && earlier.message.devicePublicKey == c.message.devicePublicKey) {
+        if (earlier.message.sequence == c.message.sequence && earlier.message.devicePublicKey == c.message.devicePublicKey
+            && earlier.size == size && std::memcmp(earlier.data, data, size) == 0) {
             drop(Drop::Replayed, from, "record repeated");
             return;
         }
@@ -533,6 +539,23 @@ void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &f
             }
             if (!roomForNewDeviceLocked(c.source, from))
                 return;
+        }
+    }
+    // A certificate checked before, in this session or before a refresh, is not checked again.
+    if (c.certificate == CertificateVerdict::Unchecked && c.message.hasCertificate
+        && TrustedMakers::trusts(c.message.certificate.makerKey)) {
+        c.certificateDigest = CertificateVerdicts::digestOf(c.message.certificate, c.message.devicePublicKey,
+                                                            c.serial, c.mac, c.model);
+        switch (m_certificateVerdicts.find(c.certificateDigest)) {
+        case CertificateVerdicts::Verdict::Holds:
+            c.certificate = CertificateVerdict::Valid;
+            break;
+        case CertificateVerdicts::Verdict::Fails:
+            c.certificate = CertificateVerdict::Invalid;
+            break;
+        case CertificateVerdicts::Verdict::Unknown:
+            c.checkedCertificate = true;
+            break;
         }
     }
     candidates.push_back(std::move(c));

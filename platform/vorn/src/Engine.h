@@ -1,4 +1,5 @@
 #pragma once
+#include "CertificateVerdicts.h"
 #include "CheckPool.h"
 #include "Inbox.h"
 #include "KnownDevices.h"
@@ -138,6 +139,8 @@ private:
         bool signatureValid = false;
         std::string model;
         CertificateVerdict certificate = CertificateVerdict::Unchecked; // Unchecked: to check
+        CertificateVerdicts::Digest certificateDigest{}; // when checkedCertificate: what was checked
+        bool checkedCertificate = false;                // its verdict is to be remembered
     };
     static CertificateVerdict checkCertificate(const Candidate &candidate);
     void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
@@ -178,6 +181,7 @@ private:
     std::atomic<uint64_t> m_nextInquiryId{1};
     Inbox m_inbox;
     CheckPool m_checks;
+    CertificateVerdicts m_certificateVerdicts; // the processing thread's alone
     KnownDevices m_known;
 
     std::mutex m_devicesMutex;
