@@ -678,13 +678,31 @@ void refresh(int count)
     VORN_SetRefreshInterval(0);
     if (VORN_Start_V40(&onRecord, 1, &arrivals) < 1)
         die("VORN_Start_V40 failed");
-    VORN_SendInquiry();
-    {
+    // Every device listed: how long after the inquiry, and the processor time of library and lab.
+    const auto listAll = [&] {
+        const double cpu0 = cpuMs();
+        const auto sent = Clock::now();
+        VORN_SendInquiry();
         std::unique_lock<std::mutex> lock(arrivals.mutex);
         if (!arrivals.changed.wait_for(lock, std::chrono::seconds(60),
                                        [&] { return size_t(arrivals.serials.size()) >= size_t(count); }))
             die("not every device was listed");
+        return std::make_pair(ms(arrivals.last - sent), cpuMs() - cpu0);
+    };
+    const auto first = listAll();
+    std::this_thread::sleep_for(std::chrono::seconds(8)); // the rounds end
+    // The operator's Refresh: the devices forgotten and asked for again. What their certificates
+    // proved is remembered, so each device costs one signature check now, not two.
+    {
+        std::lock_guard<std::mutex> lock(arrivals.mutex);
+        arrivals.serials.clear();
     }
+    VORN_Clearup();
+    const auto again = listAll();
+    std::printf("%6d devices: listed after %.0f ms (%.0f ms processor time), after VORN_Clearup again after "
+                "%.0f ms (%.0f ms)\n",
+                count, first.first, first.second, again.first, again.second);
+    std::fflush(stdout);
     std::this_thread::sleep_for(std::chrono::seconds(8)); // the rounds end
 
     constexpr int kSeconds = 10;
@@ -757,8 +775,8 @@ int main(int argc, char **argv)
         "                   devices (default 10000, 20 runs), each must list every device within 3 s\n"
         "  --burst          COUNT devices (default 30000) answer as fast as loopback carries them\n"
         "  --floods         COUNT devices (default 1000) found while hostile floods run\n"
-        "  --refresh        COUNT devices (default 10000) listed: the light refresh's cost, and how fast\n"
-        "                   restarted devices come back\n"
+        "  --refresh        COUNT devices (default 10000) listed, then listed again after a Refresh\n"
+        "                   (VORN_Clearup); the light refresh's cost, and how fast restarted devices come back\n"
         "  --onvif          COUNT ONVIF devices (default 1000) with --loss PERCENT (default 2) lost, RUNS\n"
         "                   discoveries (default 20) by the ONVIF engine, each must list every device within\n"
         "                   3 s; then onvif-util -a on the same lab (inside a private network namespace only)\n"
