@@ -764,7 +764,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+181"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+180"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>Search serial number, MAC, address, model, firmware</translation>
     </message>
@@ -825,7 +825,7 @@
         <translation>%1 selected (%2 hidden by the filter)</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+448"/>
         <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
         <translation>This device&apos;s protocol offers no cloud account to unbind it from.</translation>
     </message>
@@ -1127,7 +1127,7 @@ Key fingerprint: %1</translation>
     </message>
     <message>
         <location filename="../devices/vorn/VornEntry.cpp" line="-85"/>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+160"/>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+171"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
@@ -1186,12 +1186,12 @@ Key fingerprint: %1</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+127"/>
         <source>The device is no longer listed. Refresh the list and try again.</source>
         <translation>The device is no longer listed. Refresh the list and try again.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-86"/>
         <source>Set Date and Time</source>
         <translation>Set Date and Time</translation>
     </message>
@@ -1252,12 +1252,17 @@ Key fingerprint: %1</translation>
             <numerusform>%n devices apply the change only after a restart: %1. Reboot them now?</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+20"/>
+        <source>The device does not offer this action.</source>
+        <translation>The device does not offer this action.</translation>
+    </message>
 </context>
 <context>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+682"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+694"/>
         <source>Please select a device.</source>
         <translation>Select a device.</translation>
     </message>
@@ -1352,7 +1357,7 @@ Key fingerprint: %1</translation>
         <translation>Turning off Wi-Fi enhancement failed.</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-578"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-589"/>
         <source>Admin Password:</source>
         <translation>Admin Password:</translation>
     </message>
@@ -1367,7 +1372,7 @@ Key fingerprint: %1</translation>
         <translation>Forgot Password</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+66"/>
         <source>Tick a device in the list first.</source>
         <translation>Tick a device in the list first.</translation>
     </message>
@@ -2362,7 +2367,7 @@ Press Refresh to search again.</translation>
         <translation>Used to reset the password: when you reset it, send the QR code to the server, and a verification code is sent to your reserved email address. Use that code to reset the administrator password.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+50"/>
         <source>File path cannot be empty.</source>
         <translation>The file path cannot be empty.</translation>
     </message>
@@ -2705,7 +2710,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
 <context>
     <name>VornTool::RecoveryForm</name>
     <message>
-        <location filename="../password/RecoveryForm.cpp" line="+47"/>
+        <location filename="../password/RecoveryForm.cpp" line="+49"/>
         <source>The path is too long: %1 characters, at most %2 fit. Choose a file or folder with a shorter path.</source>
         <translation>The path is too long: %1 characters, at most %2 fit. Choose a file or folder with a shorter path.</translation>
     </message>
@@ -2899,21 +2904,21 @@ You can set it up later from the device&apos;s menu (right-click the device in t
     </message>
     <message>
         <location line="+35"/>
-        <location line="+101"/>
+        <location line="+83"/>
         <source>Get key error.</source>
         <translation>Getting the key failed.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-74"/>
         <location line="+6"/>
-        <location line="+91"/>
+        <location line="+73"/>
         <location line="+164"/>
         <source>Create device key file error.</source>
         <translation>Creating the device key file failed.</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+93"/>
+        <location line="-234"/>
+        <location line="+75"/>
         <source>Exported.</source>
         <translation>Exported.</translation>
     </message>
@@ -3619,7 +3624,7 @@ Network connection error.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/main.cpp" line="+34"/>
+        <location filename="../app/main.cpp" line="+75"/>
         <source>VORNTool</source>
         <translation>VORNTool</translation>
     </message>

@@ -759,7 +759,7 @@
 <context>
     <name>VornTool::DeviceDisplayPage</name>
     <message>
-        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+181"/>
+        <location filename="../devicelist/DeviceDisplayPage.cpp" line="+180"/>
         <source>Search serial number, MAC, address, model, firmware</source>
         <translation>搜索序列号、MAC、地址、型号、固件</translation>
     </message>
@@ -820,7 +820,7 @@
         <translation>已选 %1 台（其中 %2 台被筛选隐藏）</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+448"/>
         <source>This device&apos;s protocol offers no cloud account to unbind it from.</source>
         <translation>此设备的协议不提供可解绑的云账号。</translation>
     </message>
@@ -1122,7 +1122,7 @@ Key fingerprint: %1</source>
     </message>
     <message>
         <location filename="../devices/vorn/VornEntry.cpp" line="-85"/>
-        <location filename="../devicelist/DeviceFilterModel.cpp" line="+160"/>
+        <location filename="../devicelist/DeviceFilterModel.cpp" line="+171"/>
         <source>Activated</source>
         <translation>已激活</translation>
     </message>
@@ -1180,12 +1180,12 @@ Key fingerprint: %1</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+127"/>
         <source>The device is no longer listed. Refresh the list and try again.</source>
         <translation>该设备已不在列表中。请刷新列表后重试。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-86"/>
         <source>Set Date and Time</source>
         <translation>设置日期和时间</translation>
     </message>
@@ -1242,12 +1242,17 @@ Key fingerprint: %1</source>
             <numerusform>%n 台设备需重启后才能应用更改：%1。现在重启吗？</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+20"/>
+        <source>The device does not offer this action.</source>
+        <translation>该设备不支持此操作。</translation>
+    </message>
 </context>
 <context>
     <name>VornTool::DeviceModifyPage</name>
     <message>
         <location filename="../configure/ActivationCheck.cpp" line="+72"/>
-        <location filename="../configure/DeviceModifyPage.cpp" line="+682"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="+694"/>
         <source>Please select a device.</source>
         <translation>请选择设备。</translation>
     </message>
@@ -1342,7 +1347,7 @@ Key fingerprint: %1</source>
         <translation>关闭Wi-Fi增强失败。</translation>
     </message>
     <message>
-        <location filename="../configure/DeviceModifyPage.cpp" line="-578"/>
+        <location filename="../configure/DeviceModifyPage.cpp" line="-589"/>
         <source>Admin Password:</source>
         <translation>管理员密码：</translation>
     </message>
@@ -1357,7 +1362,7 @@ Key fingerprint: %1</source>
         <translation>忘记密码</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+66"/>
         <source>Tick a device in the list first.</source>
         <translation>请先在列表中勾选设备。</translation>
     </message>
@@ -2352,7 +2357,7 @@ Press Refresh to search again.</source>
         <translation>用于重置密码。重置密码时，将二维码发送至服务器，验证码将发送到您的预留邮箱，使用该验证码即可重置admin密码。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+50"/>
         <source>File path cannot be empty.</source>
         <translation>文件路径不能为空。</translation>
     </message>
@@ -2695,7 +2700,7 @@ You can set it up later from the device&apos;s menu (right-click the device in t
 <context>
     <name>VornTool::RecoveryForm</name>
     <message>
-        <location filename="../password/RecoveryForm.cpp" line="+47"/>
+        <location filename="../password/RecoveryForm.cpp" line="+49"/>
         <source>The path is too long: %1 characters, at most %2 fit. Choose a file or folder with a shorter path.</source>
         <translation>路径过长：%1 个字符，最多只能容纳 %2 个。请选择路径较短的文件或文件夹。</translation>
     </message>
@@ -2889,21 +2894,21 @@ You can set it up later from the device&apos;s menu (right-click the device in t
     </message>
     <message>
         <location line="+35"/>
-        <location line="+101"/>
+        <location line="+83"/>
         <source>Get key error.</source>
         <translation>获取密钥错误。</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-74"/>
         <location line="+6"/>
-        <location line="+91"/>
+        <location line="+73"/>
         <location line="+164"/>
         <source>Create device key file error.</source>
         <translation>创建设备密钥文件错误。</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+93"/>
+        <location line="-234"/>
+        <location line="+75"/>
         <source>Exported.</source>
         <translation>已导出。</translation>
     </message>
@@ -3608,7 +3613,7 @@ Connect network error.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/main.cpp" line="+34"/>
+        <location filename="../app/main.cpp" line="+75"/>
         <source>VORNTool</source>
         <translation>VORNTool</translation>
     </message>
