@@ -6,8 +6,9 @@ namespace aptui {
 
 // A scroll area whose content scrolls up and down only. The content always takes the viewport's
 // width (in a parent of fixed width it is squeezed as a layout squeezes, never cut at the right
-// edge); the area asks for the content's minimum width with room for the vertical bar, and follows
-// it when that minimum changes (another language, a section shown or hidden).
+// edge), and the vertical bar, when it shows, takes the place of the content's right margin; the
+// area asks for the content's minimum width with room for the bar, and follows it when that
+// minimum changes (another language, a section shown or hidden).
 class VerticalScrollArea : public QScrollArea
 {
     Q_OBJECT
@@ -22,6 +23,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitMarginToBar();
+
+    int m_contentRightMargin = 0; // the content layout's own, without the bar
 };
 
 } // namespace aptui
