@@ -34,22 +34,12 @@ namespace {
 
 VornDeviceInfo camera()
 {
-    VornDeviceInfo info;
-    std::memset(&info, 0, sizeof info);
+    VornDeviceInfo info = makeDevice(21, QStringLiteral("192.168.1.64"));
     // Serial numbers run to 29 characters and more.
     copyTextField(info.serialNumber, "VC2120FI20240312CCWR100000001");
-    copyTextField(info.mac, "02-00-00-00-00-21");
-    copyTextField(info.ipv4Address, "192.168.1.64");
-    copyTextField(info.ipv4SubnetMask, "255.255.255.0");
-    copyTextField(info.ipv4Gateway, "192.168.1.1");
     info.deviceClass = 0x2031;
-    info.port = 8000;
-    info.httpPort = 80;
-    info.extNetInfo = 1;
-    info.capabilityFlags = 0x07;
     return info;
 }
-
 
 QString describe(const QWidget *widget)
 {

@@ -123,6 +123,12 @@ private:
     std::unique_ptr<LoopbackDevice> m_device;
     std::unique_ptr<Collector> m_collector;
 
+    // The known-devices file of one test, in a folder of its own (cleanup() lets it go).
+    static bool useKnownDevicesFileIn(const QTemporaryDir &folder)
+    {
+        return VORN_SetKnownDevicesFile(QFile::encodeName(folder.filePath("known_devices")).constData());
+    }
+
     void startAndLearn(size_t expected)
     {
         QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
@@ -150,9 +156,11 @@ private slots:
     void cleanup()
     {
         VORN_Stop();
+        VORN_SetKnownDevicesFile(nullptr); // whatever file a test chose, also one that failed midway
         m_device.reset();
         m_collector.reset();
     }
+
 
     void answerDeliveredAsSent()
     {
@@ -767,7 +775,7 @@ private slots:
         if (!labMakerTrusted())
             QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
         QTemporaryDir data;
-        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        QVERIFY(useKnownDevicesFileIn(data));
         const size_t unit = m_device->addUnit(kSerial, kMac);
         const PublicKey key = m_device->publicKey(unit);
         if (certificate == "valid")
@@ -790,7 +798,6 @@ private slots:
             QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), unverified);
             QVERIFY(deliveredFingerprint(m_collector->at(0)) == fingerprintOf(key));
         }
-        VORN_SetKnownDevicesFile(nullptr);
     }
 
     // What a certificate proved is remembered across a refresh, for exactly what it proved: the
@@ -812,7 +819,7 @@ private slots:
         if (!labMakerTrusted())
             QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
         QTemporaryDir data;
-        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        QVERIFY(useKnownDevicesFileIn(data));
         const size_t unit = m_device->addUnit(kSerial, kMac);
         m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", m_device->publicKey(unit)));
         startAndLearn(1);
@@ -834,7 +841,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
         QCOMPARE(serialOf(m_collector->at(1)), std::string(kSerial));
         QCOMPARE(int(m_collector->at(1)[VORN_RECORD_UNVERIFIED]), 0);
-        VORN_SetKnownDevicesFile(nullptr);
     }
 
     // An impostor that answers first for a device the maker certified, under a key of its own:
@@ -845,7 +851,7 @@ private slots:
         if (!labMakerTrusted())
             QSKIP("this build does not trust the lab's maker key (-DVORN_MAKER_PUBLIC_KEYS)");
         QTemporaryDir data;
-        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        QVERIFY(useKnownDevicesFileIn(data));
         const size_t unit = m_device->addUnit(kSerial, kMac);
         m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", m_device->publicKey(unit)));
         m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
@@ -874,7 +880,6 @@ private slots:
         QCOMPARE(m_device->commands().size(), size_t(1));
         QVERIFY(impostor.commands().empty());
         QCOMPARE(m_collector->count(), size_t(2));
-        VORN_SetKnownDevicesFile(nullptr);
     }
 
     // Someone forwards fresh genuine records of the device from endpoints of their own (more of
@@ -949,7 +954,6 @@ private slots:
         for (size_t i = 0; i < m_collector->count(); ++i)
             marked += m_collector->at(i)[VORN_RECORD_IDENTITY_CHANGED];
         QVERIFY(marked >= 1);
-        VORN_SetKnownDevicesFile(nullptr);
     }
 
     // A key no maker vouches for is remembered across sessions only once the operator accepted
@@ -971,7 +975,7 @@ private slots:
         QFETCH(bool, restart);
         QFETCH(int, changed);
         QTemporaryDir data;
-        QVERIFY(VORN_SetKnownDevicesFile(QFile::encodeName(data.filePath("known_devices")).constData()));
+        QVERIFY(useKnownDevicesFileIn(data));
         m_device->addUnit(kSerial, kMac);
         startAndLearn(1);
         QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), 1);
@@ -993,7 +997,6 @@ private slots:
         const auto &last = m_collector->at(m_collector->count() - 1);
         QVERIFY(deliveredFingerprint(last) == fingerprintOf(other.publicKey(unit)));
         QCOMPARE(int(last[VORN_RECORD_IDENTITY_CHANGED]), changed);
-        VORN_SetKnownDevicesFile(nullptr);
     }
 
     // A known-devices file filled to the brim (by a flood of made-up devices, say) still takes new
