@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -47,6 +49,22 @@ namespace {
 constexpr int kLabelWidth = 140;
 // The mark beside an answer field (RecoveryForm::hintLabel).
 constexpr int kHintColumnWidth = 24;
+
+// The narrowest width at which a box shows the text of each of its items whole: the widest text and
+// whatever the style keeps around its text field (frame, padding, arrow). A box's own size hint
+// leaves the skin's padding out.
+int widthShowingEveryItem(const QComboBox *combo)
+{
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = true;
+    option.rect = QRect(0, 0, 1000, combo->sizeHint().height());
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return widest + option.rect.width() - field.width();
+}
 
 QString &lastGuidDirectory()
 {
@@ -91,14 +109,15 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget *parent, bool guidOffered, bo
         m_cmbQuestion[box]->setCurrentIndex(box);
     }
     // Wide enough for the longest question of the language in use: a box shows its question whole.
+    // The width is fixed once here; a box adjusting itself to its contents would resize itself on a
+    // timer, outside the layout, until the layout gives it its column again.
     int questionWidth = 0;
     for (KoraGUIToolkit::CComboBox *combo : m_cmbQuestion) {
         combo->ensurePolished();
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        questionWidth = qMax(questionWidth, combo->sizeHint().width());
+        combo->setMinimumWidth(widthShowingEveryItem(combo));
+        questionWidth = qMax(questionWidth, combo->minimumWidth());
     }
-    // A little to spare: a fallback font for Chinese may measure a few pixels wider once drawn.
-    const int questionRowWidth = kLabelWidth + questionWidth + kHintColumnWidth + 2 * 8 + 2 * 20 + 12;
+    const int questionRowWidth = kLabelWidth + questionWidth + kHintColumnWidth + 2 * 8 + 2 * 20;
     setFixedDialogSize(qMax(460, questionRowWidth), 400);
     // Answers are free text: operators answer in their own language (Chinese included), and the
     // device compares the bytes, so nothing is restricted beyond the field's size.
