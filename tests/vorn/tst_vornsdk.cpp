@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -50,10 +51,27 @@ struct Collector {
         std::lock_guard<std::mutex> lock(mutex);
         return records.at(i);
     }
+    // What a list keyed by MAC shows after everything delivered so far: the last record of each
+    // MAC, unless it was a gone record.
+    std::map<std::string, Record> listed();
 };
 
 int32_t eventOf(const Record &r) { return int32_t(readU32(r.data() + rec::kEvent)); }
 std::string serialOf(const Record &r) { return readText(r.data() + rec::kSerialNumber, rec::kSerialNumberSize); }
+std::string macOf(const Record &r) { return readText(r.data() + rec::kMac, rec::kMacSize); }
+
+std::map<std::string, Record> Collector::listed()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    std::map<std::string, Record> rows;
+    for (const Record &r : records) {
+        if (eventOf(r) == 3)
+            rows.erase(macOf(r));
+        else
+            rows[macOf(r)] = r;
+    }
+    return rows;
+}
 
 QString newestLog(const QString &dir)
 {
@@ -756,11 +774,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("bad record signature"), 2000);
     }
 
-    // What a record's certificate makes of it: listed verified, listed unverified, or refused.
+    // What a record's certificate makes of it: listed verified, listed unverified, or withdrawn. A
+    // trusted maker's certificate is checked after the record is listed, but always before anything
+    // is sent to the device: a command sent at once is refused as for a device not listed.
     void certificates_data()
     {
         QTest::addColumn<QString>("certificate");
-        QTest::addColumn<int>("unverified"); // -1: refused
+        QTest::addColumn<int>("unverified"); // -1: withdrawn
         QTest::newRow("none (old firmware)") << "none" << 1;
         QTest::newRow("lab maker, this device") << "valid" << 0;
         QTest::newRow("lab maker, another serial") << "otherSerial" << -1;
@@ -788,15 +808,28 @@ private slots:
             m_device->setCertificate(unit, certifyDevice(labMaker(), kSerial, kMac, "VC-LAB-1", DeviceKeys::generate().signPublic));
         else if (certificate == "untrusted")
             m_device->setCertificate(unit, certifyDevice(MakerKeys::fromSeed({7}), kSerial, kMac, "VC-LAB-1", key));
+        m_device->setHandler([](const Command &) { return std::optional<Reply>(Reply()); });
         QVERIFY(VORN_Start_V40(&Collector::callback, 1, m_collector.get()));
         QVERIFY(VORN_SendInquiry());
         if (unverified < 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("certificate does not hold"), 5000);
-            QCOMPARE(m_collector->count(), size_t(0));
+            QTRY_VERIFY_WITH_TIMEOUT(m_collector->count() >= 1, 5000);
+            QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), 0);
+            QVERIFY(!VORN_ActivateDevice(kSerial, "Abcd1234!"));
+            QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
+            QVERIFY(m_device->commands().empty());
+            QTRY_VERIFY_WITH_TIMEOUT(m_collector->listed().empty(), 5000);
+            QVERIFY(readAll(newestLog(m_logDir.path())).contains("certificate does not hold"));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
             QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), unverified);
             QVERIFY(deliveredFingerprint(m_collector->at(0)) == fingerprintOf(key));
+        }
+        if (unverified == 0) {
+            // Its maker's word holds: commands go to it, and its key is remembered by itself.
+            QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
+            QCOMPARE(m_device->commands().size(), size_t(1));
+            QVERIFY(VORN_Stop());
+            QVERIFY(readAll(data.filePath("known_devices")).contains(QByteArray(kSerial).toHex()));
         }
     }
 
@@ -829,18 +862,25 @@ private slots:
 
         // The copy signs with the device's own key and sends under the sequence the device sends
         // next: each datagram is checked for itself.
-        const int refusedBefore = int(readAll(newestLog(m_logDir.path())).count("certificate does not hold"));
+        // Refused as a forgery, or as a repeat when the device's own record came first.
+        const auto refusals = [this] {
+            const QByteArray log = readAll(newestLog(m_logDir.path()));
+            return int(log.count("certificate does not hold") + log.count("sequence not above"));
+        };
+        const int refusedBefore = refusals();
         LoopbackDevice copy;
         const size_t copied = copy.adoptUnit(*m_device, unit);
         copy.setText(copied, offset, width, text.toStdString());
         copy.adoptClient(*m_device);
         copy.sendToClient(copy.recordDatagram(copied, MessageType::Announce, 1));
         m_device->sendToClient(m_device->recordDatagram(unit, MessageType::Announce, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(int(readAll(newestLog(m_logDir.path())).count("certificate does not hold")),
-                                  refusedBefore + 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(2), 5000);
-        QCOMPARE(serialOf(m_collector->at(1)), std::string(kSerial));
-        QCOMPARE(int(m_collector->at(1)[VORN_RECORD_UNVERIFIED]), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(refusals(), refusedBefore + 1, 5000);
+        // The copy, if it was listed for a moment, is withdrawn; the device is listed verified.
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->listed().size(), size_t(1), 5000);
+        const Record shown = m_collector->listed().begin()->second;
+        QCOMPARE(serialOf(shown), std::string(kSerial));
+        QCOMPARE(macOf(shown), std::string(kMac));
+        QCOMPARE(int(shown[VORN_RECORD_UNVERIFIED]), 0);
     }
 
     // An impostor that answers first for a device the maker certified, under a key of its own:

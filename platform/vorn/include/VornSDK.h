@@ -48,7 +48,10 @@ extern "C" {
 #define VORN_RECORD_IDENTITY_CHANGED   501
 /* uint8, set by the library: 1 when no maker this build trusts certified the device's key (no
  * certificate, another maker's, or none trusted at all). Ask the operator to compare the key's
- * fingerprint with the device's label before sending it a password. */
+ * fingerprint with the device's label before sending it a password. 0 also while a trusted
+ * maker's certificate is still to be checked: it is checked before anything is sent to the
+ * device, and a device whose certificate does not hold is withdrawn (a gone record, event 3)
+ * and its commands fail with VORN_ERR_DEVICE_NOT_FOUND. */
 #define VORN_RECORD_UNVERIFIED         502
 /* byte[VORN_KEY_FINGERPRINT_SIZE], set by the library: the fingerprint of the device's key, the
  * first bytes of its BLAKE2b hash; shown as base32 in groups of four, as on the device's label. */

@@ -41,6 +41,9 @@ constexpr int kQuietRoundsAfterLoss = 3;
 constexpr int kRoundGapMs = 250;
 constexpr int kConfirmGapMs = 150;
 constexpr int kQuietMs = 100;
+// Deferred certificates are checked once no record was taken for this long, this many at a time.
+constexpr int kDeferredCheckQuietMs = 20;
+constexpr size_t kDeferredChecksAtOnce = 256;
 constexpr int kRoundWaitMs = 2500;
 constexpr int kRoundGraceMs = 2500;
 // The second round waits this long after the first while nothing at all has arrived.
@@ -397,12 +400,21 @@ void Engine::processLoop()
     auto nextSave = Clock::now() + std::chrono::milliseconds(kKnownSaveMs);
     while (!m_stopping) {
         auto until = Clock::now() + std::chrono::milliseconds(kQuietMs);
+        bool checksWaiting;
         {
             std::lock_guard<std::mutex> lock(m_devicesMutex);
             if (m_roundsActive)
                 until = std::min(until, m_nextRound);
+            // Deferred certificates are checked while no answer comes in: they never hold up a
+            // device's listing.
+            checksWaiting = !m_deferredChecks.empty()
+                            && Clock::now() - m_lastLearnt >= std::chrono::milliseconds(kDeferredCheckQuietMs);
+            if (!m_deferredChecks.empty())
+                until = std::min(until, checksWaiting ? Clock::now() : m_lastLearnt + std::chrono::milliseconds(kDeferredCheckQuietMs));
         }
         m_inbox.take(work, kTakePerSource, until);
+        if (work.empty() && checksWaiting)
+            checkDeferredCertificates();
         const auto checkStarted = Clock::now();
         // Cheap checks in arrival order, the signatures of what passed them on every core, then
         // the records taken in arrival order again.
@@ -511,9 +523,11 @@ void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &f
         }
     }
     c.model = vornwire::readText(record + vornwire::rec::kDeviceDescription, vornwire::rec::kDeviceDescriptionSize);
+    bool contended = false; // a device is listed under that serial number or MAC with another key or texts
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         std::shared_ptr<Device> device = findDeviceLocked(c.serial, c.mac);
+        contended = device && (device->key != c.message.devicePublicKey || device->serial != c.serial || device->mac != c.mac);
         if (device && device->key == c.message.devicePublicKey) {
             if (c.message.sequence <= device->sequence) {
                 drop(Drop::Replayed, from, "record sequence not above the last one");
@@ -541,7 +555,10 @@ void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &f
                 return;
         }
     }
-    // A certificate checked before, in this session or before a refresh, is not checked again.
+    // A certificate checked before, in this session or before a refresh, is not checked again. One
+    // not checked yet is checked with the signature when the record contends with another key for
+    // the device; otherwise the record is listed on its signature and the certificate checked later
+    // (checkDeferredCertificates, or before the first command: execute).
     if (c.certificate == CertificateVerdict::Unchecked && c.message.hasCertificate
         && TrustedMakers::trusts(c.message.certificate.makerKey)) {
         c.certificateDigest = CertificateVerdicts::digestOf(c.message.certificate, c.message.devicePublicKey,
@@ -554,7 +571,10 @@ void Engine::screenRecord(const uint8_t *data, size_t size, const sockaddr_in &f
             c.certificate = CertificateVerdict::Invalid;
             break;
         case CertificateVerdicts::Verdict::Unknown:
-            c.checkedCertificate = true;
+            if (contended)
+                c.checkedCertificate = true;
+            else
+                c.certificate = CertificateVerdict::Deferred;
             break;
         }
     }
@@ -595,6 +615,103 @@ Engine::CertificateVerdict Engine::checkCertificate(const Candidate &c)
         ? CertificateVerdict::Valid : CertificateVerdict::Invalid;
 }
 
+bool Engine::certificateHolds(const Device &device)
+{
+    return vornwire::verifyCertificate(device.certificate, device.serial, device.mac, device.model, device.key);
+}
+
+bool Engine::settleCertificateLocked(const std::shared_ptr<Device> &device, bool holds, std::vector<Record> &batch)
+{
+    if (holds) {
+        device->certificateVerdict = CertificateVerdict::Valid;
+        device->deferredRecord.reset();
+        // The maker's word outweighs a key remembered without it, as for a record checked at once.
+        if (m_known.check(device->serial, device->mac, device->key) != KnownDevices::Verdict::Same)
+            m_known.remember(device->serial, device->mac, device->key);
+        return true;
+    }
+    const sockaddr_in from = device->endpoints.empty() ? sockaddr_in{} : device->endpoints.front();
+    drop(Drop::Forged, from, "device certificate does not hold for this serial number, MAC, model and key; "
+                             "the device is withdrawn");
+    auto listed = m_bySerial.find(device->serial);
+    if (listed == m_bySerial.end() || listed->second != device)
+        return false; // forgotten meanwhile (VORN_Clearup)
+    eraseIf(m_bySerial, device->serial, device);
+    eraseIf(m_byMac, device->mac, device);
+    --m_deviceCount;
+    if (m_devicesPerSource[device->source] > 0)
+        --m_devicesPerSource[device->source];
+    device->certificateVerdict = CertificateVerdict::Invalid;
+    if (device->deferredRecord) {
+        Record gone = *device->deferredRecord;
+        vornwire::writeU32(gone.data() + vornwire::rec::kEvent, 3);
+        batch.push_back(gone);
+        device->deferredRecord.reset();
+    }
+    return false;
+}
+
+bool Engine::checkDeferredCertificates()
+{
+    struct Check {
+        std::shared_ptr<Device> device;
+        Device snapshot; // what the check is about: key, certificate and texts
+        bool holds = false;
+    };
+    std::vector<Check> checks;
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        while (checks.size() < kDeferredChecksAtOnce && !m_deferredChecks.empty()) {
+            std::shared_ptr<Device> device = m_deferredChecks.front().lock();
+            m_deferredChecks.pop_front();
+            if (!device)
+                continue;
+            device->queuedForCheck = false;
+            if (device->certificateVerdict != CertificateVerdict::Deferred)
+                continue;
+            Check check;
+            check.device = device;
+            check.snapshot.serial = device->serial;
+            check.snapshot.mac = device->mac;
+            check.snapshot.model = device->model;
+            check.snapshot.key = device->key;
+            check.snapshot.certificate = device->certificate;
+            checks.push_back(std::move(check));
+        }
+    }
+    if (checks.empty())
+        return false;
+    m_checks.run(checks.size(), [&checks](size_t i) { checks[i].holds = certificateHolds(checks[i].snapshot); });
+    std::vector<Record> withdrawn;
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        for (const Check &check : checks) {
+            const Device &now = *check.device;
+            const Device &then = check.snapshot;
+            const bool same = now.key == then.key && now.serial == then.serial && now.mac == then.mac
+                              && now.model == then.model && now.certificate.makerKey == then.certificate.makerKey
+                              && now.certificate.signature == then.certificate.signature;
+            if (same)
+                m_certificateVerdicts.remember(CertificateVerdicts::digestOf(then.certificate, then.key, then.serial,
+                                                                             then.mac, then.model),
+                                               check.holds);
+            if (now.certificateVerdict != CertificateVerdict::Deferred)
+                continue;
+            if (!same) {
+                // Another record came meanwhile: its own certificate is the one to check.
+                if (!now.queuedForCheck) {
+                    check.device->queuedForCheck = true;
+                    m_deferredChecks.push_back(check.device);
+                }
+                continue;
+            }
+            settleCertificateLocked(check.device, check.holds, withdrawn);
+        }
+    }
+    deliver(withdrawn);
+    return true;
+}
+
 void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
 {
     // Every record, the first of a device included: a record that copies a device's key
@@ -603,18 +720,41 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
         drop(Drop::Forged, c.from, "bad record signature");
         return;
     }
-    // A trusted maker's certificate that does not hold names another device (serial number, MAC,
-    // model) or another key: a device never sends one, an impostor with a copied certificate does.
-    if (c.certificate == CertificateVerdict::Invalid) {
-        drop(Drop::Forged, c.from, "device certificate does not hold for this serial number, MAC, model and key");
-        return;
-    }
-    const bool certified = c.certificate == CertificateVerdict::Valid;
+    CertificateVerdict certificate = c.certificate;
     const std::string &serial = c.serial;
     const std::string &mac = c.mac;
     const vornwire::PublicKey &key = c.message.devicePublicKey;
     const sockaddr_in &from = c.from;
     bool heardUnderAnotherKey = false;
+    bool listedOtherwise = false; // the device is listed under another serial number or MAC
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        std::shared_ptr<Device> device = findDeviceLocked(serial, mac);
+        // Another key, serial number or MAC for a device listed on a certificate not checked yet:
+        // that certificate decides first whether what was listed stays.
+        if (device && device->certificateVerdict == CertificateVerdict::Deferred
+            && (device->key != key || device->serial != serial || device->mac != mac)
+            && !settleCertificateLocked(device, certificateHolds(*device), batch))
+            device = findDeviceLocked(serial, mac);
+        heardUnderAnotherKey = device && device->key != vornwire::PublicKey{} && device->key != key;
+        listedOtherwise = device && (device->serial != serial || device->mac != mac);
+    }
+    KnownDevices::Verdict verdict = m_known.check(serial, mac, key);
+    // A record that contends with what is listed for the device has its certificate checked now.
+    if (certificate == CertificateVerdict::Deferred
+        && (heardUnderAnotherKey || listedOtherwise || verdict == KnownDevices::Verdict::Changed)) {
+        certificate = checkCertificate(c);
+        m_certificateVerdicts.remember(CertificateVerdicts::digestOf(c.message.certificate, key, serial, mac, c.model),
+                                       certificate == CertificateVerdict::Valid);
+    }
+    // A trusted maker's certificate that does not hold names another device (serial number, MAC,
+    // model) or another key: a device never sends one, an impostor with a copied certificate does.
+    if (certificate == CertificateVerdict::Invalid) {
+        drop(Drop::Forged, from, "device certificate does not hold for this serial number, MAC, model and key");
+        return;
+    }
+    const bool certified = certificate == CertificateVerdict::Valid;
+    const bool deferred = certificate == CertificateVerdict::Deferred;
     {
         // A device whose maker vouched for its key in this session is not displaced, nor marked
         // changed, by a key nobody vouches for.
@@ -624,9 +764,7 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
             drop(Drop::Forged, from, "uncertified record for a device whose maker certified another key");
             return;
         }
-        heardUnderAnotherKey = device && device->key != vornwire::PublicKey{} && device->key != key;
     }
-    KnownDevices::Verdict verdict = m_known.check(serial, mac, key);
     if (certified && verdict == KnownDevices::Verdict::Changed) {
         // The maker's word outweighs a key remembered without it (the first answer of an
         // uncertified impostor, or the device's key before a reset that the maker certified again).
@@ -644,7 +782,9 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
     const bool identityChanged = verdict == KnownDevices::Verdict::Changed;
     Record delivered = c.message.record;
     delivered[VORN_RECORD_IDENTITY_CHANGED] = identityChanged ? 1 : 0;
-    delivered[VORN_RECORD_UNVERIFIED] = certified ? 0 : 1;
+    // A certificate still to check is checked before anything is sent to the device, and a device
+    // whose certificate fails is withdrawn: it is not marked meanwhile.
+    delivered[VORN_RECORD_UNVERIFIED] = certified || deferred ? 0 : 1;
     const vornwire::Fingerprint fingerprint = vornwire::fingerprintOf(key);
     std::memcpy(delivered.data() + VORN_RECORD_KEY_FINGERPRINT, fingerprint.data(), fingerprint.size());
     bool deliver = true;
@@ -707,10 +847,19 @@ void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)
             device->sequence = c.message.sequence;
             remember(device->endpoints, from, kEndpointsPerDevice);
             device->lastRecord.reset();
-            device->certificateVerdict = c.certificate;
+            device->certificateVerdict = certificate;
             device->hadCertificate = c.message.hasCertificate;
             device->certificate = c.message.certificate;
             device->model = c.model;
+            if (deferred) {
+                device->deferredRecord = std::make_shared<const Record>(delivered);
+                if (!device->queuedForCheck) {
+                    device->queuedForCheck = true;
+                    m_deferredChecks.push_back(device);
+                }
+            } else {
+                device->deferredRecord.reset();
+            }
         }
         if (device->serial != serial) {
             eraseIf(m_bySerial, device->serial, device);
@@ -842,6 +991,7 @@ void Engine::forgetDevices()
     std::lock_guard<std::mutex> lock(m_devicesMutex);
     m_bySerial.clear();
     m_byMac.clear();
+    m_deferredChecks.clear();
     m_devicesPerSource.clear();
     if (m_deviceCount)
         m_heardLastTime = m_deviceCount;
@@ -1167,6 +1317,8 @@ uint32_t Engine::execute(vornwire::Command command, vornwire::Bytes &out)
     std::shared_ptr<Device> device;
     vornwire::PublicKey key;
     std::vector<sockaddr_in> endpoints;
+    std::vector<Record> withdrawn;
+    bool certificateFails = false;
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         auto &index = byMac ? m_byMac : m_bySerial;
@@ -1176,13 +1328,24 @@ uint32_t Engine::execute(vornwire::Command command, vornwire::Bytes &out)
             return VORN_ERR_DEVICE_NOT_FOUND;
         }
         device = it->second;
-        if (device->identityChanged) {
+        // Nothing is sent to a device before its maker's certificate was checked.
+        if (device->certificateVerdict == CertificateVerdict::Deferred
+            && !settleCertificateLocked(device, certificateHolds(*device), withdrawn)) {
+            VORN_LOG(LogLevel::Warning, "command %u for %s refused: its maker's certificate does not hold",
+                     unsigned(command.op), name.c_str());
+            certificateFails = true;
+        } else if (device->identityChanged) {
             VORN_LOG(LogLevel::Warning, "command %u for %s refused: it answers under another key than the one "
                      "remembered for it", unsigned(command.op), name.c_str());
             return VORN_ERR_IDENTITY_CHANGED;
         }
         key = device->key;
         endpoints = device->endpoints;
+    }
+    if (certificateFails) {
+        // The caller hears that the device is gone; it is listed no more.
+        deliver(withdrawn);
+        return VORN_ERR_DEVICE_NOT_FOUND;
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(kCommandTimeoutMs);
     vornwire::Reply reply;

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -86,7 +87,10 @@ private:
     using Record = std::array<uint8_t, vornwire::kRecordSize>;
     /* What a record's certificate says of its key: none, a maker this build does not trust, or
      * the maker's word for this serial number, MAC and model (Valid) or against it (Invalid). */
-    enum class CertificateVerdict { Unchecked, Absent, Untrusted, Valid, Invalid };
+    /* Deferred: a trusted maker's certificate not checked yet; the device is listed on its record's
+     * signature, and the certificate is checked before anything is sent to it, or when the client
+     * is idle. */
+    enum class CertificateVerdict { Unchecked, Absent, Untrusted, Valid, Invalid, Deferred };
     struct Device {
         std::string serial;
         std::string mac;
@@ -109,6 +113,9 @@ private:
         bool hadCertificate = false;
         vornwire::Certificate certificate;
         std::string model;
+        // While its verdict is Deferred: what was delivered, to withdraw it should the check fail.
+        std::shared_ptr<const Record> deferredRecord;
+        bool queuedForCheck = false;
     };
     struct Pending {
         uint64_t requestId = 0;
@@ -143,6 +150,13 @@ private:
         bool checkedCertificate = false;                // its verdict is to be remembered
     };
     static CertificateVerdict checkCertificate(const Candidate &candidate);
+    static bool certificateHolds(const Device &device);
+    /* Takes the verdict on a device's deferred certificate: one that holds verifies it (and its key
+     * is remembered); one that does not withdraws the device (a gone record into `batch`). False
+     * when withdrawn. */
+    bool settleCertificateLocked(const std::shared_ptr<Device> &device, bool holds, std::vector<Record> &batch);
+    /* Checks a share of the deferred certificates on every core. False when none was waiting. */
+    bool checkDeferredCertificates();
     void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void screenRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void acceptRecord(const Candidate &candidate, std::vector<Record> &batch);
@@ -190,6 +204,7 @@ private:
     std::unordered_map<uint64_t, size_t> m_devicesPerSource;
     size_t m_deviceCount = 0;
     bool m_limitLogged = false;
+    std::deque<std::weak_ptr<Device>> m_deferredChecks; // devices listed on a deferred certificate
 
     /* Inquiry rounds: guarded by m_devicesMutex. */
     int m_roundsSent = 0;
