@@ -411,7 +411,7 @@ void TestLabDiscovery::inquiriesAskForSpreadAnswers()
     QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, 20000);
     const QList<int> windows = firstInquiryWindows();
     QVERIFY(windows.size() >= 2);
-    QVERIFY2(windows.first() == 100 && windows.last() >= 1 && windows.last() <= 4,
+    QVERIFY2(windows.first() == 50 && windows.last() >= 1 && windows.last() <= 4,
              qPrintable(QStringLiteral("%1 %2").arg(windows.first()).arg(windows.last())));
 }
 

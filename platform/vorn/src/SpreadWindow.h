@@ -19,7 +19,7 @@ public:
     static constexpr unsigned kSlowestUs = 100;
     static constexpr unsigned kMaxMs = 1500;
     /* For an inquiry that expects an unknown number of answers (none learnt yet). */
-    static constexpr unsigned kUnknownMs = 100;
+    static constexpr unsigned kUnknownMs = 50;
 
     /* `records` were checked (cheap checks, signatures and acceptance) in `took`. */
     void checked(size_t records, std::chrono::steady_clock::duration took);
