@@ -122,7 +122,8 @@ VORN_API int VORN_AskDevice(const char *serialNumber);
 VORN_API int VORN_SetRefreshInterval(uint32_t intervalMs);
 /* How far the rounds of the last VORN_SendInquiry are: *roundsSent (or null) and *finished (or
  * null), 1 once they are over (two rounds in a row found no device, three when answers were seen
- * lost, or all eight were sent), 0 while they run or before any inquiry. */
+ * lost, or all eight were sent) and every maker's certificate still to check was checked, 0 while
+ * they run or before any inquiry. */
 VORN_API int VORN_GetInquiryProgress(uint32_t *roundsSent, uint32_t *finished);
 #define VORN_DEFAULT_REFRESH_MS        30000
 VORN_API int VORN_Clearup(void);

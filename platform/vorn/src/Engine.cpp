@@ -44,6 +44,8 @@ constexpr int kQuietMs = 100;
 // Deferred certificates are checked once no record was taken for this long, this many at a time.
 constexpr int kDeferredCheckQuietMs = 20;
 constexpr size_t kDeferredChecksAtOnce = 256;
+// However busy the client is, a share of them at least this often.
+constexpr int kDeferredCheckLongestWaitMs = 250;
 constexpr int kRoundWaitMs = 2500;
 constexpr int kRoundGraceMs = 2500;
 // The second round waits this long after the first while nothing at all has arrived.
@@ -400,21 +402,26 @@ void Engine::processLoop()
     auto nextSave = Clock::now() + std::chrono::milliseconds(kKnownSaveMs);
     while (!m_stopping) {
         auto until = Clock::now() + std::chrono::milliseconds(kQuietMs);
-        bool checksWaiting;
+        bool checksQuiet = false, checksOverdue = false;
         {
             std::lock_guard<std::mutex> lock(m_devicesMutex);
             if (m_roundsActive)
                 until = std::min(until, m_nextRound);
-            // Deferred certificates are checked while no answer comes in: they never hold up a
-            // device's listing.
-            checksWaiting = !m_deferredChecks.empty()
-                            && Clock::now() - m_lastLearnt >= std::chrono::milliseconds(kDeferredCheckQuietMs);
-            if (!m_deferredChecks.empty())
-                until = std::min(until, checksWaiting ? Clock::now() : m_lastLearnt + std::chrono::milliseconds(kDeferredCheckQuietMs));
+            // Deferred certificates are checked while no answer comes in, so they never hold up a
+            // device's listing; and a share of them now and then whatever comes in.
+            if (!m_deferredChecks.empty()) {
+                const auto now = Clock::now();
+                const auto quietFrom = m_lastLearnt + std::chrono::milliseconds(kDeferredCheckQuietMs);
+                checksQuiet = now >= quietFrom;
+                checksOverdue = now - m_lastDeferredPass >= std::chrono::milliseconds(kDeferredCheckLongestWaitMs);
+                until = std::min(until, checksQuiet ? now : quietFrom);
+            }
         }
         m_inbox.take(work, kTakePerSource, until);
-        if (work.empty() && checksWaiting)
+        if ((work.empty() && checksQuiet) || checksOverdue) {
             checkDeferredCertificates();
+            m_lastDeferredPass = Clock::now();
+        }
         const auto checkStarted = Clock::now();
         // Cheap checks in arrival order, the signatures of what passed them on every core, then
         // the records taken in arrival order again.
@@ -651,6 +658,16 @@ bool Engine::settleCertificateLocked(const std::shared_ptr<Device> &device, bool
     return false;
 }
 
+void Engine::forgetFirstDeferredLocked(size_t count)
+{
+    count = std::min(count, m_deferredChecks.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (std::shared_ptr<Device> device = m_deferredChecks.front().lock())
+            device->queuedForCheck = false;
+        m_deferredChecks.pop_front();
+    }
+}
+
 bool Engine::checkDeferredCertificates()
 {
     struct Check {
@@ -659,15 +676,14 @@ bool Engine::checkDeferredCertificates()
         bool holds = false;
     };
     std::vector<Check> checks;
+    // The entries stay queued until their verdicts are taken, so the rounds are not reported over
+    // while a check is under way. Only this thread queues and takes them.
+    size_t taken = 0;
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
-        while (checks.size() < kDeferredChecksAtOnce && !m_deferredChecks.empty()) {
-            std::shared_ptr<Device> device = m_deferredChecks.front().lock();
-            m_deferredChecks.pop_front();
-            if (!device)
-                continue;
-            device->queuedForCheck = false;
-            if (device->certificateVerdict != CertificateVerdict::Deferred)
+        for (; checks.size() < kDeferredChecksAtOnce && taken < m_deferredChecks.size(); ++taken) {
+            std::shared_ptr<Device> device = m_deferredChecks[taken].lock();
+            if (!device || device->certificateVerdict != CertificateVerdict::Deferred)
                 continue;
             Check check;
             check.device = device;
@@ -679,12 +695,16 @@ bool Engine::checkDeferredCertificates()
             checks.push_back(std::move(check));
         }
     }
-    if (checks.empty())
+    if (checks.empty()) {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        forgetFirstDeferredLocked(taken);
         return false;
+    }
     m_checks.run(checks.size(), [&checks](size_t i) { checks[i].holds = certificateHolds(checks[i].snapshot); });
     std::vector<Record> withdrawn;
     {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
+        forgetFirstDeferredLocked(taken);
         for (const Check &check : checks) {
             const Device &now = *check.device;
             const Device &then = check.snapshot;
@@ -1027,7 +1047,8 @@ void Engine::inquiryProgress(uint32_t &roundsSent, bool &finished)
 {
     std::lock_guard<std::mutex> lock(m_devicesMutex);
     roundsSent = uint32_t(m_roundsSent);
-    finished = m_inquirySeries > 0 && !m_roundsActive;
+    // Over once every certificate still to check was checked, too: what was listed then stays.
+    finished = m_inquirySeries > 0 && !m_roundsActive && m_deferredChecks.empty();
 }
 
 uint64_t Engine::lostSoFar() const

@@ -157,6 +157,7 @@ private:
     bool settleCertificateLocked(const std::shared_ptr<Device> &device, bool holds, std::vector<Record> &batch);
     /* Checks a share of the deferred certificates on every core. False when none was waiting. */
     bool checkDeferredCertificates();
+    void forgetFirstDeferredLocked(size_t count);
     void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void screenRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void acceptRecord(const Candidate &candidate, std::vector<Record> &batch);
@@ -205,6 +206,7 @@ private:
     size_t m_deviceCount = 0;
     bool m_limitLogged = false;
     std::deque<std::weak_ptr<Device>> m_deferredChecks; // devices listed on a deferred certificate
+    Clock::time_point m_lastDeferredPass{};             // the processing thread's alone
 
     /* Inquiry rounds: guarded by m_devicesMutex. */
     int m_roundsSent = 0;
