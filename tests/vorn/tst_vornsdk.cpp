@@ -818,7 +818,14 @@ private slots:
             QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
             QVERIFY(m_device->commands().empty());
             QTRY_VERIFY_WITH_TIMEOUT(m_collector->listed().empty(), 5000);
-            QVERIFY(readAll(newestLog(m_logDir.path())).contains("certificate does not hold"));
+            // What its certificate proved is remembered: heard again, it is refused at once, not
+            // listed again for a while.
+            const auto refusals = [this] { return int(readAll(newestLog(m_logDir.path())).count("certificate does not hold")); };
+            const int refusedBefore = refusals();
+            const size_t heard = m_collector->count();
+            m_device->sendToClient(m_device->recordDatagram(unit, MessageType::Announce, 1));
+            QTRY_COMPARE_WITH_TIMEOUT(refusals(), refusedBefore + 1, 5000);
+            QCOMPARE(m_collector->count(), heard);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
             QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), unverified);

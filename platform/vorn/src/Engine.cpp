@@ -422,6 +422,7 @@ void Engine::processLoop()
             checkDeferredCertificates();
             m_lastDeferredPass = Clock::now();
         }
+        rememberSettledVerdicts();
         const auto checkStarted = Clock::now();
         // Cheap checks in arrival order, the signatures of what passed them on every core, then
         // the records taken in arrival order again.
@@ -629,6 +630,10 @@ bool Engine::certificateHolds(const Device &device)
 
 bool Engine::settleCertificateLocked(const std::shared_ptr<Device> &device, bool holds, std::vector<Record> &batch)
 {
+    // Also when a command settled it: the processing thread remembers what the certificate proved.
+    m_settledVerdicts.emplace_back(CertificateVerdicts::digestOf(device->certificate, device->key, device->serial,
+                                                                 device->mac, device->model),
+                                   holds);
     if (holds) {
         device->certificateVerdict = CertificateVerdict::Valid;
         device->deferredRecord.reset();
@@ -656,6 +661,17 @@ bool Engine::settleCertificateLocked(const std::shared_ptr<Device> &device, bool
         device->deferredRecord.reset();
     }
     return false;
+}
+
+void Engine::rememberSettledVerdicts()
+{
+    std::vector<std::pair<CertificateVerdicts::Digest, bool>> settled;
+    {
+        std::lock_guard<std::mutex> lock(m_devicesMutex);
+        settled.swap(m_settledVerdicts);
+    }
+    for (const auto &[digest, holds] : settled)
+        m_certificateVerdicts.remember(digest, holds);
 }
 
 void Engine::forgetFirstDeferredLocked(size_t count)
@@ -711,12 +727,10 @@ bool Engine::checkDeferredCertificates()
             const bool same = now.key == then.key && now.serial == then.serial && now.mac == then.mac
                               && now.model == then.model && now.certificate.makerKey == then.certificate.makerKey
                               && now.certificate.signature == then.certificate.signature;
-            if (same)
-                m_certificateVerdicts.remember(CertificateVerdicts::digestOf(then.certificate, then.key, then.serial,
-                                                                             then.mac, then.model),
-                                               check.holds);
-            if (now.certificateVerdict != CertificateVerdict::Deferred)
+            if (now.certificateVerdict != CertificateVerdict::Deferred) {
+                // Settled meanwhile (a command to it): the verdict is remembered already.
                 continue;
+            }
             if (!same) {
                 // Another record came meanwhile: its own certificate is the one to check.
                 if (!now.queuedForCheck) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vornsdk {
@@ -158,6 +159,8 @@ private:
     /* Checks a share of the deferred certificates on every core. False when none was waiting. */
     bool checkDeferredCertificates();
     void forgetFirstDeferredLocked(size_t count);
+    /* Takes into m_certificateVerdicts what settleCertificateLocked found, on whatever thread. */
+    void rememberSettledVerdicts();
     void handleDatagram(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void screenRecord(const uint8_t *data, size_t size, const sockaddr_in &from, std::vector<Candidate> &candidates);
     void acceptRecord(const Candidate &candidate, std::vector<Record> &batch);
@@ -207,6 +210,7 @@ private:
     bool m_limitLogged = false;
     std::deque<std::weak_ptr<Device>> m_deferredChecks; // devices listed on a deferred certificate
     Clock::time_point m_lastDeferredPass{};             // the processing thread's alone
+    std::vector<std::pair<CertificateVerdicts::Digest, bool>> m_settledVerdicts; // still to remember
 
     /* Inquiry rounds: guarded by m_devicesMutex. */
     int m_roundsSent = 0;
