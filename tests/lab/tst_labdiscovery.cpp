@@ -92,21 +92,23 @@ void TestLabDiscovery::everyDeviceDeliveredOnceWithItsRecord()
 
 // A tenth of the datagrams lost each way, the inquiry's among them: the library asks again, only
 // the devices it has not heard answer, and in the end every device is there, delivered once.
-// Now and then (about one run in a hundred) the last missing answers are lost in three rounds in a
-// row, the rounds end, and the periodic refresh (every 30 s) brings the rest: the wait allows it.
+// Now and then (a few runs in a hundred) the last missing answers are lost in the rounds' last quiet
+// rounds, the rounds end, and the periodic refresh (every 30 s) brings the rest; its inquiry or an
+// answer to it may be lost too (about one time in five): the wait allows two refreshes.
 void TestLabDiscovery::lostDatagramsRecovered()
 {
     QVERIFY(m_lab->start(generateDevices(80, 12)));
     m_lab->setDropRate(0.1);
     DiscoverySession session(m_lab->port());
     QVERIFY(VORN_SendInquiry() >= 1);
-    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, VORN_DEFAULT_REFRESH_MS + 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(session.records().count(), 80, 2 * VORN_DEFAULT_REFRESH_MS + 10000);
     QSet<QByteArray> serials;
     for (const QByteArray &r : session.records().all())
         serials.insert(recordSerial(r));
     QCOMPARE(serials.size(), 80);
-    // Answered devices kept quiet: far fewer answers than rounds times devices.
-    QTRY_VERIFY_WITH_TIMEOUT(m_lab->stats().inquiries >= 4, 10000);
+    // Answered devices kept quiet: far fewer answers than rounds times devices. (When the rounds
+    // ended early, as above, the fourth inquiry the lab hears may be the next refresh.)
+    QTRY_VERIFY_WITH_TIMEOUT(m_lab->stats().inquiries >= 4, VORN_DEFAULT_REFRESH_MS + 10000);
     QVERIFY2(m_lab->stats().answers < 80 * 2, qPrintable(QString::number(m_lab->stats().answers)));
 }
 
