@@ -16,7 +16,7 @@ const int kDiscoveryCodes[] = {
     VORN_ERR_TIMEOUT,         VORN_ERR_SEND,            VORN_ERR_RECEIVE,         VORN_ERR_DEVICE_LOCKED,
     VORN_ERR_ALREADY_ACTIVATED, VORN_ERR_ENCRYPT_REQUIRED, VORN_ERR_FILE_EXPIRED, VORN_ERR_WRONG_PASSWORD,
     VORN_ERR_INVALID_GUID,    VORN_ERR_WRONG_ANSWER,    VORN_ERR_SECURITY_QUESTIONS, VORN_ERR_WEAK_PASSWORD,
-    VORN_ERR_INVALID_VERIFY_CODE, VORN_ERR_STALE_COMMAND, VORN_ERR_IDENTITY_CHANGED,
+    VORN_ERR_INVALID_VERIFY_CODE, VORN_ERR_STALE_COMMAND, VORN_ERR_IDENTITY_CHANGED, VORN_ERR_CERTIFICATE_FAILED,
 };
 
 const int kDeviceSdkCodes[] = {
@@ -139,6 +139,9 @@ QString ErrorMessages::discovery(int code, Counters counters, Secret secret)
         return tr("The device kept refusing the command as outdated. Retry; if it repeats, restart the device.");
     case VORN_ERR_IDENTITY_CHANGED:
         return tr("The device's identity has changed. Accept its new identity in the device list first.");
+    case VORN_ERR_CERTIFICATE_FAILED:
+        return tr("The device's maker certificate does not hold for it: it may be an impostor. Nothing was sent to "
+                  "it, and it is no longer listed.");
     case kErrorUnverifiedDeclined:
         return tr("Nothing was sent: the device's identity is unverified and you did not confirm its key "
                   "fingerprint.");

@@ -5,8 +5,8 @@
 
 namespace VORN {
 
-// The tool's own code beside the discovery library's: the operator did not confirm the key
-// fingerprint of an unverified device, so the call sent nothing.
+// The tool's own code beside the discovery library's (the library leaves 2042 unused): the operator
+// did not confirm the key fingerprint of an unverified device, so the call sent nothing.
 constexpr int kErrorUnverifiedDeclined = 2042;
 
 // The counters a device sends with a refusal, in the first two bytes of its answer buffer; -1 when

@@ -73,12 +73,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+100"/>
+        <location line="+103"/>
         <source>The request could not be sent to the device. Check the network connection, then retry.</source>
         <translation>The request could not be sent to the device. Check the network connection, then retry.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-101"/>
         <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
         <translation>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</translation>
     </message>
@@ -204,6 +204,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The device&apos;s maker certificate does not hold for it: it may be an impostor. Nothing was sent to it, and it is no longer listed.</source>
+        <translation>The device&apos;s maker certificate does not hold for it: it may be an impostor. Nothing was sent to it, and it is no longer listed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Nothing was sent: the device&apos;s identity is unverified and you did not confirm its key fingerprint.</source>
         <translation>Nothing was sent: the device&apos;s identity is unverified and you did not confirm its key fingerprint.</translation>
     </message>
@@ -2322,7 +2327,7 @@ Press Refresh to search again.</translation>
 <context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
-        <location filename="../password/GuidAndQustionDialog.cpp" line="+70"/>
+        <location filename="../password/GuidAndQustionDialog.cpp" line="+88"/>
         <source>guid</source>
         <translation>GUID File</translation>
     </message>
@@ -2347,7 +2352,7 @@ Press Refresh to search again.</translation>
         <translation>Set Up Password Recovery</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Mode:</source>
         <translation>Mode:</translation>
     </message>

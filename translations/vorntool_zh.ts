@@ -73,12 +73,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+100"/>
+        <location line="+103"/>
         <source>The request could not be sent to the device. Check the network connection, then retry.</source>
         <translation>请求无法发送到设备。请检查网络连接后重试。</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-101"/>
         <source>The device refused the request: it does not support it, or not in its present state. Press Refresh, check the device&apos;s state, then retry.</source>
         <translation>设备拒绝了请求：设备不支持该操作，或在当前状态下不允许。请点击“刷新”，检查设备状态后重试。</translation>
     </message>
@@ -204,6 +204,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The device&apos;s maker certificate does not hold for it: it may be an impostor. Nothing was sent to it, and it is no longer listed.</source>
+        <translation>该设备的厂商证书与其不符：它可能是冒充的设备。未向其发送任何内容，并已将其移出列表。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Nothing was sent: the device&apos;s identity is unverified and you did not confirm its key fingerprint.</source>
         <translation>未发送任何内容：该设备身份未验证，且您未确认其密钥指纹。</translation>
     </message>
@@ -2312,7 +2317,7 @@ Press Refresh to search again.</source>
 <context>
     <name>VornTool::GuidAndQustionDialog</name>
     <message>
-        <location filename="../password/GuidAndQustionDialog.cpp" line="+70"/>
+        <location filename="../password/GuidAndQustionDialog.cpp" line="+88"/>
         <source>guid</source>
         <translation>GUID</translation>
     </message>
@@ -2337,7 +2342,7 @@ Press Refresh to search again.</source>
         <translation>导出GUID文件/设置安全问题/邮箱</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Mode:</source>
         <translation>方式：</translation>
     </message>

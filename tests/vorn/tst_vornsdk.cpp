@@ -776,7 +776,7 @@ private slots:
 
     // What a record's certificate makes of it: listed verified, listed unverified, or withdrawn. A
     // trusted maker's certificate is checked after the record is listed, but always before anything
-    // is sent to the device: a command sent at once is refused as for a device not listed.
+    // is sent to the device: a command sent at once is refused and reaches nothing.
     void certificates_data()
     {
         QTest::addColumn<QString>("certificate");
@@ -815,7 +815,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(m_collector->count() >= 1, 5000);
             QCOMPARE(int(m_collector->at(0)[VORN_RECORD_UNVERIFIED]), 0);
             QVERIFY(!VORN_ActivateDevice(kSerial, "Abcd1234!"));
-            QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_DEVICE_NOT_FOUND));
+            // Refused for its certificate, or, once it was withdrawn in the quiet, as not listed.
+            QVERIFY(VORN_GetLastError() == VORN_ERR_CERTIFICATE_FAILED || VORN_GetLastError() == VORN_ERR_DEVICE_NOT_FOUND);
             QVERIFY(m_device->commands().empty());
             QTRY_VERIFY_WITH_TIMEOUT(m_collector->listed().empty(), 5000);
             // What its certificate proved is remembered: heard again, it is refused at once, not

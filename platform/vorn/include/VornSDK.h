@@ -51,7 +51,7 @@ extern "C" {
  * fingerprint with the device's label before sending it a password. 0 also while a trusted
  * maker's certificate is still to be checked: it is checked before anything is sent to the
  * device, and a device whose certificate does not hold is withdrawn (a gone record, event 3)
- * and its commands fail with VORN_ERR_DEVICE_NOT_FOUND. */
+ * and the command fails with VORN_ERR_CERTIFICATE_FAILED. */
 #define VORN_RECORD_UNVERIFIED         502
 /* byte[VORN_KEY_FINGERPRINT_SIZE], set by the library: the fingerprint of the device's key, the
  * first bytes of its BLAKE2b hash; shown as base32 in groups of four, as on the device's label. */
@@ -97,6 +97,9 @@ extern "C" {
 /* The device answers under another key than the one remembered for it; commands are refused
  * until VORN_AcceptDeviceIdentity. */
 #define VORN_ERR_IDENTITY_CHANGED      2041
+/* The device's record carries a trusted maker's certificate that does not hold for it (another
+ * serial number, MAC, model or key): nothing was sent, and the device is withdrawn from the list. */
+#define VORN_ERR_CERTIFICATE_FAILED    2043
 
 /* Called on a thread of the library's with a VORN_DEVICE_RECORD_SIZE-byte
  * record; the record is valid only during the call. */

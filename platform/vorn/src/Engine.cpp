@@ -1380,7 +1380,7 @@ uint32_t Engine::execute(vornwire::Command command, vornwire::Bytes &out)
     if (certificateFails) {
         // The caller hears that the device is gone; it is listed no more.
         deliver(withdrawn);
-        return VORN_ERR_DEVICE_NOT_FOUND;
+        return VORN_ERR_CERTIFICATE_FAILED;
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(kCommandTimeoutMs);
     vornwire::Reply reply;
