@@ -684,7 +684,7 @@ void Engine::forgetFirstDeferredLocked(size_t count)
     }
 }
 
-bool Engine::checkDeferredCertificates()
+void Engine::checkDeferredCertificates()
 {
     struct Check {
         std::shared_ptr<Device> device;
@@ -714,7 +714,7 @@ bool Engine::checkDeferredCertificates()
     if (checks.empty()) {
         std::lock_guard<std::mutex> lock(m_devicesMutex);
         forgetFirstDeferredLocked(taken);
-        return false;
+        return;
     }
     m_checks.run(checks.size(), [&checks](size_t i) { checks[i].holds = certificateHolds(checks[i].snapshot); });
     std::vector<Record> withdrawn;
@@ -743,7 +743,6 @@ bool Engine::checkDeferredCertificates()
         }
     }
     deliver(withdrawn);
-    return true;
 }
 
 void Engine::acceptRecord(const Candidate &c, std::vector<Record> &batch)

@@ -156,8 +156,8 @@ private:
      * is remembered); one that does not withdraws the device (a gone record into `batch`). False
      * when withdrawn. */
     bool settleCertificateLocked(const std::shared_ptr<Device> &device, bool holds, std::vector<Record> &batch);
-    /* Checks a share of the deferred certificates on every core. False when none was waiting. */
-    bool checkDeferredCertificates();
+    /* Checks a share of the deferred certificates on every core. */
+    void checkDeferredCertificates();
     void forgetFirstDeferredLocked(size_t count);
     /* Takes into m_certificateVerdicts what settleCertificateLocked found, on whatever thread. */
     void rememberSettledVerdicts();
