@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <optional>
 #include <mutex>
 
 namespace vornlab {
@@ -48,6 +49,11 @@ bool fromThisMachine(const QHostAddress &sender)
 quint64 endpointKey(const QHostAddress &address, quint16 port)
 {
     return (quint64(address.toIPv4Address()) << 16) | port;
+}
+
+quint64 endpointOf(const VirtualDevice &device)
+{
+    return endpointKey(QHostAddress(QString::fromLatin1(device.ipv4Address)), device.httpPort);
 }
 
 QNetworkInterface loopbackInterface()
@@ -126,9 +132,17 @@ public:
         // A device that moved leaves its old listener behind; one that comes to that address
         // and port takes it over.
         if (!listening(address, port)) {
-            port = m_http.listenAlso(address, device->httpPort, nullptr);
-            if (!port)
+            // Known at its endpoint before the port opens: a client that looks for a device which
+            // has just moved may connect the moment it opens, and must find the device there.
+            if (port)
+                mapEndpoint(endpointKey(address, port), serial);
+            const quint16 wanted = port;
+            port = m_http.listenAlso(address, wanted, nullptr);
+            if (!port) {
+                if (wanted)
+                    unmapEndpoint(endpointKey(address, wanted), serial);
                 port = m_http.listenAlso(address, 0, error);
+            }
             if (!port)
                 return false;
         }
@@ -141,13 +155,28 @@ public:
         return true;
     }
 
-    // Stops serving a device where it was (it moved, or reboots).
-    void unserve(const QByteArray &serial)
+    void mapEndpoint(quint64 endpoint, const QByteArray &serial)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_byEndpoint.insert(endpoint, serial);
+    }
+
+    void unmapEndpoint(quint64 endpoint, const QByteArray &serial)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_byEndpoint.constFind(endpoint);
+        if (found != m_byEndpoint.cend() && found.value() == serial)
+            m_byEndpoint.erase(found);
+    }
+
+    // Stops serving a device where it was (it moved, or reboots); a device that moved keeps the
+    // endpoint it moved to.
+    void unserve(const QByteArray &serial, std::optional<quint64> keep = std::nullopt)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_served.remove(serial);
         for (auto it = m_byEndpoint.begin(); it != m_byEndpoint.end();)
-            it = it.value() == serial ? m_byEndpoint.erase(it) : std::next(it);
+            it = it.value() == serial && it.key() != keep ? m_byEndpoint.erase(it) : std::next(it);
     }
 
     // After answering: a device that moved is served at its new address and port and says Hello;
@@ -169,7 +198,8 @@ public:
             return;
         }
         if (aftermath.moved) {
-            unserve(serial);
+            const std::optional<VirtualDevice> device = m_lab.device(serial);
+            unserve(serial, device ? std::optional(endpointOf(*device)) : std::nullopt);
             comeBack(serial);
         }
     }
@@ -334,6 +364,11 @@ private:
         QString operation;
         OnvifAftermath aftermath;
         HttpResponse response = answerOnvifRequest(m_lab, serial, request, m_nonces, &operation, &aftermath);
+        // A device that moved is known at its new endpoint before it answers: a client that
+        // looks for it there at once is refused until the port opens, never met with silence.
+        if (aftermath.moved)
+            if (const std::optional<VirtualDevice> device = m_lab.device(serial))
+                mapEndpoint(endpointOf(*device), serial);
         if (aftermath.moved || aftermath.reboot)
             QMetaObject::invokeMethod(this, [this, serial, aftermath] { carryOut(serial, aftermath); }, Qt::QueuedConnection);
         if (!operation.isEmpty()) {

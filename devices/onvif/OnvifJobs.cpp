@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace VornTool {
 
 namespace {
@@ -73,9 +75,12 @@ onvif::CallsResult runOnvifCalls(const QUrl &service, const DeviceLogin &login, 
 bool onvifAnswersAt(const QUrl &service, int withinMs)
 {
     const QDeadlineTimer deadline(withinMs);
+    // No one look takes the whole time: a device that is still moving or starting may take a
+    // connection and never answer on it, and answers the next one.
+    const int longestLookMs = std::max(1000, withinMs / 3);
     for (;;) {
         const int left = int(deadline.remainingTime());
-        const onvif::CallsResult r = runOnvifCalls(service, DeviceLogin(), {}, std::max(left, 200));
+        const onvif::CallsResult r = runOnvifCalls(service, DeviceLogin(), {}, std::clamp(left, 200, longestLookMs));
         // Any answer counts, a refusal of the clock without a password too.
         if (r.error != onvif::Error::Timeout && r.error != onvif::Error::Unreachable)
             return true;

@@ -11,6 +11,8 @@
 #include "OnvifDeviceService.h"
 #include "OnvifFace.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QtTest>
 
@@ -72,6 +74,7 @@ private slots:
     void maintains();
     void addressThatWaitsForARestart();
     void usesAndKeepsTheRememberedLogin();
+    void lookingForADeviceOutlastsAConnectionLeftUnanswered();
 
 private:
     // Runs the job on a thread of its own, as a batch's worker does.
@@ -373,4 +376,29 @@ void TestOnvifDriverJobs::usesAndKeepsTheRememberedLogin()
 }
 
 QTEST_GUILESS_MAIN(TestOnvifDriverJobs)
+// A device that is still moving or starting may take a connection and never answer on it: looking
+// for it goes on with other connections until one is answered, and does not wait out the whole
+// time on the first.
+void TestOnvifDriverJobs::lookingForADeviceOutlastsAConnectionLeftUnanswered()
+{
+    QTcpServer device;
+    QVERIFY(device.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> unanswered;
+    connect(&device, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = device.nextPendingConnection()) {
+            if (unanswered.size() < 2) {
+                unanswered << socket;
+                continue;
+            }
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->write("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    const QUrl service(QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(device.serverPort()));
+    QVERIFY(VornTool::onvifAnswersAt(service, 6000));
+    QCOMPARE(unanswered.size(), 2);
+}
+
 #include "tst_onvifdriver_jobs.moc"
