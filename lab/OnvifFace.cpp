@@ -22,8 +22,8 @@
 #include <sys/socket.h>
 
 #include <atomic>
-#include <optional>
 #include <mutex>
+#include <optional>
 
 namespace vornlab {
 

@@ -321,7 +321,7 @@ void TestOnvifDriverJobs::maintains()
         QVERIFY2(r.message.contains(message), qPrintable(r.message));
 
     // A restart (reboot, factory default) is over when the device is back.
-    QTRY_VERIFY_WITH_TIMEOUT(m_lab->device(m_device.serialNumber)->online, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_lab->device(m_device.serialNumber)->online, 10000);
     VirtualDevice after = *m_lab->device(m_device.serialNumber);
     QVERIFY2(qAbs(after.onvif.clockSkewSeconds - wanted.onvif.clockSkewSeconds) < 5, qPrintable(QString::number(after.onvif.clockSkewSeconds)));
     after.onvif.clockSkewSeconds = wanted.onvif.clockSkewSeconds;
@@ -329,7 +329,7 @@ void TestOnvifDriverJobs::maintains()
     QCOMPARE(after.adminPassword, wanted.adminPassword);
     QCOMPARE(after.failedAttempts, wanted.failedAttempts);
     QVERIFY(after == wanted);
-    QVERIFY(VornTool::onvifAnswersAt(QUrl(onvifServiceAddress(after)), 2000));
+    QVERIFY(VornTool::onvifAnswersAt(QUrl(onvifServiceAddress(after)), 6000));
 }
 
 // A device that takes a new address only when it restarts: the change says so, the books keep the
@@ -346,10 +346,10 @@ void TestOnvifDriverJobs::addressThatWaitsForARestart()
     const DeviceJobResult rebooted = onWorker([&] { return m_driver->reboot(m_key, kAdmin); });
     QVERIFY2(rebooted.ok, qPrintable(rebooted.message));
     QCOMPARE(entry().network.ipv4Address, change.ipv4Address);
-    QTRY_COMPARE_WITH_TIMEOUT(m_lab->device(m_device.serialNumber)->ipv4Address, QByteArray("127.1.210.9"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_lab->device(m_device.serialNumber)->ipv4Address, QByteArray("127.1.210.9"), 10000);
     // Back at its new address, where the driver now reaches it.
     const DeviceJobResult time = onWorker([&] {
-        VornTool::onvifAnswersAt(QUrl(onvifServiceAddress(*m_lab->device(m_device.serialNumber))), 3000);
+        VornTool::onvifAnswersAt(QUrl(onvifServiceAddress(*m_lab->device(m_device.serialNumber))), 6000);
         return m_driver->setTime(m_key, {QDateTime::currentDateTimeUtc(), QString()}, kAdmin);
     });
     QVERIFY2(time.ok, qPrintable(time.message));

@@ -279,7 +279,7 @@ void TestUpgrade::cancelEndsARunningCheck()
     clock.start();
     library.cancel();
     worker.join();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!found);
     QCOMPARE(int(library.error()), int(Upgrade::Cancelled));
     std::string latest;

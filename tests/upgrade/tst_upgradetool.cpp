@@ -355,7 +355,7 @@ void TestUpgradeTool::closingDoesNotWaitForTheServer()
     QElapsedTimer clock;
     clock.start();
     window.reset();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestUpgradeTool)

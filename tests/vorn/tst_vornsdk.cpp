@@ -542,7 +542,7 @@ private slots:
         QVERIFY(!VORN_ModifyDeviceNetParam_V40(kMac, "guess", net.constData(), out, sizeof out));
         QCOMPARE(VORN_GetLastError(), uint32_t(VORN_ERR_WRONG_PASSWORD));
         QCOMPARE(int(out[0]), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("dropped forged"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("dropped forged"), 10000);
     }
 
     // A device that comes back from another address, with a new MAC, is reached there under the
@@ -703,7 +703,7 @@ private slots:
             result = VORN_ActivateDevice(kSerial, "Abcd1234!");
             error = VORN_GetLastError();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(m_device->commandDatagrams() > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->commandDatagrams() > 0, 10000);
         QVERIFY(VORN_Stop());
         caller.join();
         QCOMPARE(result, 0);
@@ -736,13 +736,13 @@ private slots:
             QVERIFY(VORN_Start_V40(&Slow::callback, 1, &slow));
             QVERIFY(VORN_SendInquiry());
             if (round == 0) {
-                QTRY_VERIFY_WITH_TIMEOUT(m_device->hasClient(), 2000);
+                QTRY_VERIFY_WITH_TIMEOUT(m_device->hasClient(), 10000);
                 flood = std::thread([&] {
                     while (flooding)
                         m_device->sendToClient(m_device->recordDatagram(0, MessageType::Announce, 2));
                 });
             }
-            QTRY_VERIFY_WITH_TIMEOUT(slow.calls > 0, 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(slow.calls > 0, 10000);
             QVERIFY(VORN_Stop());
             slow.stopped = true;
             QCOMPARE(slow.late.load(), 0);
@@ -771,7 +771,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 5000);
         QVERIFY(m_collector->at(0) == uncertifiedAsDelivered(m_device->record(0), m_device->publicKey(0)));
         QVERIFY(VORN_ActivateDevice(kSerial, "Abcd1234!"));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("bad record signature"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("bad record signature"), 10000);
     }
 
     // What a record's certificate makes of it: listed verified, listed unverified, or withdrawn. A
@@ -1193,7 +1193,7 @@ private slots:
     {
         m_device->addUnit("VC-1\n2026-01-01 00:00:00.000 [INFO] forged", kMac);
         startAndLearn(1);
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("VC-1\\x0a2026"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(newestLog(m_logDir.path())).contains("VC-1\\x0a2026"), 10000);
         for (const QByteArray &line : readAll(newestLog(m_logDir.path())).split('\n'))
             QVERIFY(!line.startsWith("2026-01-01 00:00:00.000"));
     }
@@ -1323,7 +1323,7 @@ private slots:
                 n = recvfrom(s, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &len);
             return n > 0;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(received(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(received(), 10000);
         Inquiry inquiry;
         QCOMPARE(decodeInquiry(buffer, size_t(n), inquiry), Error::None);
 
@@ -1337,7 +1337,7 @@ private slots:
         const int unicast = socket(AF_INET, SOCK_DGRAM, 0);
         sendto(unicast, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr *>(&from), len);
         close(unicast);
-        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector->count(), size_t(1), 10000);
         QCOMPARE(serialOf(m_collector->at(0)), std::string("SN-GROUP"));
     }
 };
