@@ -3,12 +3,15 @@
 
 #include <Upgrade.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonValue>
+#include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +56,7 @@ private slots:
     void slowServerMeetsTheDeadline_data();
     void slowServerMeetsTheDeadline();
     void cancelEndsARunningCheck();
+    void programEndsDuringACheck();
 };
 
 void TestUpgrade::init()
@@ -285,6 +289,36 @@ void TestUpgrade::cancelEndsARunningCheck()
     std::string latest;
     QVERIFY(!library.checkUpdate(latest, appProperty("3.0.0.21")));
     QCOMPARE(int(library.error()), int(Upgrade::Cancelled));
+}
+
+// The window is closed while a check waits for a server that never answers: the check is
+// cancelled and the program ends at once. Once its application object is gone Qt delivers no
+// event to the check's thread, so a check that waited for its timers to learn of the cancel held
+// the program's end for ever.
+void TestUpgrade::programEndsDuringACheck()
+{
+    if (!Upgrade::isEnabled())
+        QSKIP("this build names no update key: a check never reaches a server");
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> held;
+    connect(&silent, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = silent.nextPendingConnection())
+            held << socket;
+    });
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/upgrade-ends-with-program"),
+                  {QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty() && held.first()->bytesAvailable() > 0, 10000);
+    program.write("end\n");
+    program.closeWriteChannel();
+    const bool ended = program.waitForFinished(20000);
+    if (!ended)
+        program.kill();
+    QVERIFY2(ended, "the program did not end while its cancelled check waited for the server");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -98,7 +99,8 @@ struct Upgrade::Private
     Error get(const QUrl &url, qint64 limit, const QDeadlineTimer &deadline,
               const std::function<bool(const QByteArray &)> &sink)
     {
-        if (cancelled)
+        // Without an application object (the program is ending) no reply would ever be told.
+        if (cancelled || !QCoreApplication::instance())
             return Cancelled;
         if (deadline.hasExpired())
             return Timeout;
@@ -127,7 +129,6 @@ struct Upgrade::Private
                 reply->abort();
             }
         });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer whole;
         whole.setSingleShot(true);
         QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
@@ -137,17 +138,29 @@ struct Upgrade::Private
         // cancel() may come from any thread: looked at often enough to end the call at once.
         bool wasCancelled = false;
         QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-            if (!cancelled)
-                return;
-            wasCancelled = true;
-            reply->abort();
-        });
         whole.start(int(qBound(qint64(0), deadline.remainingTime(), qint64(std::numeric_limits<int>::max()))));
         watch.start(50);
         timer.start(timeoutMs);
-        if (!reply->isFinished())
-            loop.exec();
+        // Not loop.exec(): once the program's application object is gone (the program is ending
+        // while a check or a download runs), Qt delivers no event to this thread any more, the
+        // reply's or a timer's, and a wait for one would hold the program's end for ever. Each
+        // pass of the loop, woken by the watch at least every 50 ms, looks at the reply, the
+        // cancel flag and the deadline itself.
+        while (!reply->isFinished()) {
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+            if (reply->isFinished())
+                break;
+            if (cancelled) {
+                wasCancelled = true;
+                reply->abort();
+                break;
+            }
+            if (deadline.hasExpired()) {
+                timedOut = true;
+                reply->abort();
+                break;
+            }
+        }
         if (!refused && reply->error() == QNetworkReply::NoError) {
             const QByteArray rest = reply->readAll();
             received += rest.size();
