@@ -23,7 +23,6 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 
 namespace upgrade {
@@ -129,16 +128,9 @@ struct Upgrade::Private
                 reply->abort();
             }
         });
-        QTimer whole;
-        whole.setSingleShot(true);
-        QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
-            reply->abort();
-        });
-        // cancel() may come from any thread: looked at often enough to end the call at once.
-        bool wasCancelled = false;
+        // Wakes the loop below at least every 50 ms: cancel() may come from any thread, and the
+        // deadline passes whatever the server does.
         QTimer watch;
-        whole.start(int(qBound(qint64(0), deadline.remainingTime(), qint64(std::numeric_limits<int>::max()))));
         watch.start(50);
         timer.start(timeoutMs);
         // Not loop.exec(): once the program's application object is gone (the program is ending
@@ -151,7 +143,6 @@ struct Upgrade::Private
             if (reply->isFinished())
                 break;
             if (cancelled) {
-                wasCancelled = true;
                 reply->abort();
                 break;
             }
@@ -169,7 +160,7 @@ struct Upgrade::Private
         }
         const QNetworkReply::NetworkError networkError = reply->error();
         delete reply;
-        if (wasCancelled || cancelled)
+        if (cancelled) // sticky: once set, every call ends so
             return Cancelled;
         if (timedOut)
             return Timeout;

@@ -1377,7 +1377,7 @@ uint32_t Engine::execute(vornwire::Command command, vornwire::Bytes &out)
         endpoints = device->endpoints;
     }
     if (certificateFails) {
-        // The caller hears that the device is gone; it is listed no more.
+        // Withdrawn: the list hears the device is gone, the caller why nothing was sent.
         deliver(withdrawn);
         return VORN_ERR_CERTIFICATE_FAILED;
     }
