@@ -10,6 +10,7 @@
 #include "RecordText.h"
 #include "VornDeviceInfoManager.h"
 
+#include <VornSDK.h>
 #include <WarningDialog.h>
 
 #include <QCheckBox>
@@ -174,6 +175,13 @@ void errorScene(std::vector<std::unique_ptr<QWidget>> &windows)
           new VornTool::WarningDialog(VornTool::WarningDialog::Error, ErrorMessages::cloudService(QStringLiteral("2071")),
                                       nullptr),
           780, 600);
+    place(windows,
+          new VornTool::WarningDialog(VornTool::WarningDialog::Error,
+                                      ErrorMessages::withReason(QCoreApplication::translate("VornTool::RestorePasswordDialog",
+                                                                                            "Restore password failed."),
+                                                                ErrorMessages::discovery(VORN_ERR_CERTIFICATE_FAILED)),
+                                      nullptr),
+          780, 200);
 }
 
 } // namespace
